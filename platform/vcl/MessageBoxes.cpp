@@ -1,0 +1,41 @@
+#include "MessageBoxes.h"
+
+#include "Application.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+
+namespace vcl {
+
+QString ErrorBoxText(const QString& message) {
+    if (!message.isEmpty() && message.back() > QChar('.'))
+        return message + '.';
+    return message;
+}
+
+namespace {
+void runBox(QMessageBox::Icon icon, const char* name, const QString& text, bool centreOnScreen) {
+    QMessageBox box(icon, ApplicationTitle(), text, QMessageBox::Ok, centreOnScreen ? nullptr : MainWindow());
+    box.setObjectName(name);
+    if (centreOnScreen) {
+        if (QScreen* screen = QGuiApplication::primaryScreen()) {
+            box.adjustSize();
+            QRect r = box.frameGeometry();
+            r.moveCenter(screen->availableGeometry().center());
+            box.move(r.topLeft());
+        }
+    }
+    box.exec();
+}
+} // namespace
+
+void ShowErrorBox(const QString& message) {
+    runBox(QMessageBox::Critical, kErrorBoxName, ErrorBoxText(message), false);
+}
+
+void ShowMessage(const QString& text) {
+    runBox(QMessageBox::NoIcon, kMessageBoxName, text, true);
+}
+
+} // namespace vcl

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Installs, on Debian 12, what Lumvera MP3 needs to build, run, test and benchmark.
+# Only missing packages are installed; as root or through sudo. Without either it prints
+# the exact command to run and fails.
+set -euo pipefail
+
+# Build and run.
+PKGS_RUN=(
+  build-essential cmake ninja-build pkg-config git
+  qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
+  libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
+  gstreamer1.0-plugins-ugly gstreamer1.0-libav gstreamer1.0-pulseaudio gstreamer1.0-alsa
+  gstreamer1.0-tools
+  timgm6mb-soundfont
+  libasound2-dev libasound2-plugins alsa-utils
+  pulseaudio pulseaudio-utils
+  xdg-utils
+)
+# Tests, fuzzing, desktop tests and packaging.
+PKGS_TEST=(
+  libgtest-dev libgmock-dev
+  clang libclang-rt-14-dev libfuzzer-14-dev
+  xvfb xdotool x11-utils xauth imagemagick
+  sox
+  dpkg-dev file
+)
+# Benchmarks only: the peers we measure against.
+PKGS_BENCH=(
+  libbenchmark-dev libtag1-dev mpg123 audacious qmmp time
+)
+
+want=("${PKGS_RUN[@]}")
+case "${1:-run}" in
+  run) ;;
+  test) want+=("${PKGS_TEST[@]}") ;;
+  bench) want+=("${PKGS_TEST[@]}" "${PKGS_BENCH[@]}") ;;
+  *) echo "usage: $0 [run|test|bench]" >&2; exit 2 ;;
+esac
+
+missing=()
+for p in "${want[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -eq 0 ]; then
+  SUDO=()
+elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
+  SUDO=(sudo)
+else
+  echo "These packages are missing: ${missing[*]}" >&2
+  echo "Install them with:" >&2
+  echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
+  exit 1
+fi
+
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+"${SUDO[@]}" apt-get update -q
+"${SUDO[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test on a private virtual display with a
+# private sound server. Exits non-zero when any test fails.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh test
+
+jobs=$(nproc)
+cmake -S . -B build -G Ninja -DLUMVERA_BUILD_TESTS=ON
+cmake --build build -j "$jobs"
+
+# The fuzz target needs clang's libFuzzer and sanitizers, so it has a build tree of its own.
+if [ -f fuzz/CMakeLists.txt ]; then
+  cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DLUMVERA_BUILD_FUZZ=ON \
+    -DLUMVERA_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake --build build-fuzz -j "$jobs" --target fuzz_readtag
+fi
+
+status=0
+scripts/test-env.sh ctest --test-dir build --output-on-failure -j "$(( jobs < 8 ? jobs : 8 ))" \
+  --timeout 600 || status=$?
+if [ -f fuzz/CMakeLists.txt ]; then
+  ctest --test-dir build-fuzz --output-on-failure -L fuzz || status=$?
+fi
+exit $status

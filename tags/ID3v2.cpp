@@ -1,0 +1,6 @@
+#include "ID3v2.h"
+
+bool TID3v2::ReadTag(const std::string&) {
+    Clear();
+    return false;
+}
