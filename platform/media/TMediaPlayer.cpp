@@ -676,7 +676,9 @@ void TMediaPlayer::Open() {
         // (a WAV file named .mp3 still plays).
         OpenFailure second;
         dev = attempt(Kind::General, second);
-        if (!dev && !(why.code == errDecoderMissing && second.code == errBadFormat))
+        // Where both fail, the device's own missing element is the more useful advice.
+        if (!dev && !(why.code == errDecoderMissing &&
+                      (second.code == errBadFormat || second.code == errDecoderMissing)))
             why = second;
     }
     if (!dev)

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -521,6 +523,50 @@ TEST_F(Media, AFileThatNeverBecomesReadyFailsAfterTheTimeout) {
     EXPECT_FALSE(p.IsOpen());
 }
 
+// A missing decoder cannot be arranged in this process, whose GStreamer has every plug-in, so a
+// child run of this program gets a plug-in folder without the MP3 decoders.
+constexpr const char* kChildEnv = "LUMVERA_MEDIA_NO_MP3_DECODER";
+
+TEST(MissingDecoder, NamesTheElementAndThePackage) {
+    if (qEnvironmentVariableIsSet(kChildEnv)) {
+        TMediaPlayer p;
+        p.SetAudioSink(kFastSink);
+        p.FileName = qEnvironmentVariable(kChildEnv).toStdString();
+        EXPECT_THROW(p.Open(), EMCIDeviceError);
+        EXPECT_EQ(p.Error(), TMediaPlayer::errDecoderMissing);
+        EXPECT_TRUE(p.ErrorMessage().contains("mpg123audiodec")) << p.ErrorMessage().toStdString();
+        EXPECT_TRUE(p.ErrorMessage().contains("gstreamer1.0-plugins-good"));
+        return;
+    }
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    GstPlugin* mpg123 = gst_registry_find_plugin(gst_registry_get(), "mpg123");
+    ASSERT_TRUE(mpg123);
+    const QString pluginDir = QFileInfo(QString::fromUtf8(gst_plugin_get_filename(mpg123))).path();
+    gst_object_unref(mpg123);
+    const QString plugins = dir.filePath("plugins");
+    QDir().mkpath(plugins);
+    for (const QFileInfo& so : QDir(pluginDir).entryInfoList({"*.so"}, QDir::Files))
+        if (so.fileName() != "libgstmpg123.so" && so.fileName() != "libgstlibav.so")
+            QFile::link(so.absoluteFilePath(), plugins + "/" + so.fileName());
+
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("GST_PLUGIN_SYSTEM_PATH_1_0", plugins);
+    env.remove("GST_PLUGIN_PATH_1_0");
+    env.remove("GST_PLUGIN_PATH");
+    env.insert("GST_REGISTRY_1_0", dir.filePath("registry.bin"));
+    env.insert(kChildEnv, QString::fromStdString(fixture("cbr.mp3")));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_filter=MissingDecoder.NamesTheElementAndThePackage"});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    const QString out = QString::fromUtf8(child.readAll());
+    EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
+    EXPECT_TRUE(out.contains("[  PASSED  ] 1 test.")) << out.toStdString();
+}
+
 TEST(ErrorTexts, ACodeWithoutTextIsUnknown) {
     EXPECT_EQ(TMediaPlayer::ErrorText(-1), "Unknown error code");
     EXPECT_EQ(TMediaPlayer::ErrorText(99999), "Unknown error code");
@@ -560,6 +606,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     gst_init(&argc, &argv);
     testing::InitGoogleTest(&argc, argv);
-    testing::AddGlobalTestEnvironment(new Fixtures); // gtest owns and deletes it
+    if (!qEnvironmentVariableIsSet(kChildEnv))
+        testing::AddGlobalTestEnvironment(new Fixtures); // gtest owns and deletes it
     return RUN_ALL_TESTS();
 }
