@@ -190,6 +190,7 @@ TEST_P(OpenEachFormat, IsStoppedAtTheStartWithItsTrueLength) {
     playToEnd(p);
     EXPECT_EQ(p.Mode(), mpStopped);
     EXPECT_EQ(p.Position(), p.Length());
+    EXPECT_NEAR(p.Length(), truth, 50) << "the length drifted while playing";
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, OpenEachFormat,
