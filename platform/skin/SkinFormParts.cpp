@@ -148,6 +148,9 @@ SkinMenuBar::SkinMenuBar(TspSkinForm* form, QWidget* parent) : QWidget(parent), 
 void SkinMenuBar::SetMenu(QMenuBar* menu) {
     qDeleteAll(m_shortcuts);
     m_shortcuts.clear();
+    for (const QMetaObject::Connection& c : m_connections)
+        disconnect(c);
+    m_connections.clear();
     m_items.clear();
     m_hot = m_open = -1;
     if (menu) {
@@ -157,15 +160,12 @@ void SkinMenuBar::SetMenu(QMenuBar* menu) {
             const int index = int(m_items.size());
             m_items.append(Item{action, QRect()});
             QMenu* pulldown = action->menu<QMenu*>();
-            connect(
-                pulldown, &QMenu::aboutToHide, this,
-                [this, index] {
-                    if (m_open == index) {
-                        m_open = -1;
-                        update();
-                    }
-                },
-                Qt::UniqueConnection);
+            m_connections.append(connect(pulldown, &QMenu::aboutToHide, this, [this, index] {
+                if (m_open == index) {
+                    m_open = -1;
+                    update();
+                }
+            }));
             // The native menu bar is hidden, so its Alt+letter shortcuts no longer fire.
             const QKeySequence mnemonic = QKeySequence::mnemonic(action->text());
             if (!mnemonic.isEmpty()) {

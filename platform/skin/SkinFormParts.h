@@ -111,6 +111,7 @@ private:
     TspSkinForm* m_form;
     QList<Item> m_items;
     QList<QObject*> m_shortcuts;
+    QList<QMetaObject::Connection> m_connections;
     int m_hot = -1;
     int m_open = -1;
 };
