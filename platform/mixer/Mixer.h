@@ -18,6 +18,8 @@ namespace mixer {
 
 // The speakers volume control: an identifier and its bounds.
 struct VolumeControl {
+    // Names the control within its device; AlsaMixer numbers the names it looks for from 1
+    // ("Master", "PCM", "Speaker").
     uint32_t id = 0;
     int32_t min = 0;
     int32_t max = 0;
