@@ -36,7 +36,7 @@ void readVolume() {
     VolumeValue = static_cast<int32_t>(VolumeDetailsValue);
 }
 
-// Quiet volumes are not worth keeping: anything at or below the threshold is sent as silence,
+// Anything at or below the threshold goes out as silence,
 // while the bar still shows the position it was given.
 void writeVolume(vcl::TProgressBar* bar, int32_t tested) {
     VolumeDetailsValue = static_cast<uint32_t>(tested <= kWriteThreshold ? 0 : bar->Position());
