@@ -36,6 +36,10 @@ public:
     QString DefaultCaptionText() const { return m_captionText; }
     void SetMainMenu(QMenuBar* menu);
     void SetToolPanel(TspSkinPanel* panel);
+    // The skinned window always keeps the one size of its client and never snaps to the
+    // screen's edges, whatever Sizeable and Magnetic say. DraggAble lets a press on the
+    // window's body move it too. AlphaBlendValue and MenusTransparentValue are degrees of
+    // transparency, 0 (opaque) to 255.
     bool Sizeable = false;
     bool DraggAble = false;
     bool Magnetic = false;
