@@ -2,6 +2,7 @@
 
 #include "CleanUp.h"
 #include "FrameWalk.h"
+#include "TagFile.h"
 #include "TagHeader.h"
 #include "TagInfo.h"
 
@@ -11,8 +12,23 @@ using namespace ID3v2;
 
 bool TID3v2::ReadTag(const std::string& path) {
     Clear();
+    // One open serves the header and the frame walk, so both see the same file even when it
+    // is renamed or replaced meanwhile; it is closed on every way out.
+    TagFile file(path);
+    if (!file.IsOpen())
+        return false;
+    const bool ok = ReadFrom(file);
+    // A failed close counts like a failed header read: nothing read from it is trusted.
+    if (!file.Close() || !ok) {
+        Clear();
+        return false;
+    }
+    return true;
+}
+
+bool TID3v2::ReadFrom(const ID3v2::TagFile& file) {
     TagInfo info;
-    if (!ReadTagHeader(path, info))
+    if (!ReadTagHeader(file, info))
         return false;
     if (std::memcmp(info.Identifier.data(), "ID3", 3) != 0)
         return true;
@@ -24,7 +40,7 @@ bool TID3v2::ReadTag(const std::string& path) {
     if (MajorVersion != 3 || TagSize <= 0)
         return true;
 
-    ReadFrames(path, TagSize, info);
+    ReadFrames(file, TagSize, info);
 
     // The fields are filled only now, after the walk, in the order of FrameIds.
     const auto& text = info.FrameText;

@@ -5,9 +5,14 @@
 // facts for any ID3v2 version but reads frames only from ID3v2.3 tags, twelve frame kinds of
 // them, at most 250 bytes of each. Texts are not decoded: every field holds the frame's bytes
 // as single-byte characters after a fixed clean-up rule (see CleanUp.h), zero bytes included.
-// The file is opened read-only, shared with other openers, and never held between calls.
+// The file is opened once per read, read-only and shared with other openers, and never held
+// between calls.
 #include <cstdint>
 #include <string>
+
+namespace ID3v2 {
+class TagFile;
+}
 
 class TID3v2 {
 public:
@@ -38,4 +43,7 @@ public:
     // tag being there. False leaves every field cleared. Never throws for a file problem (only
     // std::bad_alloc can leave it).
     bool ReadTag(const std::string& path);
+
+private:
+    bool ReadFrom(const ID3v2::TagFile& file);
 };

@@ -1,16 +1,11 @@
 #include "TagHeader.h"
 
-#include "TagFile.h"
-
 #include <array>
 #include <cstring>
 
 namespace ID3v2 {
 
-bool ReadTagHeader(const std::string& path, TagInfo& info) {
-    TagFile file(path);
-    if (!file.IsOpen())
-        return false;
+bool ReadTagHeader(const TagFile& file, TagInfo& info) {
     std::array<unsigned char, kTagHeaderSize> header{};
     const int64_t got = file.ReadAt(0, header.data(), header.size());
     if (got < 0)
@@ -22,8 +17,6 @@ bool ReadTagHeader(const std::string& path, TagInfo& info) {
     info.Flags = header[5];
     std::memcpy(info.Size.data(), header.data() + 6, 4);
     info.FileSize = file.Length();
-    if (!file.Close())
-        return false;
     return got == kTagHeaderSize;
 }
 
