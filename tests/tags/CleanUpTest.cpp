@@ -1,10 +1,13 @@
 // The clean-up rules, table by table, on frame texts as the walk hands them over: the frame's
 // data followed by zero bytes up to 250.
 #include "CleanUp.h"
+#include "FrameWalk.h"
 #include "TagBuilder.h"
+#include "TagHeader.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 
 using namespace std::string_literals;
@@ -236,5 +239,43 @@ INSTANTIATE_TEST_SUITE_P(
                              Bytes(249, 'u')},
                     TextCase{"link_trimmed", "\0Home\0 http://x \r\n"s, "http://x"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct SizeCase {
+    std::array<uint8_t, 4> size;
+    int64_t fileSize;
+    int32_t expected;
+};
+
+class TagSizeTest : public testing::TestWithParam<SizeCase> {};
+
+TEST_P(TagSizeTest, AppliesTheSizeRule) {
+    ID3v2::TagInfo info;
+    info.Size = GetParam().size;
+    info.FileSize = GetParam().fileSize;
+    EXPECT_EQ(ID3v2::ComputeTagSize(info), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, TagSizeTest,
+    testing::Values(SizeCase{{0, 0, 2, 1}, 1000, 267}, SizeCase{{0, 0, 2, 1}, 267, 267},
+                    SizeCase{{0, 0, 2, 1}, 266, 0}, SizeCase{{0, 0, 2, 1}, 200, 0},
+                    SizeCase{{0, 0, 0, 0x80}, 200, 138}, SizeCase{{0, 0, 0, 0}, 10, 10},
+                    SizeCase{{0, 0, 0, 0}, 9, 0},
+                    SizeCase{{0xFF, 0xFF, 0xFF, 0xFF}, int64_t{1} << 40, 538984585},
+                    SizeCase{{0x7F, 0x7F, 0x7F, 0x7F}, int64_t{3} << 30, 268435465}));
+
+TEST(StoreFrameTest, MatchesIdsByteForByteAndLastWins) {
+    ID3v2::TagInfo info;
+    ID3v2::StoreFrame("TIT2", "first", info);
+    ID3v2::StoreFrame("TIT2", "second", info);
+    ID3v2::StoreFrame("tit2", "lower", info);
+    ID3v2::StoreFrame("TIT", "short", info);
+    ID3v2::StoreFrame("APIC", "picture", info);
+    ID3v2::StoreFrame("WXXX", "link", info);
+    for (size_t i = 0; i < info.FrameText.size(); ++i) {
+        const std::string expected = i == 0 ? "second" : i == 11 ? "link" : "";
+        EXPECT_EQ(info.FrameText[i], expected) << ID3v2::FrameIds[i];
+    }
+}
 
 } // namespace

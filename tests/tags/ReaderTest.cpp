@@ -224,6 +224,19 @@ INSTANTIATE_TEST_SUITE_P(Frames, WalkTest,
                                           t.Artist = "Artist";
                                           return t;
                                       }()},
+                             WalkCase{"long_frame_behind_small_ones",
+                                      Tag(Frame("TALB", Latin1("a")) + Frame("TYER", Latin1("b")) +
+                                          Frame("TCOM", Latin1("c")) +
+                                          Frame("TIT2", Latin1(Bytes(249, 't'))) + kArtist),
+                                      [] {
+                                          TID3v2 t = HeaderOnly(3, 10 + 3 * 12 + 260 + 17);
+                                          t.Album = "a";
+                                          t.Year = "b";
+                                          t.Composer = "c";
+                                          t.Title = Bytes(249, 't');
+                                          t.Artist = "Artist";
+                                          return t;
+                                      }()},
                              WalkCase{"large_unknown_frame_skipped",
                                       Tag(kTitle + Frame("APIC", Bytes(100000, 'P')) + kArtist) +
                                           kAudio,
