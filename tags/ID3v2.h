@@ -6,7 +6,11 @@
 // them, at most 250 bytes of each. Texts are not decoded: every field holds the frame's bytes
 // as single-byte characters after a fixed clean-up rule (see CleanUp.h), zero bytes included.
 // The file is opened once per read, read-only and shared with other openers, and never held
-// between calls.
+// between calls. Only regular files are read: a FIFO, a device or a folder fails at once.
+//
+// Files of 2 GiB and more follow the same rules: lengths and positions are 64-bit inside, so a
+// tag at the start of a big file is read like any other, and a frame whose declared size takes
+// the walk past 2 GiB simply ends it (such a position always lies beyond the tag).
 #include <cstdint>
 #include <string>
 
