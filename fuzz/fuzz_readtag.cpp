@@ -53,9 +53,9 @@ void Check(const uint8_t* data, size_t size, bool ok, const TID3v2& t) {
         std::abort();
     if ((t.MajorVersion != 3 || t.TagSize == 0) && !TextsEmpty(t))
         std::abort();
-    for (const std::string* s : {&t.Title, &t.Artist, &t.Album, &t.Year, &t.Genre, &t.Comment,
-                                 &t.Composer, &t.EncodedBy, &t.CopyrightMessage, &t.Languages,
-                                 &t.UserUrl}) {
+    for (const std::string* s :
+         {&t.Title, &t.Artist, &t.Album, &t.Year, &t.Genre, &t.Comment, &t.Composer, &t.EncodedBy,
+          &t.CopyrightMessage, &t.Languages, &t.UserUrl}) {
         if (s->size() > 250)
             std::abort();
     }

@@ -38,7 +38,9 @@ std::string Frame(const char* id, const std::string& data) {
            data;
 }
 
-std::string Text(const std::string& s) { return std::string(1, '\0') + s; }
+std::string Text(const std::string& s) {
+    return std::string(1, '\0') + s;
+}
 
 std::string MakeFile(int n) {
     const std::string num = std::to_string(n);
@@ -46,8 +48,8 @@ std::string MakeFile(int n) {
                        Frame("TALB", Text("Album " + num)) +
                        Frame("TRCK", Text(std::to_string(n % 20 + 1) + "/20")) +
                        Frame("TYER", Text("2001")) + Frame("TCON", Text("(17)Rock"));
-    std::string picture = std::string(1, '\0') + "image/jpeg" + std::string(1, '\0') + '\3' +
-                          std::string(1, '\0');
+    std::string picture =
+        std::string(1, '\0') + "image/jpeg" + std::string(1, '\0') + '\3' + std::string(1, '\0');
     picture.resize(kPictureSize, static_cast<char>(n));
     body += Frame("APIC", picture);
     body += Frame("COMM", std::string("\0eng\0Comment ", 9) + num) +
@@ -57,8 +59,12 @@ std::string MakeFile(int n) {
     body += std::string(256, '\0'); // padding
     const uint32_t size = static_cast<uint32_t>(body.size());
     std::string header = "ID3";
-    header += {'\3', '\0', '\0', static_cast<char>((size >> 21) & 0x7F),
-               static_cast<char>((size >> 14) & 0x7F), static_cast<char>((size >> 7) & 0x7F),
+    header += {'\3',
+               '\0',
+               '\0',
+               static_cast<char>((size >> 21) & 0x7F),
+               static_cast<char>((size >> 14) & 0x7F),
+               static_cast<char>((size >> 7) & 0x7F),
                static_cast<char>(size & 0x7F)};
     // A little audio: MPEG-1 layer III frames, 128 kbit/s at 44.1 kHz (417 bytes each).
     std::string audio;
@@ -120,8 +126,7 @@ void ReportRead(benchmark::State& state, int64_t bytes) {
     const double files = static_cast<double>(state.iterations()) * kFiles;
     state.SetItemsProcessed(static_cast<int64_t>(files));
     state.counters["bytes_per_file"] = static_cast<double>(bytes) / files;
-    state.counters["bytes_per_frame"] =
-        (static_cast<double>(bytes) / files - 10) / kFramesPerFile;
+    state.counters["bytes_per_frame"] = (static_cast<double>(bytes) / files - 10) / kFramesPerFile;
 }
 
 void BM_ReadTag(benchmark::State& state) {
