@@ -261,7 +261,7 @@ TDirectoryListBox::TDirectoryListBox(QWidget* parent) : QListWidget(parent) {
 
 void TDirectoryListBox::SetDirectory(const std::string& folder) {
     m_directory = normalFolder(folder);
-    m_lastFolder[VolumeOf(m_directory, MountedVolumes())] = m_directory;
+    m_lastFolder[VolumeOf(m_directory, m_volumes())] = m_directory;
     rebuild();
     if (m_fileList)
         m_fileList->SetDirectory(m_directory);
@@ -269,7 +269,7 @@ void TDirectoryListBox::SetDirectory(const std::string& folder) {
 }
 
 std::string TDirectoryListBox::Drive() const {
-    return VolumeOf(m_directory, MountedVolumes());
+    return VolumeOf(m_directory, m_volumes());
 }
 
 void TDirectoryListBox::SetDrive(const std::string& volume) {
@@ -311,7 +311,7 @@ void TDirectoryListBox::enter(QListWidgetItem* entry) {
 
 void TDirectoryListBox::rebuild() {
     clear();
-    const std::string found = VolumeOf(m_directory, MountedVolumes());
+    const std::string found = VolumeOf(m_directory, m_volumes());
     const std::string volume = found.empty() ? std::string(1, '/') : found;
     const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
     const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);

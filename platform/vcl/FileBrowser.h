@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QString>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -84,6 +85,10 @@ public:
     int ItemHeight() const { return m_itemHeight; }
     std::string ItemPath(int index) const;
 
+    // Where the list learns which volumes exist; MountedVolumes unless told otherwise.
+    using VolumeSource = std::function<std::vector<std::string>()>;
+    void SetVolumeSource(VolumeSource source) { m_volumes = std::move(source); }
+
 signals:
     void Change();
 
@@ -96,6 +101,7 @@ private:
 
     std::string m_directory;
     std::map<std::string, std::string> m_lastFolder; // volume -> last folder visited there
+    VolumeSource m_volumes = MountedVolumes;
     TFileListBox* m_fileList = nullptr;
     int m_itemHeight = 16;
 };

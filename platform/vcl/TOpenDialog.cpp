@@ -20,7 +20,7 @@ bool TOpenDialog::Execute() {
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setSizeGripEnabled(true);
 
-    QStringList nameFilters;
+    QStringList nameFilters, descriptions;
     const QStringList parts = Filter.split('|');
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         // QDir's "*.*" wants a dot in the name; the platform's matches every name.
@@ -28,6 +28,7 @@ bool TOpenDialog::Execute() {
         for (QString& p : patterns)
             p = p.trimmed() == QLatin1String("*.*") ? QStringLiteral("*") : p.trimmed();
         nameFilters << parts[i] + QStringLiteral(" (") + patterns.join(' ') + ')';
+        descriptions << parts[i];
     }
     if (!nameFilters.isEmpty()) {
         dialog.setNameFilters(nameFilters);
@@ -46,7 +47,11 @@ bool TOpenDialog::Execute() {
     if (files.isEmpty())
         return false;
     FileName = QFile::encodeName(files.front()).toStdString();
-    const qsizetype chosen = nameFilters.indexOf(dialog.selectedNameFilter());
+    // With the details hidden, Qt answers with the shown text: the description.
+    const QString selected = dialog.selectedNameFilter();
+    qsizetype chosen = nameFilters.indexOf(selected);
+    if (chosen < 0)
+        chosen = descriptions.indexOf(selected);
     if (chosen >= 0)
         FilterIndex = int(chosen) + 1;
     return true;
