@@ -44,6 +44,11 @@ private:
         if (!modal || modal == m_current)
             return;
         m_current = modal;
+        // A dialog that is kept between runs (the open dialog) comes back as the same widget,
+        // so it counts as new again once it has finished.
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            connect(dialog, &QDialog::finished, this, [this] { m_current = nullptr; },
+                    Qt::SingleShotConnection);
         Seen s{modal->objectName(), modal->windowTitle(), {}};
         if (auto* box = qobject_cast<QMessageBox*>(modal))
             s.text = box->text();
