@@ -172,10 +172,13 @@ struct Fd {
     }
 };
 
-// mpegaudioparse knows the length of a file with a Xing or VBRI header at once, but that of a
-// constant bit rate file only after it has seen many frames, long after the open. For those
-// the length is the audio bytes (the file without its ID3 tags) at the first frame's bit rate.
-std::optional<int64_t> mpegConstantBitrateLengthMs(const std::string& path) {
+// mpegaudioparse knows the length of a file with a Xing or VBRI header at once. For any other
+// file it guesses from the first frames' bit rate and corrects the guess while playing, so a
+// variable bit rate file without such a header shows a wrong length for seconds. Walking the
+// frame headers gives the exact length of those files: a few kilobytes of headers per minute,
+// read in large blocks. Returns nothing for a file with a Xing/Info/VBRI frame (GStreamer's own
+// figure is exact there) and for a file with no frames at all.
+std::optional<int64_t> mpegScannedLengthMs(const std::string& path) {
     Fd f(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat st {};
     if (f.fd < 0 || ::fstat(f.fd, &st) != 0 || !S_ISREG(st.st_mode))
@@ -203,24 +206,104 @@ std::optional<int64_t> mpegConstantBitrateLengthMs(const std::string& path) {
          {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160},
          {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160}},
     };
-    std::vector<unsigned char> buf(16 * 1024);
-    const ssize_t n = ::pread(f.fd, buf.data(), buf.size(), start);
-    for (ssize_t i = 0; i + 4 <= n; ++i) {
-        if (buf[i] != 0xff || (buf[i + 1] & 0xe0) != 0xe0)
-            continue;
-        const int version = (buf[i + 1] >> 3) & 3; // 0 = 2.5, 2 = 2, 3 = 1
-        const int layer = (buf[i + 1] >> 1) & 3;   // 1 = III, 2 = II, 3 = I
-        const int rateIndex = buf[i + 2] >> 4;
-        if (version == 1 || layer == 0 || rateIndex == 0 || rateIndex == 15 ||
-            ((buf[i + 2] >> 2) & 3) == 3)
-            continue;
-        const int bitrate = kbps[version == 3 ? 0 : 1][3 - layer][rateIndex];
-        const int64_t audioBytes = end - (start + i);
-        if (audioBytes <= 0)
+    static const int rates[4] = {44100, 48000, 32000, 0}; // MPEG-1; halved for 2, quartered for 2.5
+
+    struct Header {
+        int64_t bytes = 0;
+        int samples = 0;
+        int rate = 0;
+        int sideInfo = 0; // bytes of side information behind the header (layer III)
+    };
+    auto parse = [&](const unsigned char* h) -> std::optional<Header> {
+        if (h[0] != 0xff || (h[1] & 0xe0) != 0xe0)
             return std::nullopt;
-        return audioBytes * 8 / bitrate; // bits / kbit/s = ms
+        const int version = (h[1] >> 3) & 3; // 0 = 2.5, 2 = 2, 3 = 1
+        const int layer = (h[1] >> 1) & 3;   // 1 = III, 2 = II, 3 = I
+        const int rateIndex = h[2] >> 4;
+        const int freqIndex = (h[2] >> 2) & 3;
+        if (version == 1 || layer == 0 || rateIndex == 0 || rateIndex == 15 || freqIndex == 3)
+            return std::nullopt;
+        const bool mpeg1 = version == 3;
+        const int bitrate = kbps[mpeg1 ? 0 : 1][3 - layer][rateIndex] * 1000;
+        const int rate = rates[freqIndex] >> (mpeg1 ? 0 : version == 2 ? 1 : 2);
+        const int padding = (h[2] >> 1) & 1;
+        const bool mono = (h[3] >> 6) == 3;
+        Header r;
+        r.rate = rate;
+        if (layer == 3) { // layer I
+            r.samples = 384;
+            r.bytes = (12 * int64_t(bitrate) / rate + padding) * 4;
+        } else if (layer == 2 || mpeg1) { // layer II, or layer III of MPEG-1
+            r.samples = 1152;
+            r.bytes = 144 * int64_t(bitrate) / rate + padding;
+        } else { // layer III of MPEG-2 and 2.5
+            r.samples = 576;
+            r.bytes = 72 * int64_t(bitrate) / rate + padding;
+        }
+        if (layer == 1)
+            r.sideInfo = mpeg1 ? (mono ? 17 : 32) : (mono ? 9 : 17);
+        return r.bytes >= 4 ? std::optional(r) : std::nullopt;
+    };
+
+    constexpr size_t kBlock = 64 * 1024;
+    std::vector<unsigned char> buf(kBlock);
+    int64_t bufStart = -1;
+    ssize_t bufLen = 0;
+    // The bytes at pos..pos+n, read through one block-sized window.
+    auto at = [&](int64_t pos, size_t n) -> const unsigned char* {
+        if (pos < 0 || pos + int64_t(n) > end)
+            return nullptr;
+        if (bufStart < 0 || pos < bufStart || pos + int64_t(n) > bufStart + bufLen) {
+            bufStart = pos;
+            bufLen = ::pread(f.fd, buf.data(), kBlock, pos);
+            if (bufLen < ssize_t(n))
+                return nullptr;
+        }
+        return buf.data() + (pos - bufStart);
+    };
+
+    int64_t pos = start;
+    int64_t samples = 0;
+    int rate = 0;
+    bool first = true;
+    bool inSync = false;
+    while (pos + 4 <= end) {
+        const unsigned char* h = at(pos, 4);
+        if (!h)
+            break;
+        const std::optional<Header> frame = parse(h);
+        if (!frame) {
+            inSync = false;
+            ++pos; // lost sync: look for the next frame header
+            continue;
+        }
+        if (!inSync) {
+            // Stray bytes can look like a header: a frame counts only when the next one follows
+            // right behind it (or the file ends there).
+            const int64_t next = pos + frame->bytes;
+            const unsigned char* n = next + 4 <= end ? at(next, 4) : nullptr;
+            if (next != end && (!n || !parse(n))) {
+                ++pos;
+                continue;
+            }
+            inSync = true;
+        }
+        if (first) {
+            // A Xing/Info frame sits behind the side information, a VBRI frame 32 bytes in.
+            const unsigned char* x = at(pos + 4 + frame->sideInfo, 4);
+            const unsigned char* v = at(pos + 36, 4);
+            if ((x && (std::memcmp(x, "Xing", 4) == 0 || std::memcmp(x, "Info", 4) == 0)) ||
+                (v && std::memcmp(v, "VBRI", 4) == 0))
+                return std::nullopt;
+            first = false;
+        }
+        rate = frame->rate;
+        samples += frame->samples;
+        pos += frame->bytes;
     }
-    return std::nullopt;
+    if (samples == 0 || rate == 0)
+        return std::nullopt;
+    return samples * 1000 / rate;
 }
 
 bool isFrom(GstMessage* msg, GstElement* element) {
@@ -245,6 +328,7 @@ struct TMediaPlayer::Impl {
         // not taken for the end of the new run.
         std::atomic<uint64_t> epoch{0};
         bool handlerInstalled = false;
+        bool lengthFixed = false; // the length came from the frames themselves
 
         ~Device() {
             if (!pipeline)
@@ -500,17 +584,19 @@ struct TMediaPlayer::Impl {
         if (!caps)
             return failure(errBadFormat);
         gint64 duration = 0;
-        if (gst_element_query_duration(pipeline, GST_FORMAT_TIME, &duration) && duration > 0) {
-            m_lengthMs = toMs(duration);
-            return std::nullopt;
-        }
+        const bool known =
+            gst_element_query_duration(pipeline, GST_FORMAT_TIME, &duration) && duration > 0;
         if (dev.kind == Kind::Mpeg) {
-            if (auto ms = mpegConstantBitrateLengthMs(path)) {
+            if (auto ms = mpegScannedLengthMs(path)) {
                 m_lengthMs = *ms;
+                dev.lengthFixed = true;
                 return std::nullopt;
             }
         }
-        return failure(errBadFormat);
+        if (!known)
+            return failure(errBadFormat);
+        m_lengthMs = toMs(duration);
+        return std::nullopt;
     }
 
     static int64_t toMs(gint64 ns) { return (ns + GST_MSECOND / 2) / GST_MSECOND; }
@@ -576,7 +662,9 @@ struct TMediaPlayer::Impl {
         }
         case GST_MESSAGE_DURATION_CHANGED: {
             gint64 duration = 0;
-            if (gst_element_query_duration(m_device->pipeline.get(), GST_FORMAT_TIME, &duration) &&
+            // mpegaudioparse's later guesses are no better than the length the frames gave.
+            if (!m_device->lengthFixed &&
+                gst_element_query_duration(m_device->pipeline.get(), GST_FORMAT_TIME, &duration) &&
                 duration > 0)
                 m_lengthMs = toMs(duration);
             break;

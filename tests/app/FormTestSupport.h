@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
@@ -47,8 +49,9 @@ private:
         // A dialog that is kept between runs (the open dialog) comes back as the same widget,
         // so it counts as new again once it has finished.
         if (auto* dialog = qobject_cast<QDialog*>(modal))
-            connect(dialog, &QDialog::finished, this, [this] { m_current = nullptr; },
-                    Qt::SingleShotConnection);
+            connect(
+                dialog, &QDialog::finished, this, [this] { m_current = nullptr; },
+                Qt::SingleShotConnection);
         Seen s{modal->objectName(), modal->windowTitle(), {}};
         if (auto* box = qobject_cast<QMessageBox*>(modal))
             s.text = box->text();
@@ -66,6 +69,18 @@ private:
     std::deque<Action> m_actions;
     std::vector<Seen> m_seen;
 };
+
+// Types a path into the open dialog's name field and presses Open, as a user would. Choosing
+// through selectFile() instead races with the dialog's folder model, which loads in the
+// background: before it has loaded, the dialog may take the folder for the choice.
+inline void TypeAndOpen(QWidget* w, const QString& path) {
+    auto* dialog = qobject_cast<QFileDialog*>(w);
+    QVERIFY(dialog);
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    QVERIFY(name);
+    name->setText(path);
+    static_cast<QDialog*>(dialog)->accept();
+}
 
 // A mono sine as MP3, made by GStreamer.
 inline bool MakeMp3(const QString& path, double seconds) {

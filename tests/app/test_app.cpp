@@ -373,11 +373,8 @@ private slots:
     void dialogChoosesAndRejectsTypedMissingName() {
         TForm1& f = *m_form;
         const std::string folder = f.FileListBox1->Directory();
-        m_boxes->Then([&](QWidget* w) {
-            auto* dialog = qobject_cast<QFileDialog*>(w);
-            dialog->selectFile(m_dir.filePath("tagged.mp3"));
-            static_cast<QDialog*>(dialog)->accept();
-        });
+        m_boxes->Then(
+            [&](QWidget* w) { testsupport::TypeAndOpen(w, m_dir.filePath("tagged.mp3")); });
         f.Open1->trigger();
         QCOMPARE(m_boxes->seen().size(), size_t(1));
         QVERIFY(f.MediaPlayer1->IsOpen());
@@ -388,7 +385,7 @@ private slots:
         const std::string missing = path("missing.mp3");
         m_boxes->Then([&](QWidget* w) {
             auto* dialog = qobject_cast<QFileDialog*>(w);
-            dialog->selectFile(QString::fromStdString(missing));
+            dialog->selectFile(QString::fromStdString(missing)); // not in the folder's model
             static_cast<QDialog*>(dialog)->accept();
         });
         f.Open1->trigger();

@@ -118,6 +118,9 @@ public:
         g_dir = m_dir.path().toStdString();
         encode(tone() + " ! lamemp3enc target=bitrate bitrate=128 cbr=true", fixture("cbr.mp3"));
         encode(tone() + " ! lamemp3enc target=quality quality=2 ! xingmux", fixture("vbr.mp3"));
+        // What most encoders' streams look like: variable bit rate with no header that says
+        // how long the file is.
+        encode(tone() + " ! lamemp3enc target=quality quality=2", fixture("vbr-plain.mp3"));
         encode(tone() + " ! lamemp3enc target=bitrate bitrate=128 cbr=true ! id3v2mux",
                fixture("tagged.mp3"));
         encode(tone() + " ! avenc_wmav2 ! asfmux", fixture("tone.wma"));
@@ -196,6 +199,7 @@ TEST_P(OpenEachFormat, IsStoppedAtTheStartWithItsTrueLength) {
 INSTANTIATE_TEST_SUITE_P(Formats, OpenEachFormat,
                          testing::Values(OpenCase{"cbr.mp3", "mpegaudio", kToneMs},
                                          OpenCase{"vbr.mp3", "mpegaudio", kToneMs},
+                                         OpenCase{"vbr-plain.mp3", "mpegaudio", kToneMs},
                                          OpenCase{"tagged.mp3", "mpegaudio", kToneMs},
                                          OpenCase{"tone.wma", "windowsmedia", kToneMs},
                                          OpenCase{"tone.wav", "waveaudio", kToneMs},
