@@ -21,7 +21,7 @@ PKGS_RUN=(
 PKGS_TEST=(
   libgtest-dev libgmock-dev
   clang libclang-rt-14-dev libfuzzer-14-dev
-  xvfb xdotool x11-utils xauth imagemagick xclip
+  xvfb xdotool x11-utils xauth imagemagick xclip python3
   sox
   dpkg-dev file
 )
