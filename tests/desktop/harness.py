@@ -1,7 +1,8 @@
 """What the desktop tests and the desktop benchmark share: a private display and sound server,
 the player's process and its windows, the sound at the null sink's monitor, screenshots and
 the test tracks. Only the Python standard library and the command-line tools of the test
-packages (Xvfb, xdotool, x11-utils, xclip, ImageMagick, PulseAudio, GStreamer, sox)."""
+packages (Xvfb, xdotool, x11-utils, ImageMagick, PulseAudio, GStreamer, sox, D-Bus and
+AT-SPI)."""
 
 import array
 import math
@@ -49,13 +50,17 @@ def run(args, env=None, check_rc=True, timeout=30, **kw):
 class Env:
     """A virtual display and a PulseAudio server with a null sink as its default output, both
     private to one scenario, in a runtime folder of their own. With sound=False the player
-    gets the address of a server that does not exist and no autospawn.
+    gets the address of a server that does not exist and no autospawn. With a11y, a session
+    bus and the accessibility bus, through which a test reads what a box says as a screen
+    reader does.
 
     With private=False the display and server already in the environment are used (the
     benchmark runs inside scripts/test-env.sh)."""
 
-    def __init__(self, sound=True, private=True, width=1280, height=1024):
+    def __init__(self, sound=True, private=True, a11y=True, width=1280, height=1024):
         self.sound = sound
+        self.a11y = None
+        self.want_a11y = a11y
         self.private = private
         self.size = (width, height)
         self.root = tempfile.mkdtemp(prefix="lumvera-desktop.")
@@ -71,8 +76,7 @@ class Env:
         self.env["XDG_DATA_HOME"] = os.path.join(self.home, ".local", "share")
         self.env.pop("WAYLAND_DISPLAY", None)
         self.env["QT_QPA_PLATFORM"] = "xcb"
-        self.env["NO_AT_BRIDGE"] = "1"
-        self.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "0"
+        self.env.pop("DBUS_SESSION_BUS_ADDRESS", None)
 
     def __enter__(self):
         try:
@@ -83,6 +87,9 @@ class Env:
                 check("DISPLAY" in self.env and "PULSE_SERVER" in self.env,
                       "no DISPLAY and PULSE_SERVER: run under scripts/test-env.sh")
                 # Keep the shared server's runtime folder and cookie, only HOME is ours.
+                pass
+            if self.want_a11y:
+                self.a11y = Accessibility(self)
         except BaseException:
             self.close()
             raise
@@ -170,11 +177,6 @@ class Env:
         check(r.returncode == 0, f"import failed: {r.stderr.decode(errors='replace')}")
         return Image.from_ppm(r.stdout)
 
-    def clipboard(self):
-        r = run(["xclip", "-o", "-selection", "clipboard"], env=self.env, check_rc=False,
-                timeout=5)
-        return r.stdout if r.returncode == 0 else ""
-
     # --- the sound server ------------------------------------------------------------------
 
     def sink_volume(self):
@@ -202,6 +204,88 @@ def stop(p, timeout=5):
             except ProcessLookupError:
                 pass
             p.wait()
+
+
+class Accessibility:
+    """The desktop's accessibility bus (AT-SPI), read with gdbus."""
+
+    def __init__(self, env):
+        self.env = env
+        e = env.env
+        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address",
+                                f"--address=unix:dir={env.root}"],
+                               env=e, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                               text=True, start_new_session=True)
+        env.procs.append(bus)
+        e["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
+        check(e["DBUS_SESSION_BUS_ADDRESS"], "the session bus did not start")
+        env.procs.append(subprocess.Popen(["/usr/libexec/at-spi-bus-launcher"], env=e,
+                                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                          start_new_session=True))
+        e["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        e["QT_ACCESSIBILITY"] = "1"
+
+        def address():
+            r = run(["gdbus", "call", "--session", "--dest", "org.a11y.Bus", "--object-path",
+                     "/org/a11y/bus", "--method", "org.a11y.Bus.GetAddress"], env=e,
+                    check_rc=False)
+            return r.returncode == 0 and gvariant_strings(r.stdout)
+        self.address = poll("the accessibility bus", address, timeout=10)[0]
+
+    def call(self, dest, path, method, *args):
+        r = run(["gdbus", "call", "--address", self.address, "--dest", dest, "--object-path",
+                 path, "--method", method, *args], env=self.env.env, check_rc=False)
+        return r.stdout if r.returncode == 0 else ""
+
+    def children(self, dest, path):
+        out = self.call(dest, path, "org.a11y.atspi.Accessible.GetChildren")
+        return re.findall(r"\('([^']*)', (?:objectpath )?'([^']*)'\)", out)
+
+    def role(self, dest, path):
+        names = gvariant_strings(self.call(dest, path, "org.a11y.atspi.Accessible.GetRoleName"))
+        return names[0] if names else ""
+
+    def name(self, dest, path):
+        names = gvariant_strings(self.call(dest, path, "org.freedesktop.DBus.Properties.Get",
+                                           "org.a11y.atspi.Accessible", "Name"))
+        return names[0] if names else ""
+
+    def windows(self, pid):
+        """The top-level accessibles of the program with this process id."""
+        for dest, path in self.children("org.a11y.atspi.Registry",
+                                        "/org/a11y/atspi/accessible/root"):
+            out = self.call("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                            "org.freedesktop.DBus.GetConnectionUnixProcessID", dest)
+            if re.search(rf"\b{pid}\b", out):
+                return self.children(dest, path)
+        return []
+
+    def box(self, pid):
+        """(caption, texts of its labels) of the program's message box, or None."""
+        for dest, path in self.windows(pid):
+            if self.role(dest, path) in ("alert", "alert message", "dialog"):
+                texts = []
+                stack = [(dest, path)]
+                while stack:
+                    d, p = stack.pop()
+                    if self.role(d, p) == "label":
+                        texts.append(self.name(d, p))
+                    stack.extend(reversed(self.children(d, p)))
+                return self.name(dest, path), [t for t in texts if t]
+        return None
+
+
+def gvariant_strings(text):
+    """The string literals in gdbus's printed GVariant, unescaped."""
+    out = []
+    for m in re.finditer(r"""(['"])((?:\\.|(?!\1).)*)\1""", text, flags=re.S):
+        body = m.group(2)
+        body = re.sub(r"\\u([0-9a-fA-F]{4})|\\U([0-9a-fA-F]{8})|\\(.)",
+                      lambda e: chr(int(e.group(1) or e.group(2), 16)) if (e.group(1) or e.group(2))
+                      else {"n": "\n", "t": "\t", "r": "\r"}.get(e.group(3), e.group(3)),
+                      body)
+        out.append(body)
+    return out
 
 
 class Image:
@@ -251,7 +335,7 @@ class App:
     def __init__(self, env, binary, cwd, args=()):
         self.env = env
         self.log = open(os.path.join(env.root, f"app-{time.monotonic_ns()}.log"), "w+")
-        self.started = time.monotonic()
+        self.start_time = time.monotonic()
         self.proc = subprocess.Popen([binary, *args], cwd=cwd, env=env.env, stdout=self.log,
                                      stderr=subprocess.STDOUT, start_new_session=True)
         self.main = None
@@ -315,19 +399,13 @@ class App:
             self.focus(win)
         self.env.xdotool("key", "--delay", 30, *keys)
 
-    def box_text(self, box, timeout=10):
-        """What a message box says, copied with Ctrl+C as a person can copy it."""
-        run(["xclip", "-selection", "clipboard", "-i", "/dev/null"], env=self.env.env,
-            check_rc=False, timeout=5)
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            self.key("ctrl+c", win=box)
-            try:
-                return poll("the box's text on the clipboard", self.env.clipboard, timeout=1.0,
-                            interval=0.05)
-            except Failure:
-                pass
-        raise Failure("the box's text could not be copied")
+    def box(self, timeout=10):
+        """The box the program shows, as a screen reader finds it: its window id, caption and
+        texts."""
+        win = self.wait_box(timeout)
+        caption, texts = poll("the box's texts", lambda: self.env.a11y.box(self.proc.pid),
+                              timeout)
+        return win, caption, texts
 
     def close_box(self, box, timeout=10):
         """Presses Return on the box, which its OK button takes."""
@@ -351,12 +429,6 @@ class App:
         if kind is not None:
             print(f"--- the program's output:\n{self.output()}", file=sys.stderr)
         self.stop()
-
-
-def box_message(copied):
-    """The message of a box from the text Qt copies: title, message and buttons between rules."""
-    parts = [p.strip() for p in re.split(r"^-{10,}\s*$", copied, flags=re.M) if p.strip()]
-    return parts[1] if len(parts) >= 3 else copied.strip()
 
 
 class Monitor:

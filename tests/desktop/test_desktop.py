@@ -11,8 +11,8 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import (App, Env, Failure, Image, Monitor, box_message, check, distance,  # noqa: E402
-                     frequency, make_mp3, make_tone_mp3, make_wav, poll, rms)
+from harness import (App, Env, Failure, Monitor, check, distance, frequency,  # noqa: E402
+                     make_mp3, make_tone_mp3, make_wav, poll, rms)
 
 TITLE = "Lumvera MP3"
 PLACE = (266, 111)
@@ -101,11 +101,12 @@ class Player(App):
         return self.env.screenshot(wx + cx, wy + cy, w, h)
 
     def expect_box(self, message, caption):
-        box = self.wait_box()
-        check(self.title(box) == caption,
-              f"the box's caption is {self.title(box)!r}, expected {caption!r}")
-        said = box_message(self.box_text(box))
-        check(said == message, f"the box says {said!r}, expected {message!r}")
+        """A box with the caption and the message is open; OK (Return) closes it."""
+        box, said_caption, said = self.box()
+        check(said_caption == caption, f"the box's caption is {said_caption!r}, expected "
+              f"{caption!r}")
+        check(self.title(box) == caption, f"the box's window is named {self.title(box)!r}")
+        check(said == [message], f"the box says {said!r}, expected {message!r}")
         self.close_box(box)
 
     def wait_title(self, title, timeout=10):
@@ -202,11 +203,10 @@ def scenario_unplayable(binary):
             app.wait_title(tracks.path(Tracks.TONE))
 
             app.file_item(Tracks.BROKEN, tracks)
-            box = app.wait_box()
-            caption = app.title(box)
+            box, caption, said = app.box()
             check(caption == tracks.path(Tracks.TONE), f"the box's caption is {caption!r}")
-            said = box_message(app.box_text(box))
-            check(said and said != NO_DEVICE, f"the box says {said!r}")
+            check(len(said) == 1 and said[0] and said[0] != NO_DEVICE,
+                  f"the box says {said!r}, not the media layer's error")
             app.close_box(box)
             check(app.title() == tracks.path(Tracks.TONE), "the title changed")
 
@@ -295,13 +295,11 @@ def scenario_no_sound_server(binary):
     with Env(sound=False) as env:
         tracks = Tracks(env)
         with Player(env, binary, tracks.dir) as app:
-            box = app.wait_window(timeout=20)
-            app.main = None
-            check(app.title(box) == TITLE, f"the message's caption is {app.title(box)!r}")
-            said = box_message(app.box_text(box))
-            check(said == NO_SPEAKERS, f"the message says {said!r}")
-            app.key("Return", win=box)
-            poll("the message to close", lambda: box not in app.windows(), timeout=10)
+            # The message comes while the window is being made, before it shows.
+            box, caption, said = app.box(timeout=20)
+            check(caption == TITLE, f"the message's caption is {caption!r}")
+            check(said == [NO_SPEAKERS], f"the message says {said!r}")
+            app.close_box(box)
 
             app.started()
             check(app.title() == TITLE, f"title {app.title()!r}")
