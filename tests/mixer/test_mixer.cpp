@@ -1,0 +1,365 @@
+// The volume bar on the real system mixer: ALSA's "default" device on a private PulseAudio
+// server with a null sink, whose volume pactl reads and changes from outside.
+#include "MessageBoxes.h"
+#include "Mixer.h"
+#include "TProgressBar.h"
+#include "Volume.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <csignal>
+#include <ctime>
+#include <gtest/gtest.h>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kSink = "lumvera_mixer_test";
+
+// A PulseAudio server of the test's own, in a fresh runtime folder, with a null sink as its
+// default output. The test process (and so the mixer) is pointed at it.
+class PrivatePulse {
+public:
+    PrivatePulse() {
+        if (!m_dir.isValid())
+            return;
+        const QString root = m_dir.path();
+        QDir().mkpath(root + "/pulse");
+        QDir().mkpath(root + "/state");
+        writeFile(root + "/pulse.pa",
+                  QString("load-module module-native-protocol-unix socket=%1/pulse/native "
+                          "auth-anonymous=1\n"
+                          "load-module module-null-sink sink_name=%2\n"
+                          "set-default-sink %2\n")
+                      .arg(root, kSink));
+        writeFile(root + "/client.conf", "autospawn = no\n");
+        // The mixer's sound-server client lives in this process: it must never start a server
+        // of its own, and must find this one.
+        qputenv("PULSE_CLIENTCONFIG", (root + "/client.conf").toLocal8Bit());
+        qputenv("PULSE_COOKIE", (root + "/cookie").toLocal8Bit());
+        qputenv("PULSE_SERVER", ("unix:" + root + "/pulse/native").toLocal8Bit());
+
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_RUNTIME_DIR", root);
+        env.insert("PULSE_RUNTIME_PATH", root + "/pulse");
+        env.insert("PULSE_STATE_PATH", root + "/state");
+        m_server.setProcessEnvironment(env);
+        m_server.setProgram("pulseaudio");
+        m_server.setArguments({"-n", "-F", root + "/pulse.pa", "--daemonize=no",
+                               "--exit-idle-time=-1", "--disallow-exit", "--use-pid-file=no",
+                               "--system=no", "--log-target=file:" + root + "/pulse.log"});
+        m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_server.start();
+        if (!m_server.waitForStarted(5000))
+            return;
+        for (int i = 0; i < 200 && !m_up; ++i) {
+            QProcess info;
+            info.setStandardOutputFile(QProcess::nullDevice());
+            info.setStandardErrorFile(QProcess::nullDevice());
+            info.start("pactl", {"info"});
+            m_up = info.waitForFinished(5000) && info.exitStatus() == QProcess::NormalExit &&
+                   info.exitCode() == 0;
+            if (!m_up)
+                QTest::qSleep(25);
+        }
+    }
+    ~PrivatePulse() { Stop(SIGTERM); }
+
+    bool Up() const { return m_up; }
+
+    void Stop(int signal) {
+        if (m_server.state() == QProcess::NotRunning)
+            return;
+        ::kill(static_cast<pid_t>(m_server.processId()), signal);
+        m_server.waitForFinished(5000);
+    }
+
+    static QString Pactl(const QStringList& args) {
+        QProcess p;
+        p.start("pactl", args);
+        p.waitForFinished(5000);
+        return QString::fromLocal8Bit(p.readAllStandardOutput());
+    }
+    static void SetVolume(const QStringList& channels) {
+        Pactl(QStringList{"set-sink-volume", kSink} + channels);
+    }
+    // The raw volume of every channel of the sink, as pactl reports it.
+    static std::vector<int> Volumes() {
+        const QString out = Pactl({"get-sink-volume", kSink});
+        std::vector<int> v;
+        static const QRegularExpression re(R"(:\s*(\d+)\s*/)");
+        for (auto it = re.globalMatch(out); it.hasNext();)
+            v.push_back(it.next().captured(1).toInt());
+        return v;
+    }
+
+private:
+    static void writeFile(const QString& path, const QString& text) {
+        QFile f(path);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(text.toUtf8());
+    }
+
+    QTemporaryDir m_dir;
+    QProcess m_server;
+    bool m_up = false;
+};
+
+// The real mixer, with a log of what the volume code asks of it.
+class LoggingMixer : public mixer::IMixer {
+public:
+    explicit LoggingMixer(std::shared_ptr<std::vector<std::string>> log) : m_log(std::move(log)) {}
+    bool Open(std::function<void()> onChange) override {
+        m_log->push_back("Open");
+        return m_real.Open(std::move(onChange));
+    }
+    bool FindSpeakers() override {
+        m_log->push_back("FindSpeakers");
+        return m_real.FindSpeakers();
+    }
+    std::optional<mixer::VolumeControl> SpeakersVolume() override {
+        m_log->push_back("SpeakersVolume");
+        return m_real.SpeakersVolume();
+    }
+    bool Read(int32_t& value) override {
+        m_log->push_back("Read");
+        return m_real.Read(value);
+    }
+    bool Write(int32_t value) override {
+        m_log->push_back("Write");
+        return m_real.Write(value);
+    }
+    void Close() override {
+        m_log->push_back("Close");
+        m_real.Close();
+    }
+    const mixer::AlsaMixer& Real() const { return m_real; }
+
+private:
+    mixer::AlsaMixer m_real;
+    std::shared_ptr<std::vector<std::string>> m_log;
+};
+
+double cpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
+}
+
+class MixerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_bar = new vcl::TProgressBar(&m_window);
+        m_bar->setGeometry(0, 0, 313, 17);
+        m_window.resize(400, 100);
+        m_window.show();
+    }
+    void TearDown() override { volume::MixerClose(); }
+
+    bool setup() {
+        auto mixer = std::make_unique<LoggingMixer>(m_log);
+        m_mixer = mixer.get();
+        return volume::MixerSetup(
+            &m_window, m_bar,
+            [this] {
+                ++m_notices;
+                volume::MixerControlChange(&m_window, m_bar);
+            },
+            std::move(mixer));
+    }
+
+    std::shared_ptr<std::vector<std::string>> m_log = std::make_shared<std::vector<std::string>>();
+    LoggingMixer* m_mixer = nullptr;
+    QWidget m_window;
+    vcl::TProgressBar* m_bar = nullptr;
+    int m_notices = 0;
+};
+
+class ServerTest : public MixerTest {
+protected:
+    void SetUp() override {
+        MixerTest::SetUp();
+        ASSERT_TRUE(m_pulse.Up()) << "the private sound server did not start";
+    }
+    PrivatePulse m_pulse;
+};
+
+TEST_F(ServerTest, SetupTakesTheSinksRangeAndVolume) {
+    PrivatePulse::SetVolume({"30000"});
+    ASSERT_TRUE(setup());
+    EXPECT_EQ(volume::VolumeMin, 0);
+    EXPECT_EQ(volume::VolumeMax, 65536);
+    EXPECT_EQ(m_bar->Min(), 0);
+    EXPECT_EQ(m_bar->Max(), 65536);
+    EXPECT_EQ(m_bar->Position(), 30000);
+    EXPECT_EQ(volume::VolumeValue, 30000);
+}
+
+TEST_F(ServerTest, SetupReadsTheLoudestChannel) {
+    PrivatePulse::SetVolume({"10000", "50000"});
+    ASSERT_TRUE(setup());
+    EXPECT_EQ(m_bar->Position(), 50000);
+}
+
+TEST_F(ServerTest, VolumeCommandsSetEveryChannelOfTheSink) {
+    PrivatePulse::SetVolume({"10000", "30000"});
+    ASSERT_TRUE(setup());
+    volume::VolumeUp(m_bar);
+    EXPECT_EQ(m_bar->Position(), 30000 + 6553);
+    EXPECT_EQ(PrivatePulse::Volumes(), (std::vector<int>{36553, 36553}));
+
+    volume::VolumeDown(m_bar);
+    volume::VolumeDown(m_bar);
+    EXPECT_EQ(PrivatePulse::Volumes(), (std::vector<int>{23447, 23447}));
+
+    volume::VolumeBarMouseDown(m_bar, 156);
+    EXPECT_EQ(m_bar->Position(), 32663);
+    EXPECT_EQ(PrivatePulse::Volumes(), (std::vector<int>{32663, 32663}));
+
+    // Near the bottom the sink is silenced while the bar shows where it was pressed.
+    volume::VolumeBarMouseDown(m_bar, 10);
+    EXPECT_EQ(m_bar->Position(), 2094);
+    EXPECT_EQ(PrivatePulse::Volumes(), (std::vector<int>{0, 0}));
+}
+
+TEST_F(ServerTest, AChangeMadeElsewhereReachesTheBar) {
+    PrivatePulse::SetVolume({"30000"});
+    ASSERT_TRUE(setup());
+    PrivatePulse::SetVolume({"20000"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_bar->Position() == 20000; }, 5000))
+        << "bar at " << m_bar->Position();
+    // A mute is a change of another control: it re-reads the volume, which stays.
+    const int before = m_notices;
+    PrivatePulse::Pactl({"set-sink-mute", kSink, "1"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_notices > before; }, 5000));
+    EXPECT_EQ(m_bar->Position(), 20000);
+}
+
+TEST_F(ServerTest, AChangeWhileMinimisedDoesNotShow) {
+    PrivatePulse::SetVolume({"30000"});
+    ASSERT_TRUE(setup());
+    m_window.showMinimized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_window.isMinimized(); }, 2000));
+
+    const int before = m_notices;
+    PrivatePulse::SetVolume({"12345"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_notices > before; }, 5000))
+        << "the change notice never came";
+    EXPECT_EQ(m_bar->Position(), 30000);
+
+    // Restored, the bar catches up with the next change, not before.
+    m_window.showNormal();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_window.isMinimized(); }, 2000));
+    EXPECT_EQ(m_bar->Position(), 30000);
+    PrivatePulse::SetVolume({"23456"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_bar->Position() == 23456; }, 5000));
+}
+
+struct KillCase {
+    const char* name;
+    int signal;
+};
+
+std::ostream& operator<<(std::ostream& os, const KillCase& c) {
+    return os << c.name;
+}
+
+class KillTest : public ServerTest, public ::testing::WithParamInterface<KillCase> {};
+
+TEST_P(KillTest, ServerGoingAwayEndsNoticesQuietly) {
+    PrivatePulse::SetVolume({"30000"});
+    ASSERT_TRUE(setup());
+    ASSERT_TRUE(m_mixer->Real().Listening());
+    m_pulse.Stop(GetParam().signal);
+
+    const double cpuBefore = cpuSeconds();
+    QTest::qWait(1000);
+    const double cpuUsed = cpuSeconds() - cpuBefore;
+    // A descriptor that stays ready after the server has gone must not keep the loop spinning.
+    EXPECT_LT(cpuUsed, 0.3) << "CPU seconds used while idle";
+    EXPECT_FALSE(m_mixer->Real().Listening()) << "the server's going away went unnoticed";
+    EXPECT_EQ(m_bar->Position(), 30000);
+
+    // The commands still move the bar; their writes go nowhere and harm nothing.
+    volume::VolumeUp(m_bar);
+    EXPECT_EQ(m_bar->Position(), 36553);
+    volume::VolumeBarMouseDown(m_bar, 100);
+    volume::MixerControlChange(&m_window, m_bar);
+    QTest::qWait(100);
+    volume::MixerClose();
+    EXPECT_EQ(m_log->back(), "Close");
+}
+
+INSTANTIATE_TEST_SUITE_P(Mixer, KillTest,
+                         ::testing::Values(KillCase{"Terminated", SIGTERM},
+                                           KillCase{"Killed", SIGKILL}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+bool soundCardPresent() {
+    const QStringList controls = QDir("/dev/snd").entryList({"controlC*"}, QDir::System);
+    return !controls.isEmpty();
+}
+
+TEST_F(MixerTest, NoSoundServerShowsTheMessageOnceAndDoesNothing) {
+    if (soundCardPresent())
+        GTEST_SKIP()
+            << "a sound card is present; this needs a machine with neither server nor card";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile conf(dir.filePath("client.conf"));
+    ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+    conf.write("autospawn = no\n");
+    conf.close();
+    qputenv("PULSE_CLIENTCONFIG", conf.fileName().toLocal8Bit());
+    qputenv("PULSE_SERVER", ("unix:" + dir.filePath("missing/native")).toLocal8Bit());
+
+    std::vector<QString> shown;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box && box->objectName() == vcl::kMessageBoxName) {
+            shown.push_back(box->text());
+            box->accept();
+        }
+    });
+    closer.start(10);
+
+    EXPECT_FALSE(setup());
+    EXPECT_FALSE(volume::MixerReady);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], QString("?????? ?? ?????? !"));
+
+    m_log->clear();
+    volume::VolumeUp(m_bar);
+    volume::VolumeDown(m_bar);
+    volume::VolumeBarMouseDown(m_bar, 200);
+    volume::MixerControlChange(&m_window, m_bar);
+    QTest::qWait(100);
+    volume::MixerClose();
+    EXPECT_TRUE(m_log->empty());
+    EXPECT_EQ(m_bar->Min(), 0);
+    EXPECT_EQ(m_bar->Max(), 100);
+    EXPECT_EQ(m_bar->Position(), 0);
+    EXPECT_EQ(shown.size(), 1u);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
