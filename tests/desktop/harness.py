@@ -260,6 +260,29 @@ class Accessibility:
                 return self.children(dest, path)
         return []
 
+    def extents(self, dest, path):
+        """(x, y, width, height) on the screen."""
+        out = self.call(dest, path, "org.a11y.atspi.Component.GetExtents", "0")
+        m = re.search(r"\((-?\d+), (-?\d+), (-?\d+), (-?\d+)\)", out)
+        return tuple(int(v) for v in m.groups()) if m else None
+
+    def description(self, dest, path):
+        names = gvariant_strings(self.call(dest, path, "org.freedesktop.DBus.Properties.Get",
+                                           "org.a11y.atspi.Accessible", "Description"))
+        return names[0] if names else ""
+
+    def controls(self, pid, skip=("combo box", "menu bar")):
+        """Every control of the program's windows: (role, name, description, extents)."""
+        found = []
+        stack = list(reversed(self.windows(pid)))
+        while stack:
+            d, p = stack.pop()
+            role = self.role(d, p)
+            found.append((role, self.name(d, p), self.description(d, p), self.extents(d, p)))
+            if role not in skip:
+                stack.extend(reversed(self.children(d, p)))
+        return found
+
     def box(self, pid):
         """(caption, texts of its labels) of the program's message box, or None."""
         for dest, path in self.windows(pid):
@@ -386,6 +409,10 @@ class App:
         w = win or self.main
         self.env.xdotool("mousemove", "--window", w, x, y)
         self.env.xdotool("click", "--repeat", repeat, "--delay", 60, button)
+
+    def click_screen(self, x, y, button=1):
+        self.env.xdotool("mousemove", x, y)
+        self.env.xdotool("click", button)
 
     def move_away(self):
         self.env.xdotool("mousemove", 0, 0)

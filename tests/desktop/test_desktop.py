@@ -11,16 +11,18 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import (App, Env, Failure, Monitor, check, distance, frequency,  # noqa: E402
-                     make_mp3, make_tone_mp3, make_wav, poll, rms)
+from harness import (App, Env, Failure, Image, Monitor, check, distance,  # noqa: E402
+                     frequency, make_mp3, make_tone_mp3, make_wav, poll, rms)
 
 TITLE = "Lumvera MP3"
 PLACE = (266, 111)
 CLIENT = (417, 508)
 
 # Places in the window's client area.
-PANEL_BUTTONS = {"play": 1, "pause": 76, "up": 151, "down": 226, "close": 301}  # x in the panel
+BUTTON_HINTS = {"play": "Play", "pause": "Pause", "up": "Volume Up", "down": "Volume Down",
+                "close": "Close"}
 BUTTON_SIZE = (75, 39)
+PANEL_HEIGHT = 41
 FILE_LIST = (208, 128, 193, 145)
 ITEM_HEIGHT = 13
 BAR = (80, 448, 313, 17)
@@ -62,8 +64,10 @@ class Player(App):
 
     def __init__(self, env, binary, cwd):
         super().__init__(env, binary, cwd)
+        self.binary = binary
         self.client = (0, 0)  # where the client area begins in the X window
-        self.panel = (0, 0)   # where the tool bar begins in the X window
+        self.buttons = {}     # hint -> (x, y, w, h) in the window
+        self.controls = []    # (role, name, description, (x, y, w, h) in the window)
 
     def started(self, timeout=20):
         self.wait_window(timeout)
@@ -72,15 +76,45 @@ class Player(App):
         x, y, w, h = self.geometry()
         # Unskinned, the native menu bar sits above the client area.
         self.client = (0, h - CLIENT[1])
-        self.panel = self.client
+        self.locate()
         return self
+
+    def locate(self):
+        """Finds the tool-bar buttons as a screen reader shows them: by their hints. Where the
+        skin puts the tool bar is the skin's business."""
+        wx, wy = self.geometry()[:2]
+        hints = set(BUTTON_HINTS.values())
+
+        def find():
+            self.controls = [(role, name, desc, ext and (ext[0] - wx, ext[1] - wy, *ext[2:]))
+                             for role, name, desc, ext in self.env.a11y.controls(self.proc.pid)]
+            self.buttons = {desc: ext for role, _, desc, ext in self.controls
+                            if role == "push button" and desc in hints}
+            return len(self.buttons) == len(hints)
+        poll("the tool-bar buttons", find, timeout=10, interval=0.2)
+
+    def skin_file(self, skin, name):
+        return os.path.join(os.path.dirname(self.binary), "..", "share", "lumvera-mp3", "skins",
+                            skin, name)
+
+    def menu_command(self, caption):
+        """File > caption: Alt+F opens the menu, a click on the command runs it."""
+        def command_place():
+            for role, name, _, ext in self.env.a11y.controls(self.proc.pid, skip=()):
+                if role == "menu item" and name == caption and ext and ext[2] > 0:
+                    return ext
+            return None
+        self.key("alt+f", win=self.main)
+        x, y, w, h = poll(f"the menu command {caption}", command_place, timeout=5,
+                          interval=0.1)
+        self.click_screen(x + w // 2, y + h // 2)
 
     def at(self, x, y):
         return (self.client[0] + x, self.client[1] + y)
 
     def press_button(self, name):
-        x, y = self.panel
-        self.click(x + PANEL_BUTTONS[name] + BUTTON_SIZE[0] // 2, y + 1 + BUTTON_SIZE[1] // 2)
+        x, y, w, h = self.buttons[BUTTON_HINTS[name]]
+        self.click(x + w // 2, y + h // 2)
 
     def file_place(self, name, tracks):
         """Where the file's line of the file list is, in the window."""
@@ -127,9 +161,18 @@ def silent(samples, what):
 
 # --- scenarios -----------------------------------------------------------------------------
 
+def same_pixels(shot, picture, regions):
+    return all(shot.crop(*r) == picture.crop(*r) for r in regions)
+
+
+# Parts of the window that no control covers, where the skin's window picture shows.
+BARE_REGIONS = [(0, 490, 100, 18), (0, 280, 15, 190), (400, 280, 17, 190)]
+
+
 def scenario_start(binary):
-    """The window appears at its place, as large as its client area, titled Lumvera MP3, in
-    its skin (no native frame or menu bar)."""
+    """The window appears at its place, as large as its client area, titled Lumvera MP3, with
+    the skin's window picture, the tool bar's buttons and the browser and the bar where they
+    belong."""
     with Env() as env:
         tracks = Tracks(env)
         with Player(env, binary, tracks.dir) as app:
@@ -137,9 +180,36 @@ def scenario_start(binary):
             check(app.title() == TITLE, f"title {app.title()!r}")
             x, y, w, h = app.geometry()
             check((x, y, w, h) == (*PLACE, *CLIENT), f"window at {x},{y} {w}x{h}")
-            # The window shows the skin's picture, not one flat background.
+            check("lumvera-mp3" in app.wm_class(), f"window class {app.wm_class()}")
+
+            # The five buttons side by side, in the order of their hints, one tool bar high.
+            places = [app.buttons[BUTTON_HINTS[n]] for n in ("play", "pause", "up", "down",
+                                                            "close")]
+            bx, by = places[0][:2]
+            for i, (px, py, pw, ph) in enumerate(places):
+                check((pw, ph) == BUTTON_SIZE, f"button {i + 1} is {pw}x{ph}")
+                check((px, py) == (bx + i * BUTTON_SIZE[0], by), f"button {i + 1} at {px},{py}")
+            panels = [ext for role, _, _, ext in app.controls
+                      if role == "filler" and ext and ext[3] == PANEL_HEIGHT
+                      and ext[0] + 1 == bx and ext[1] + 1 == by]
+            check(panels, "no tool bar one pixel around the buttons")
+
+            # The browser and the bar keep their places in the client area.
+            bars = [ext for role, _, _, ext in app.controls if role == "progress bar"]
+            check(bars == [BAR], f"the volume bar at {bars}")
+            lists = [ext for role, _, _, ext in app.controls if role == "list" and ext
+                     and ext == FILE_LIST]
+            check(lists, "no file list at its place")
+            items = [name for role, name, _, ext in app.controls if role == "list item" and ext
+                     and FILE_LIST[0] <= ext[0] < FILE_LIST[0] + FILE_LIST[2]
+                     and FILE_LIST[1] <= ext[1] < FILE_LIST[1] + FILE_LIST[3]]
+            check(items == Tracks.NAMES, f"the file list shows {items}")
+
+            # Where no control covers it, the window shows the first skin's picture.
+            picture = Image.from_file(app.skin_file("skin1", "window.png"))
+            check((picture.w, picture.h) == CLIENT, "the skin's window picture has another size")
             shot = env.screenshot(x, y, w, h)
-            check(shot.distinct_colours() > 20, "the window looks flat: no skin drawn")
+            check(same_pixels(shot, picture, BARE_REGIONS), "the window does not show its skin")
             check(app.proc.poll() is None, "the program ended by itself")
 
 
@@ -305,6 +375,9 @@ def scenario_no_sound_server(binary):
             check(app.title() == TITLE, f"title {app.title()!r}")
             x, y, w, h = app.geometry()
             check(h > CLIENT[1], f"no native menu bar above the client area ({w}x{h})")
+            picture = Image.from_file(app.skin_file("skin1", "window.png"))
+            shot = env.screenshot(x, y + app.client[1], *CLIENT)
+            check(not same_pixels(shot, picture, BARE_REGIONS), "the skin was loaded")
 
             before = app.bar_shot()
             for bx in (156, 312):
@@ -325,9 +398,7 @@ def scenario_exit(binary):
             t = time.monotonic()
             app.file_item(Tracks.TONE, tracks, clicks=2)
             mon.wait_sound(t)
-            app.key("alt+f", win=app.main)
-            time.sleep(0.3)
-            app.key("Down", "Return")
+            app.menu_command("Exit")
             rc = app.wait_exit()
             check(rc == 0, f"File > Exit ended with {rc}")
             mon.wait_silence(timeout=5)
