@@ -4,10 +4,12 @@
 // a time. Every call runs on the UI thread; the end of a track is noticed by the player itself.
 #include <QObject>
 #include <QString>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 // Raised where the program's handlers expect a media error to reach the error box.
 class EMCIDeviceError : public std::runtime_error {
@@ -22,6 +24,25 @@ enum TMPDeviceTypes { dtAutoSelect };
 class TMediaPlayer : public QObject {
     Q_OBJECT
 public:
+    // The media layer's error codes; ErrorText() gives each one's text.
+    enum ErrorCode : int {
+        errNone = 0,
+        errNotOpen = 257,     // a command that needs an open track
+        errFileNotFound,      // also an empty path
+        errNotRegularFile,    // a folder, FIFO, socket or device
+        errAccessDenied,      // the file exists but cannot be read
+        errNoDeviceForType,   // the extension has no device
+        errBadFormat,         // damaged, empty, or not a format its device plays
+        errDecoderMissing,    // a GStreamer element is not installed
+        errNoSoundFont,       // MIDI without a General MIDI sound font
+        errNoSoundOutput,     // the audio sink cannot be opened
+        errNotReadyInTime,    // the file did not become ready within the open timeout
+        errNotPaused,         // resume of a track that is not paused
+        errCommandFailed,     // the pipeline refused a play, pause or seek
+        errPlaybackFailed,    // the stream broke while playing
+        errMediaLayerMissing, // GStreamer itself could not start
+    };
+
     explicit TMediaPlayer(QObject* parent = nullptr);
     ~TMediaPlayer() override; // closes the device
 
@@ -39,13 +60,13 @@ public:
     void Close();
 
     // Raise EMCIDeviceError("No MCI device open") when no device is open.
-    void Play();  // from the current position; rewinds first at the end (AutoRewind); no wait
-    void Pause(); // playing -> paused; paused -> resume (a refused resume plays); else nothing
-    int32_t Length();   // milliseconds (in the current time format)
+    void Play();      // from the current position; rewinds first at the end (AutoRewind); no wait
+    void Pause();     // playing -> paused; paused -> resume (a refused resume plays); else nothing
+    int32_t Length(); // milliseconds (in the current time format)
     int32_t Position(); // milliseconds
 
-    void Resume(); // refusals are stored in Error(), not raised
-    void Rewind(); // seek to the start and wait
+    void Resume();                             // refusals are stored in Error(), not raised
+    void Rewind();                             // seek to the start and wait
     void SetTimeFormat(TMPTimeFormats format); // fails silently (Error()) with no device open
 
     TMPModes Mode() const; // mpNotReady when no device is open
@@ -57,6 +78,19 @@ public:
     // GStreamer description of the audio sink for later opens, e.g. "fakesink sync=false".
     // Empty (the default) plays to the desktop's default output.
     void SetAudioSink(const std::string& description);
+
+    // How long Open() waits for a device to become ready (the general device gets the same
+    // again when it takes over a file). A few seconds by default.
+    void SetOpenTimeout(std::chrono::milliseconds timeout);
+
+    // The device of the open track: "mpegaudio", "windowsmedia", "waveaudio", "sequencer" or
+    // "general"; empty when none is open.
+    std::string DeviceName() const;
+
+    // Folders searched for a General MIDI sound font (default: the system's sf2 folders).
+    static void SetSoundFontFolders(std::vector<std::string> folders);
+    // The sound font the sequencer would use now; empty when none is installed.
+    static std::string FindSoundFont();
 
 signals:
     // The track reached its end; the mode is then mpStopped and Position() == Length().

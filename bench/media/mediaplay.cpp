@@ -1,0 +1,33 @@
+// Plays one file through TMediaPlayer to its end and exits: the program whose CPU time and
+// memory run-media-bench.sh compares with mpg123's and playbin's.
+// Usage: lumvera-mediaplay FILE [GSTREAMER-SINK-DESCRIPTION]
+#include "TMediaPlayer.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s FILE [SINK]\n", argv[0]);
+        return 2;
+    }
+    TMediaPlayer player;
+    player.FileName = argv[1]; // the bytes as given, not decoded
+    if (argc > 2)
+        player.SetAudioSink(argv[2]);
+    try {
+        player.Open();
+        QObject::connect(&player, &TMediaPlayer::Finished, &app, &QCoreApplication::quit);
+        player.Play();
+    } catch (const EMCIDeviceError& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    // Like the window's timer: ask for the remaining time once a second.
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] { (void)(player.Length() - player.Position()); });
+    tick.start(1000);
+    return app.exec();
+}

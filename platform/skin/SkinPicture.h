@@ -1,0 +1,40 @@
+#pragma once
+// One picture of a skin: the plain picture, optionally a twice-as-large copy for dense screens,
+// and the fixed margins that stay unstretched when it is drawn into a larger or smaller area.
+#include <QMargins>
+#include <QPixmap>
+#include <QRectF>
+
+class QPainter;
+
+namespace skin {
+
+class SkinPicture {
+public:
+    SkinPicture() = default;
+    SkinPicture(QPixmap normal, QPixmap dense, QMargins margins);
+
+    bool IsNull() const { return m_normal.isNull(); }
+    // Size in layout pixels (that of the plain picture).
+    QSize Size() const { return m_normal.size(); }
+    QMargins Margins() const { return m_margins; }
+    bool HasDense() const { return !m_dense.isNull(); }
+
+    // The copy to draw with a painter whose pixels are `scale` device pixels each.
+    const QPixmap& ForScale(qreal scale) const;
+
+    // Draws the picture into target: corners keep their size, edges stretch along their
+    // length, the middle stretches both ways. Slices meet on shared edges, so no gap opens
+    // between them at fractional scales.
+    void Draw(QPainter& painter, const QRectF& target) const;
+
+private:
+    QPixmap m_normal;
+    QPixmap m_dense;
+    QMargins m_margins;
+};
+
+// The scale from layout pixels to device pixels that a painter draws with.
+qreal PainterScale(const QPainter& painter);
+
+} // namespace skin

@@ -1,0 +1,100 @@
+// The shipped skins on a window built like the player's, compared with a committed picture.
+// Set LUMVERA_UPDATE_REFERENCE=1 to write a new reference after a deliberate change of look.
+#include "PreviewWindow.h"
+#include "SkinFixture.h"
+
+#include <QTest>
+
+namespace {
+
+const QString kReference = QStringLiteral(LUMVERA_REFERENCE_DIR "/skinned-window.png");
+
+// Text antialiasing and gradient dithering differ a little between machines: a pixel counts as
+// different when a channel is off by more than kChannel, and at most kShare of them may be.
+constexpr int kChannel = 40;
+constexpr double kShare = 0.01;
+
+} // namespace
+
+class TestSkinRender : public QObject {
+    Q_OBJECT
+private slots:
+    void bothSkinsLookAsCommitted();
+    void fractionalScaleCoversTheWholeWindow_data();
+    void fractionalScaleCoversTheWholeWindow();
+};
+
+void TestSkinRender::bothSkinsLookAsCommitted() {
+    PreviewWindow window(false);
+    window.LoadSkins(QStringLiteral(LUMVERA_SKINS_DIR));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.skinForm->Skinned());
+    const QImage shot = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shot.size(), QSize(417, 508));
+
+    if (qEnvironmentVariableIsSet("LUMVERA_UPDATE_REFERENCE")) {
+        QVERIFY(shot.save(kReference));
+        QSKIP("reference written");
+    }
+    const QImage reference = QImage(kReference).convertToFormat(QImage::Format_RGB32);
+    QVERIFY2(!reference.isNull(), qPrintable(kReference + QStringLiteral(" is missing")));
+    QCOMPARE(reference.size(), shot.size());
+
+    int differing = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QRgb a = shot.pixel(x, y), b = reference.pixel(x, y);
+            if (std::abs(qRed(a) - qRed(b)) > kChannel ||
+                std::abs(qGreen(a) - qGreen(b)) > kChannel ||
+                std::abs(qBlue(a) - qBlue(b)) > kChannel)
+                ++differing;
+        }
+    const double share = double(differing) / (shot.width() * shot.height());
+    if (share > kShare) {
+        const QString failed = QDir::temp().filePath(
+            QStringLiteral("skinned-window-%1.png").arg(QCoreApplication::applicationPid()));
+        shot.save(failed);
+        QFAIL(qPrintable(QStringLiteral("%1 of %2 pixels differ from the reference; this run's "
+                                        "picture is %3")
+                             .arg(differing)
+                             .arg(shot.width() * shot.height())
+                             .arg(failed)));
+    }
+}
+
+void TestSkinRender::fractionalScaleCoversTheWholeWindow_data() {
+    QTest::addColumn<qreal>("scale");
+    for (qreal s : {1.25, 1.5, 1.75, 2.0})
+        QTest::newRow(qPrintable(QString::number(s))) << s;
+}
+
+void TestSkinRender::fractionalScaleCoversTheWholeWindow() {
+    QFETCH(qreal, scale);
+    PreviewWindow window(false);
+    window.LoadSkins(QStringLiteral(LUMVERA_SKINS_DIR));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QImage image(QSize(417, 508) * scale, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    image.setDevicePixelRatio(scale);
+    {
+        QPainter p(&image);
+        window.render(&p);
+    }
+    // The skin is opaque: a gap between two of its elements would let the ground show.
+    const int w = int(417 * scale), h = int(508 * scale);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (qAlpha(image.pixel(x, y)) != 255)
+                QFAIL(qPrintable(QStringLiteral("uncovered pixel at %1,%2").arg(x).arg(y)));
+    // Above 1.5 the window takes the dense pictures: its outline stays one device pixel wide per
+    // layout pixel, with no blur into its neighbour.
+    if (scale == 2.0) {
+        const QImage plain(QStringLiteral(LUMVERA_SKINS_DIR "/skin1/window@2x.png"));
+        QVERIFY(Near(image.pixel(200, 900), QColor(plain.pixel(200, 900)), 6));
+    }
+}
+
+QTEST_MAIN(TestSkinRender)
+#include "tst_skin_render.moc"

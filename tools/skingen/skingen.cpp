@@ -1,0 +1,385 @@
+// Draws the two skins that ship with Lumvera MP3, each picture at its plain size and at twice
+// that size (name@2x.png) for dense screens, and writes their skin.ini files.
+//
+//   skingen OUTDIR      writes OUTDIR/skin1 and OUTDIR/skin2
+//
+// Everything is drawn from vector shapes in layout pixels, so both sizes come out sharp.
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <cstdio>
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The palette: a navy caption over a cool, light body.
+const QColor kNavyTop(0x2e, 0x44, 0x74);
+const QColor kNavyBottom(0x1b, 0x28, 0x48);
+const QColor kOutline(0x14, 0x1d, 0x35);
+const QColor kBodyTop(0xee, 0xf2, 0xf7);
+const QColor kBodyBottom(0xdb, 0xe2, 0xec);
+const QColor kLine(0xc3, 0xcc, 0xda);
+const QColor kAccent(0x3d, 0x6f, 0xd8);
+const QColor kInk(0x1d, 0x24, 0x33);
+
+using Draw = std::function<void(QPainter&)>;
+
+bool g_ok = true;
+
+void Save(const QString& dir, const QString& name, QSize size, const Draw& draw) {
+    for (int scale : {1, 2}) {
+        QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        image.setDevicePixelRatio(scale);
+        {
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            draw(p);
+        }
+        const QString file = dir + u'/' + name + (scale == 2 ? u"@2x.png"_s : u".png"_s);
+        if (!image.save(file)) {
+            std::fprintf(stderr, "skingen: cannot write %s\n", qPrintable(file));
+            g_ok = false;
+        }
+    }
+}
+
+void WriteText(const QString& file, const QString& text) {
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(text.toUtf8()) < 0) {
+        std::fprintf(stderr, "skingen: cannot write %s\n", qPrintable(file));
+        g_ok = false;
+    }
+}
+
+QLinearGradient Vertical(qreal top, qreal bottom, const QColor& a, const QColor& b) {
+    QLinearGradient g(0, top, 0, bottom);
+    g.setColorAt(0, a);
+    g.setColorAt(1, b);
+    return g;
+}
+
+void RoundedBox(QPainter& p, const QRectF& r, qreal radius, const QBrush& fill,
+                const QColor& line) {
+    p.setPen(line.isValid() ? QPen(line, 1) : Qt::NoPen);
+    p.setBrush(fill);
+    p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+}
+
+// Two beamed notes, the program's mark, in a box of 12 by 14.
+void Notes(QPainter& p, QPointF at, const QColor& color) {
+    p.save();
+    p.translate(at);
+    p.setPen(Qt::NoPen);
+    p.setBrush(color);
+    p.drawEllipse(QRectF(0, 9.5, 4.6, 3.6));
+    p.drawEllipse(QRectF(7, 8, 4.6, 3.6));
+    p.drawRect(QRectF(3.6, 1.5, 1.1, 9.8));
+    p.drawRect(QRectF(10.6, 0, 1.1, 9.8));
+    QPainterPath beam;
+    beam.moveTo(3.6, 1.5);
+    beam.lineTo(11.7, 0);
+    beam.lineTo(11.7, 2.4);
+    beam.lineTo(3.6, 3.9);
+    beam.closeSubpath();
+    p.drawPath(beam);
+    p.restore();
+}
+
+constexpr int kW = 417, kH = 508;
+constexpr int kCaptionH = 20, kMenuTop = 20, kMenuH = 18, kClientTop = 38;
+const QRectF kInfoCard(8, 276, 401, 198);
+
+void DrawWindow(QPainter& p) {
+    p.fillRect(QRectF(0, 0, kW, kH), Vertical(0, kH, kBodyTop, kBodyBottom));
+
+    // Caption bar with a soft sheen on its upper half.
+    p.fillRect(QRectF(0, 0, kW, kCaptionH), Vertical(0, kCaptionH, kNavyTop, kNavyBottom));
+    p.fillRect(QRectF(0, 0, kW, kCaptionH / 2.0),
+               Vertical(0, kCaptionH / 2.0, QColor(255, 255, 255, 34), QColor(255, 255, 255, 8)));
+    Notes(p, QPointF(6, 3), QColor(0xcf, 0xdd, 0xfb));
+
+    // Menu bar.
+    p.fillRect(
+        QRectF(0, kMenuTop, kW, kMenuH),
+        Vertical(kMenuTop, kMenuTop + kMenuH, QColor(0xfa, 0xfb, 0xfd), QColor(0xec, 0xf0, 0xf6)));
+    p.fillRect(QRectF(0, kMenuTop + kMenuH - 1, kW, 1), kLine);
+
+    // The card behind the track information.
+    RoundedBox(p, kInfoCard, 6, QColor(255, 255, 255, 190), kLine);
+    p.fillRect(QRectF(kInfoCard.left() + 8, 302.5, kInfoCard.width() - 16, 1),
+               QColor(0xe2, 0xe7, 0xef));
+
+    // Footer behind the home-page link.
+    p.fillRect(QRectF(0, 477, kW, kH - 477),
+               Vertical(477, kH, QColor(0xd3, 0xdb, 0xe7), QColor(0xc8, 0xd1, 0xdf)));
+    p.fillRect(QRectF(0, 477, kW, 1), QColor(0xb9, 0xc4, 0xd4));
+
+    // The window's outline.
+    p.setPen(QPen(kOutline, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(0.5, 0.5, kW - 1, kH - 1));
+}
+
+enum class State { Normal, Hot, Pressed, Disabled };
+
+void CaptionButtonFace(QPainter& p, State state, bool danger) {
+    const QRectF r(0, 0, 16, 16);
+    QColor fill(255, 255, 255, 26);
+    if (state == State::Hot)
+        fill = danger ? QColor(0xd9, 0x4a, 0x45) : QColor(0x47, 0x66, 0xa8);
+    if (state == State::Pressed)
+        fill = danger ? QColor(0xa8, 0x30, 0x2c) : QColor(0x24, 0x37, 0x62);
+    if (state == State::Disabled)
+        fill = QColor(255, 255, 255, 10);
+    RoundedBox(p, r.adjusted(0, 0, 0, 0), 3, fill,
+               state == State::Disabled ? QColor(255, 255, 255, 24) : QColor(255, 255, 255, 60));
+}
+
+QPen SymbolPen(State state) {
+    const QColor c = state == State::Disabled ? QColor(0x6a, 0x7a, 0x9e)
+                     : state == State::Normal ? QColor(0xdc, 0xe5, 0xf7)
+                                              : QColor(Qt::white);
+    QPen pen(c, 1.6);
+    pen.setCapStyle(Qt::RoundCap);
+    return pen;
+}
+
+void CloseGlyph(QPainter& p, State s) {
+    CaptionButtonFace(p, s, true);
+    p.setPen(SymbolPen(s));
+    p.drawLine(QPointF(5, 5), QPointF(11, 11));
+    p.drawLine(QPointF(11, 5), QPointF(5, 11));
+}
+
+void MinimizeGlyph(QPainter& p, State s) {
+    CaptionButtonFace(p, s, false);
+    p.setPen(SymbolPen(s));
+    p.drawLine(QPointF(4.5, 11), QPointF(11.5, 11));
+}
+
+void MaximizeGlyph(QPainter& p, State s) {
+    CaptionButtonFace(p, s, false);
+    QPen pen = SymbolPen(s);
+    pen.setWidthF(1.2);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(4.5, 4.5, 7, 7));
+    p.drawLine(QPointF(4.5, 5.5), QPointF(11.5, 5.5));
+}
+
+void ToolPanel(QPainter& p) {
+    const QRectF r(0, 0, 64, 41);
+    p.fillRect(r, Vertical(0, 41, QColor(0xe4, 0xea, 0xf2), QColor(0xc9, 0xd3, 0xe1)));
+    p.fillRect(QRectF(0, 0, 64, 1), QColor(255, 255, 255, 200));
+    p.fillRect(QRectF(0, 40, 64, 1), QColor(0xa6, 0xb3, 0xc6));
+}
+
+void ToolButton(QPainter& p, State s) {
+    const QRectF r(1, 1, 73, 37);
+    QLinearGradient fill = Vertical(1, 38, QColor(0xfd, 0xfe, 0xff), QColor(0xe1, 0xe7, 0xf0));
+    QColor border(0xa3, 0xb0, 0xc4);
+    if (s == State::Hot) {
+        fill = Vertical(1, 38, QColor(0xff, 0xff, 0xff), QColor(0xe4, 0xee, 0xfd));
+        border = kAccent;
+    } else if (s == State::Pressed) {
+        fill = Vertical(1, 38, QColor(0xc9, 0xd4, 0xe3), QColor(0xdf, 0xe6, 0xf0));
+        border = QColor(0x6f, 0x82, 0xa3);
+    } else if (s == State::Disabled) {
+        fill = Vertical(1, 38, QColor(0xee, 0xf0, 0xf3), QColor(0xe4, 0xe7, 0xec));
+        border = QColor(0xc4, 0xca, 0xd3);
+    }
+    // A faint drop shadow under the face, except when pressed in.
+    if (s != State::Pressed)
+        RoundedBox(p, r.translated(0, 1), 5, QColor(0, 0, 0, 28), QColor());
+    RoundedBox(p, r, 5, fill, border);
+    if (s == State::Hot)
+        RoundedBox(p, r.adjusted(1, 1, -1, -1), 4, Qt::NoBrush, QColor(0x3d, 0x6f, 0xd8, 70));
+    if (s == State::Normal || s == State::Hot) {
+        p.setPen(QPen(QColor(255, 255, 255, 220), 1));
+        p.drawLine(QPointF(6, 2.5), QPointF(69, 2.5));
+    }
+}
+
+void ValueField(QPainter& p) {
+    RoundedBox(p, QRectF(0, 0, 40, 21), 3,
+               Vertical(0, 21, QColor(0xf3, 0xf6, 0xfa), QColor(0xfb, 0xfc, 0xfe)),
+               QColor(0xd2, 0xd9, 0xe4));
+}
+
+void MenuBarItem(QPainter& p) {
+    RoundedBox(p, QRectF(0, 1, 24, 16), 3, QColor(0xdc, 0xe6, 0xf8), QColor(0x9f, 0xb6, 0xe2));
+}
+
+void MenuPanel(QPainter& p) {
+    const QRectF r(0, 0, 64, 48);
+    p.fillRect(r, QColor(0xfc, 0xfd, 0xfe));
+    p.fillRect(QRectF(1, 1, 27, 46), QColor(0xed, 0xf1, 0xf7));
+    p.fillRect(QRectF(28, 1, 1, 46), QColor(0xdc, 0xe2, 0xeb));
+    p.setPen(QPen(QColor(0x8e, 0x9d, 0xb6), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(0.5, 0.5, 63, 47));
+}
+
+void MenuItem(QPainter& p) {
+    RoundedBox(p, QRectF(1, 0, 30, 22), 3,
+               Vertical(0, 22, QColor(0x4a, 0x7b, 0xe0), QColor(0x33, 0x62, 0xc8)),
+               QColor(0x2b, 0x55, 0xb3));
+}
+
+void Hint(QPainter& p) {
+    RoundedBox(p, QRectF(0, 0, 32, 24), 4,
+               Vertical(0, 24, QColor(0x29, 0x3c, 0x66), QColor(0x1b, 0x28, 0x48)),
+               QColor(0x5b, 0x8d, 0xef));
+}
+
+const char* kSkin1 =
+    R"(; Lumvera MP3, skin 1: the window, its caption and menu, the tool bar and the value labels.
+; Drawn by tools/skingen; redraw with `cmake --build build --target redraw_skins`.
+
+[skin]
+name = Lumvera Slate
+author = Lumvera MP3
+
+[window]
+picture = window.png
+clientrect = 1,38,415,469
+
+[caption]
+rect = 0,0,357,20
+indent = 24
+font = DejaVu Sans,12px,bold
+color = #eef3ff
+
+[minimizebutton]
+rect = 359,2,16,16
+picture = minimize.png
+hotpicture = minimize_hot.png
+pressedpicture = minimize_pressed.png
+
+[maximizebutton]
+rect = 378,2,16,16
+picture = maximize.png
+hotpicture = maximize_hot.png
+pressedpicture = maximize_pressed.png
+disabledpicture = maximize_disabled.png
+
+[closebutton]
+rect = 397,2,16,16
+picture = close.png
+hotpicture = close_hot.png
+pressedpicture = close_pressed.png
+
+[menubar]
+rect = 1,20,415,17
+
+[menubaritem]
+font = DejaVu Sans,12px
+color = #1d2433
+hotcolor = #13254d
+picture = menubar_item.png
+margins = 4
+padding = 9
+indent = 3
+
+[menu]
+picture = menu.png
+margins = 29,3,3,3
+border = 3
+font = DejaVu Sans,12px
+color = #1d2433
+disabledcolor = #9aa3b2
+separatorcolor = #d5dbe5
+itemheight = 24
+minwidth = 140
+
+[menuitem]
+picture = menu_item.png
+margins = 4
+hotcolor = #ffffff
+
+[toolpanel]
+picture = toolpanel.png
+margins = 2
+
+[toolbutton]
+picture = button.png
+hotpicture = button_hot.png
+pressedpicture = button_pressed.png
+disabledpicture = button_disabled.png
+margins = 7
+
+[label]
+picture = field.png
+margins = 4
+indent = 6
+font = DejaVu Sans,12px
+color = #1d2433
+)";
+
+const char* kSkin2 =
+    R"(; Lumvera MP3, skin 2: the caption labels, the time label and the hint window.
+; Drawn by tools/skingen; redraw with `cmake --build build --target redraw_skins`.
+
+[skin]
+name = Lumvera Slate captions
+author = Lumvera MP3
+
+[label]
+font = DejaVu Sans Condensed,10px,bold
+color = #2a3f6c
+
+[hint]
+picture = hint.png
+margins = 5
+padding = 6
+font = DejaVu Sans,12px
+color = #f2f6ff
+)";
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: skingen OUTDIR\n");
+        return 2;
+    }
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    const QString one = out + u"/skin1"_s, two = out + u"/skin2"_s;
+    if (!QDir().mkpath(one) || !QDir().mkpath(two)) {
+        std::fprintf(stderr, "skingen: cannot make the folders under %s\n", argv[1]);
+        return 1;
+    }
+
+    Save(one, u"window"_s, {kW, kH}, DrawWindow);
+    const std::pair<const char*, State> states[] = {
+        {"", State::Normal}, {"_hot", State::Hot}, {"_pressed", State::Pressed}};
+    for (const auto& [suffix, state] : states) {
+        const QString s = QString::fromLatin1(suffix);
+        Save(one, u"close"_s + s, {16, 16}, [state](QPainter& p) { CloseGlyph(p, state); });
+        Save(one, u"minimize"_s + s, {16, 16}, [state](QPainter& p) { MinimizeGlyph(p, state); });
+        Save(one, u"maximize"_s + s, {16, 16}, [state](QPainter& p) { MaximizeGlyph(p, state); });
+        Save(one, u"button"_s + s, {75, 39}, [state](QPainter& p) { ToolButton(p, state); });
+    }
+    Save(one, u"maximize_disabled"_s, {16, 16},
+         [](QPainter& p) { MaximizeGlyph(p, State::Disabled); });
+    Save(one, u"button_disabled"_s, {75, 39}, [](QPainter& p) { ToolButton(p, State::Disabled); });
+    Save(one, u"toolpanel"_s, {64, 41}, ToolPanel);
+    Save(one, u"field"_s, {40, 21}, ValueField);
+    Save(one, u"menubar_item"_s, {24, 18}, MenuBarItem);
+    Save(one, u"menu"_s, {64, 48}, MenuPanel);
+    Save(one, u"menu_item"_s, {32, 22}, MenuItem);
+    WriteText(one + u"/skin.ini"_s, QString::fromUtf8(kSkin1));
+
+    Save(two, u"hint"_s, {32, 24}, Hint);
+    WriteText(two + u"/skin.ini"_s, QString::fromUtf8(kSkin2));
+    return g_ok ? 0 : 1;
+}
