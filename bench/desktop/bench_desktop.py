@@ -31,6 +31,19 @@ def cpu_seconds(pid):
     return (int(fields[11]) + int(fields[12])) / TICK  # utime, stime
 
 
+def thread_cpu_seconds(pid):
+    """CPU time of the live threads, in nanoseconds' resolution (the scheduler's own count):
+    clock ticks are too coarse for an idle program."""
+    total = 0
+    for task in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{task}/schedstat") as f:
+                total += int(f.read().split()[0])
+        except (FileNotFoundError, ProcessLookupError):
+            pass
+    return total / 1e9
+
+
 def peak_rss_mb(pid):
     with open(f"/proc/{pid}/status") as f:
         for line in f:
@@ -114,9 +127,9 @@ def ours_idle(env, binary, folder, tracks):
         app.file_item(tracks.name, tracks)
         app.wait_title(os.path.join(folder, tracks.name))
         time.sleep(2)
-        c0 = cpu_seconds(app.proc.pid)
+        c0 = thread_cpu_seconds(app.proc.pid)
         time.sleep(IDLE_SECONDS)
-        return (cpu_seconds(app.proc.pid) - c0) / IDLE_SECONDS
+        return (thread_cpu_seconds(app.proc.pid) - c0) / IDLE_SECONDS
 
 
 # --- the peers ------------------------------------------------------------------------------
@@ -168,9 +181,9 @@ def peer_idle(env, peer, track, mon):
         peer.spawn(env, peer.pause_cmd).wait(10)
         mon.wait_silence(timeout=10)
         time.sleep(2)
-        c0 = cpu_seconds(p.pid)
+        c0 = thread_cpu_seconds(p.pid)
         time.sleep(IDLE_SECONDS)
-        return (cpu_seconds(p.pid) - c0) / IDLE_SECONDS
+        return (thread_cpu_seconds(p.pid) - c0) / IDLE_SECONDS
     finally:
         stop(p)
 
@@ -208,7 +221,8 @@ def main():
         print(msg, file=sys.stderr, flush=True)
 
     results = {}
-    with Env(private=False) as env:
+    # No accessibility bus: it would cost every player some start-up time.
+    with Env(private=False, a11y=False) as env:
         env.set_sink_volume(65536)
         start_dbus(env)
         folder = os.path.join(env.root, "music")

@@ -6,6 +6,7 @@ screen, what reaches the speakers (the null sink's monitor) and the system volum
 Usage: test_desktop.py BINARY SCENARIO   (SCENARIO: one of the names in SCENARIOS, or "all")
 Each scenario starts its own display, sound server and player, and removes them at the end."""
 
+import configparser
 import os
 import sys
 import time
@@ -76,7 +77,8 @@ class Player(App):
         x, y, w, h = self.geometry()
         # Unskinned, the native menu bar sits above the client area.
         self.client = (0, h - CLIENT[1])
-        self.locate()
+        if self.env.a11y:
+            self.locate()
         return self
 
     def locate(self):
@@ -160,6 +162,13 @@ def silent(samples, what):
 
 
 # --- scenarios -----------------------------------------------------------------------------
+
+def skin_rect(ini, section):
+    """A rectangle of the skin file: where the skin draws one of the window's parts."""
+    parser = configparser.ConfigParser(inline_comment_prefixes=(";",), interpolation=None)
+    parser.read(ini)
+    return tuple(int(v) for v in parser[section]["rect"].split(","))
+
 
 def same_pixels(shot, picture, regions):
     return all(shot.crop(*r) == picture.crop(*r) for r in regions)
@@ -389,8 +398,8 @@ def scenario_no_sound_server(binary):
 
 
 def scenario_exit(binary):
-    """File > Exit and the Close button end the program with exit code 0, also while a track
-    plays."""
+    """File > Exit, the Close button and the caption's close button end the program with exit
+    code 0, File > Exit also while a track plays."""
     with Env() as env:
         tracks = Tracks(env)
         with Player(env, binary, tracks.dir) as app, Monitor(env) as mon:
@@ -407,6 +416,12 @@ def scenario_exit(binary):
             app.press_button("close")
             rc = app.wait_exit()
             check(rc == 0, f"Close ended with {rc}")
+        with Player(env, binary, tracks.dir) as app:
+            app.started()
+            x, y, w, h = skin_rect(app.skin_file("skin1", "skin.ini"), "closebutton")
+            app.click(x + w // 2, y + h // 2)
+            rc = app.wait_exit()
+            check(rc == 0, f"the caption's close button ended with {rc}")
 
 
 SCENARIOS = {
