@@ -213,7 +213,7 @@ class Track:
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("binary")
-    ap.add_argument("--runs", type=int, default=5, help="starts per player (median is shown)")
+    ap.add_argument("--runs", type=int, default=9, help="starts per player (median is shown)")
     args = ap.parse_args()
     binary = os.path.abspath(args.binary)
 
@@ -231,11 +231,14 @@ def main():
 
         log("start to window ...")
         ours_start(env, binary, folder)  # warm the caches
-        results["start"] = {"Lumvera MP3": [ours_start(env, binary, folder)
-                                            for _ in range(args.runs)]}
         for peer in PEERS:
             peer_start(env, peer)
-            results["start"][peer.name] = [peer_start(env, peer) for _ in range(args.runs)]
+        # Taking turns, so that a busy moment of the machine falls on every player alike.
+        results["start"] = {"Lumvera MP3": []} | {peer.name: [] for peer in PEERS}
+        for _ in range(args.runs):
+            results["start"]["Lumvera MP3"].append(ours_start(env, binary, folder))
+            for peer in PEERS:
+                results["start"][peer.name].append(peer_start(env, peer))
 
         with Monitor(env) as mon:
             log("click to sound ...")
