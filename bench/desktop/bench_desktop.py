@@ -17,7 +17,7 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "desktop"))
-from harness import Env, Failure, Monitor, make_tone_mp3, poll, run, stop  # noqa: E402
+from harness import Env, Failure, Monitor, make_tone_mp3, poll, stop  # noqa: E402
 from test_desktop import Player  # noqa: E402
 
 TICK = os.sysconf("SC_CLK_TCK")

@@ -344,9 +344,6 @@ class Image:
     def __eq__(self, other):
         return (self.w, self.h, self.data) == (other.w, other.h, other.data)
 
-    def distinct_colours(self):
-        return len({self.data[i:i + 3] for i in range(0, len(self.data), 3)})
-
 
 def distance(a, b):
     return sum(abs(p - q) for pa, pb in zip(a, b) for p, q in zip(pa, pb))
@@ -413,9 +410,6 @@ class App:
     def click_screen(self, x, y, button=1):
         self.env.xdotool("mousemove", x, y)
         self.env.xdotool("click", button)
-
-    def move_away(self):
-        self.env.xdotool("mousemove", 0, 0)
 
     def focus(self, win):
         self.env.xdotool("windowfocus", "--sync", win, check_rc=False)
