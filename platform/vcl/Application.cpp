@@ -15,7 +15,9 @@ void SetMainWindow(QWidget* window) {
         g_mainWindow->setWindowTitle(g_title);
 }
 
-QWidget* MainWindow() { return g_mainWindow; }
+QWidget* MainWindow() {
+    return g_mainWindow;
+}
 
 void SetApplicationTitle(const QString& title) {
     g_title = title;
@@ -23,6 +25,8 @@ void SetApplicationTitle(const QString& title) {
         g_mainWindow->setWindowTitle(title);
 }
 
-QString ApplicationTitle() { return g_title; }
+QString ApplicationTitle() {
+    return g_title;
+}
 
 } // namespace vcl

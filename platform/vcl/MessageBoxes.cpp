@@ -16,7 +16,8 @@ QString ErrorBoxText(const QString& message) {
 
 namespace {
 void runBox(QMessageBox::Icon icon, const char* name, const QString& text, bool centreOnScreen) {
-    QMessageBox box(icon, ApplicationTitle(), text, QMessageBox::Ok, centreOnScreen ? nullptr : MainWindow());
+    QMessageBox box(icon, ApplicationTitle(), text, QMessageBox::Ok,
+                    centreOnScreen ? nullptr : MainWindow());
     box.setObjectName(name);
     if (centreOnScreen) {
         if (QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -1,0 +1,24 @@
+#pragma once
+// The walk over the frames of an ID3v2.3 tag (section 3.3 "ID3v2 frame overview").
+#include "TagFile.h"
+#include "TagInfo.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace ID3v2 {
+
+// Walks the frames from directly behind the tag header up to tagSize, storing the text of
+// every known frame in info. Stops at the first byte that cannot begin a frame ID (padding,
+// an extended header, garbage), at the end of the tag or of the file, and at any failure:
+// a short read, a negative frame size. Texts stored before a stop stay.
+//
+// Per frame at most 10 + 250 bytes are read; the rest of a large frame is passed over by
+// position. Nothing behind the tag is read unless a frame's declared size runs past it.
+void ReadFrames(const TagFile& file, int32_t tagSize, TagInfo& info);
+
+// Stores text as the FrameText of the entry of FrameIds equal to frameId (byte for byte);
+// an unknown ID changes nothing, a repeated one replaces the earlier text.
+void StoreFrame(std::string_view frameId, std::string_view text, TagInfo& info);
+
+} // namespace ID3v2

@@ -1,0 +1,127 @@
+#pragma once
+// What the window tests share: a watcher for modal boxes, real audio files made with GStreamer,
+// ID3v2.3 tags built byte by byte, and a person's double-click.
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+// Watches for modal widgets from the event loop they run. Each one seen is recorded; the next
+// queued action handles it, or, with none queued, it is closed at once.
+class ModalWatcher : public QObject {
+public:
+    struct Seen {
+        QString name, caption, text;
+    };
+    using Action = std::function<void(QWidget*)>;
+
+    ModalWatcher() {
+        connect(&m_timer, &QTimer::timeout, this, &ModalWatcher::poll);
+        m_timer.start(10);
+    }
+    void Then(Action action) { m_actions.push_back(std::move(action)); }
+    const std::vector<Seen>& seen() const { return m_seen; }
+    void clear() { m_seen.clear(); }
+
+    static void Close(QWidget* w) {
+        if (auto* dialog = qobject_cast<QDialog*>(w))
+            dialog->done(0);
+    }
+
+private:
+    void poll() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == m_current)
+            return;
+        m_current = modal;
+        Seen s{modal->objectName(), modal->windowTitle(), {}};
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            s.text = box->text();
+        m_seen.push_back(s);
+        Action action = &ModalWatcher::Close;
+        if (!m_actions.empty()) {
+            action = std::move(m_actions.front());
+            m_actions.pop_front();
+        }
+        action(modal);
+    }
+
+    QTimer m_timer;
+    QPointer<QWidget> m_current;
+    std::deque<Action> m_actions;
+    std::vector<Seen> m_seen;
+};
+
+// A mono sine as MP3, made by GStreamer.
+inline bool MakeMp3(const QString& path, double seconds) {
+    const int buffers = int(seconds * 10 + 0.5); // 4410 samples at 44.1 kHz: 0.1 s each
+    QProcess gst;
+    gst.start("gst-launch-1.0", {"-q", "audiotestsrc", QString("num-buffers=%1").arg(buffers),
+                                 "samplesperbuffer=4410", "!", "audio/x-raw,rate=44100,channels=1",
+                                 "!", "lamemp3enc", "!", "filesink", "location=" + path});
+    return gst.waitForFinished(30000) && gst.exitStatus() == QProcess::NormalExit &&
+           gst.exitCode() == 0 && QFile(path).size() > 0;
+}
+
+// One frame of an ID3v2.3 tag: ID, size (big-endian), two flag bytes, data.
+inline std::string Frame(const std::string& id, const std::string& data) {
+    std::string f = id;
+    const auto n = static_cast<uint32_t>(data.size());
+    for (int shift : {24, 16, 8, 0})
+        f += char((n >> shift) & 0xFF);
+    f += std::string(2, '\0');
+    return f + data;
+}
+
+// A UTF-16 text with its byte-order mark, little- or big-endian.
+inline std::string Utf16(const QString& text, bool littleEndian) {
+    std::string out = littleEndian ? std::string("\xFF\xFE") : std::string("\xFE\xFF");
+    for (QChar c : text) {
+        const char lo = char(c.unicode() & 0xFF), hi = char(c.unicode() >> 8);
+        out += littleEndian ? std::string{lo, hi} : std::string{hi, lo};
+    }
+    return out;
+}
+
+inline std::string Tag(const std::vector<std::string>& frames) {
+    std::string body;
+    for (const std::string& f : frames)
+        body += f;
+    body += std::string(64, '\0'); // padding
+    const auto n = static_cast<uint32_t>(body.size());
+    std::string header = "ID3\x03";
+    header += std::string(2, '\0'); // revision, flags
+    for (int shift : {21, 14, 7, 0})
+        header += char((n >> shift) & 0x7F);
+    return header + body;
+}
+
+// The tag, then the sound.
+inline bool WriteTagged(const QString& path, const std::string& tag, const QString& sound) {
+    QFile in(sound), out(path);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
+        return false;
+    out.write(tag.data(), qint64(tag.size()));
+    out.write(in.readAll());
+    return true;
+}
+
+// What a person's double-click sends: press, release, double-click, release.
+inline void DoubleClick(QWidget* widget, QPoint pos) {
+    QTest::mousePress(widget, Qt::LeftButton, {}, pos);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, pos);
+    QTest::mouseDClick(widget, Qt::LeftButton, {}, pos);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, pos);
+}
+
+} // namespace testsupport

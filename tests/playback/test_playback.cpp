@@ -1,0 +1,310 @@
+// Play, Pause, the double-click and the remaining-time label, with real GStreamer playback.
+#include "Application.h"
+#include "FormTestSupport.h"
+#include "Guard.h"
+#include "LumveraMP3.h"
+#include "MessageBoxes.h"
+#include "Playback.h"
+#include "TagText.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using testsupport::ModalWatcher;
+
+namespace {
+
+std::string bytes(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+int entryIndex(const TForm1& form, const std::string& name) {
+    for (int i = 0; i < form.FileListBox1->count(); ++i)
+        if (form.FileListBox1->Name(i) == name)
+            return i;
+    return -1;
+}
+
+QPoint entryCentre(TForm1& form, const std::string& name) {
+    QListWidgetItem* item = form.FileListBox1->item(entryIndex(form, name));
+    form.FileListBox1->scrollToItem(item);
+    return form.FileListBox1->visualItemRect(item).center();
+}
+
+void clickEntry(TForm1& form, const std::string& name) {
+    QTest::mouseClick(form.FileListBox1->viewport(), Qt::LeftButton, {}, entryCentre(form, name));
+}
+
+void tick(TForm1& form) {
+    vcl::Guard([&] { form.Timer1Timer(); });
+}
+
+} // namespace
+
+class TestPlayback : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<ModalWatcher> m_boxes;
+    std::unique_ptr<TForm1> m_form;
+
+    // A window whose player plays in real time (to a sink that keeps the clock) or ahead of it.
+    void makeForm(bool realTime) {
+        m_form = std::make_unique<TForm1>(
+            TForm1Options{realTime ? "fakesink sync=true" : "fakesink sync=false"});
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    }
+    TMediaPlayer& player() { return *m_form->MediaPlayer1; }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(m_dir.isValid());
+        QVERIFY(testsupport::MakeMp3(m_dir.filePath("long.mp3"), 3.0));
+        QVERIFY(testsupport::MakeMp3(m_dir.filePath("short.mp3"), 1.0));
+        const std::string tag =
+            testsupport::Tag({testsupport::Frame("TIT2", std::string("\0Short one", 10))});
+        QVERIFY(testsupport::WriteTagged(m_dir.filePath("tagged.mp3"), tag,
+                                         m_dir.filePath("short.mp3")));
+        QFile broken(m_dir.filePath("broken.mp3"));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write(QByteArray(2048, 'x'));
+        broken.close();
+        QVERIFY(QDir::setCurrent(m_dir.path()));
+    }
+
+    void init() {
+        vcl::SetApplicationTitle("Lumvera MP3");
+        m_boxes = std::make_unique<ModalWatcher>();
+    }
+    void cleanup() {
+        m_form.reset();
+        m_boxes.reset();
+    }
+
+    void remainingTimeText_data() {
+        QTest::addColumn<qint64>("ms");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("0 ms") << qint64(0) << "00:00";
+        QTest::newRow("999 ms") << qint64(999) << "00:00";
+        QTest::newRow("9.5 s") << qint64(9500) << "00:09";
+        QTest::newRow("59.999 s") << qint64(59999) << "00:59";
+        QTest::newRow("1 min") << qint64(60000) << "01:00";
+        QTest::newRow("3 min 25.12 s") << qint64(205120) << "03:25";
+        QTest::newRow("12 min 3 s") << qint64(723000) << "12:03";
+        QTest::newRow("59 min 59.999 s") << qint64(3599999) << "59:59";
+        QTest::newRow("1 h") << qint64(3600000) << "1:00:00";
+        QTest::newRow("1 h 5 min 7 s") << qint64(3907000) << "1:05:07";
+        QTest::newRow("negative") << qint64(-1500) << "00:00";
+        QTest::newRow("largest 32-bit") << qint64(2147483647) << "596:31:23";
+    }
+    void remainingTimeText() {
+        QFETCH(qint64, ms);
+        QFETCH(QString, text);
+        QCOMPARE(playback::RemainingTimeText(ms), text);
+    }
+
+    void labelText_data() {
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << QByteArray() << "";
+        QTest::newRow("ASCII") << QByteArray("Lame Title") << "Lame Title";
+        QTest::newRow("Latin-1") << QByteArray("Caf\xe9") << u8"Caf\u00e9";
+        QTest::newRow("UTF-8") << QByteArray("Caf\xc3\xa9") << u8"Caf\u00e9";
+        QTest::newRow("not UTF-8: Latin-1") << QByteArray("\xc3(") << u8"\u00c3(";
+        QTest::newRow("overlong UTF-8: Latin-1") << QByteArray("\xc0\xaf") << u8"\u00c0\u00af";
+        QTest::newRow("ends at zero byte") << QByteArray("Hi\0junk", 7) << "Hi";
+        // As the reader leaves them: the last zero byte went with the trimmed fill.
+        QTest::newRow("UTF-16LE, odd end") << QByteArray("\xff\xfeH\0i", 5) << "Hi";
+        QTest::newRow("UTF-16LE, LAME") << QByteArray("\xff\xfeL\0a\0m\0e", 9) << "Lame";
+        QTest::newRow("UTF-16BE") << QByteArray("\xfe\xff\0H\0i", 6) << "Hi";
+        QTest::newRow("UTF-16BE, odd end") << QByteArray("\xfe\xff\0H\0", 5) << "H";
+        QTest::newRow("UTF-16LE, non-Latin")
+            << QByteArray("\xff\xfe\x60\x21\x3a\x04", 6) << u8"\u2160\u043a";
+        QTest::newRow("UTF-16LE, surrogate pair")
+            << QByteArray("\xff\xfe\x3d\xd8\xb5\xdc", 6) << u8"\U0001F4B5";
+        QTest::newRow("UTF-16, ends at zero unit") << QByteArray("\xff\xfeH\0\0\0x\0", 8) << "H";
+        QTest::newRow("byte-order mark only") << QByteArray("\xff\xfe") << "";
+        QTest::newRow("one byte FF") << QByteArray("\xff") << u8"\u00ff";
+    }
+    void labelText() {
+        QFETCH(QByteArray, field);
+        QFETCH(QString, text);
+        QCOMPARE(playback::LabelText(field.toStdString()), text);
+    }
+
+    void playAndPauseBeforeAnySelection() {
+        makeForm(true);
+        QTest::mouseClick(m_form->spSkinButton1, Qt::LeftButton);
+        QTest::mouseClick(m_form->spSkinButton2, Qt::LeftButton);
+        QCOMPARE(m_boxes->seen().size(), size_t(2));
+        for (const ModalWatcher::Seen& box : m_boxes->seen()) {
+            QCOMPARE(box.name, QString(vcl::kErrorBoxName));
+            QCOMPARE(box.caption, QString("Lumvera MP3"));
+            QCOMPARE(box.text, QString("No MCI device open."));
+        }
+        QVERIFY(!player().IsOpen());
+        QVERIFY(!m_form->Timer1->isActive());
+        QCOMPARE(m_form->spSkinLabel13->Caption(), QString("  00:00"));
+        QCOMPARE(vcl::ApplicationTitle(), QString("Lumvera MP3"));
+    }
+
+    void playOnPlayingGoesOn() {
+        makeForm(true);
+        clickEntry(*m_form, "long.mp3");
+        QVERIFY(player().IsOpen());
+        // A fresh track that is not playing shows its whole length after a tick.
+        tick(*m_form);
+        QCOMPARE(m_form->spSkinLabel13->Caption(), playback::RemainingTimeText(player().Length()));
+        QTest::mouseClick(m_form->spSkinButton1, Qt::LeftButton);
+        QCOMPARE(player().Mode(), mpPlaying);
+        QTRY_VERIFY_WITH_TIMEOUT(player().Position() >= 600, 3000);
+        const int32_t before = player().Position();
+        QTest::mouseClick(m_form->spSkinButton1, Qt::LeftButton);
+        QCOMPARE(player().Mode(), mpPlaying);
+        QVERIFY(player().Position() >= before);
+        QVERIFY(m_boxes->seen().empty());
+    }
+
+    void pauseTwicePlaysOnFromThePausedPlace() {
+        makeForm(true);
+        clickEntry(*m_form, "long.mp3");
+        QVERIFY(player().IsOpen());
+        QTest::mouseClick(m_form->spSkinButton1, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(player().Position() >= 500, 3000);
+        QTest::mouseClick(m_form->spSkinButton2, Qt::LeftButton);
+        QCOMPARE(player().Mode(), mpPaused);
+        const int32_t paused = player().Position();
+        QTest::qWait(400);
+        QCOMPARE(player().Mode(), mpPaused);
+        QVERIFY(qAbs(player().Position() - paused) < 50);
+        tick(*m_form);
+        const QString shown = m_form->spSkinLabel13->Caption();
+        tick(*m_form); // paused: the label keeps its value
+        QCOMPARE(m_form->spSkinLabel13->Caption(), shown);
+
+        QTest::mouseClick(m_form->spSkinButton2, Qt::LeftButton);
+        QCOMPARE(player().Mode(), mpPlaying);
+        const int32_t resumed = player().Position();
+        QVERIFY(resumed >= paused - 50 && resumed < paused + 250);
+        QTRY_VERIFY_WITH_TIMEOUT(player().Position() > paused + 200, 3000);
+        QVERIFY(m_boxes->seen().empty());
+    }
+
+    void pauseOnAStoppedTrackDoesNothing() {
+        makeForm(false);
+        clickEntry(*m_form, "short.mp3");
+        QVERIFY(player().IsOpen());
+        QTest::mouseClick(m_form->spSkinButton2, Qt::LeftButton); // just opened
+        QCOMPARE(player().Mode(), mpStopped);
+        QCOMPARE(player().Position(), 0);
+        QSignalSpy finished(&player(), &TMediaPlayer::Finished);
+        QTest::mouseClick(m_form->spSkinButton1, Qt::LeftButton);
+        QVERIFY(finished.wait(5000));
+        QTest::mouseClick(m_form->spSkinButton2, Qt::LeftButton); // at the end
+        QCOMPARE(player().Mode(), mpStopped);
+        QCOMPARE(player().Position(), player().Length());
+        QVERIFY(m_boxes->seen().empty());
+    }
+
+    void endOfTrackThenPlayStartsAgain() {
+        makeForm(true);
+        clickEntry(*m_form, "short.mp3");
+        QVERIFY(player().IsOpen());
+        QSignalSpy finished(&player(), &TMediaPlayer::Finished);
+        QTest::mouseClick(m_form->spSkinButton1, Qt::LeftButton);
+        QVERIFY(finished.wait(5000));
+        tick(*m_form);
+        QCOMPARE(m_form->spSkinLabel13->Caption(), QString("00:00"));
+        tick(*m_form);
+        QCOMPARE(m_form->spSkinLabel13->Caption(), QString("00:00"));
+
+        QTest::mouseClick(m_form->spSkinButton1, Qt::LeftButton);
+        QCOMPARE(player().Mode(), mpPlaying);
+        QVERIFY(player().Position() < 300);
+        tick(*m_form);
+        QCOMPARE(m_form->spSkinLabel13->Caption(), QString("00:01"));
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(finished.count(), 2);
+        QVERIFY(m_boxes->seen().empty());
+    }
+
+    // The press of the double-click selects the entry (the click's selection steps); the
+    // double-click then runs them all again and plays from the start.
+    void doubleClickSelectsAgainAndPlays() {
+        makeForm(true);
+        TForm1& f = *m_form;
+        TID3v2* afterClick = nullptr;
+        int clicks = 0;
+        connect(f.FileListBox1, &vcl::TFileListBox::Click, this, [&] {
+            ++clicks;
+            afterClick = f.CurrentTag.get();
+            QCOMPARE(f.title->Caption(), QString("Short one"));
+            f.title->SetCaption("marker");
+            // If the double-click did not open again, its play would find no device.
+            f.MediaPlayer1->Close();
+        });
+        testsupport::DoubleClick(f.FileListBox1->viewport(), entryCentre(f, "tagged.mp3"));
+        QCOMPARE(clicks, 1);
+        QVERIFY(m_boxes->seen().empty());
+        QVERIFY(f.CurrentTag.get() != afterClick);          // a second new reader
+        QCOMPARE(f.title->Caption(), QString("Short one")); // the tag was read again
+        QCOMPARE(player().Mode(), mpPlaying);
+        QVERIFY(player().Position() < 300);
+        QCOMPARE(vcl::ApplicationTitle(),
+                 QString::fromStdString(bytes(m_dir.filePath("tagged.mp3"))));
+    }
+
+    void doubleClickOnAFileThatFailsDoesNotPlay() {
+        makeForm(true);
+        testsupport::DoubleClick(m_form->FileListBox1->viewport(),
+                                 entryCentre(*m_form, "broken.mp3"));
+        QCOMPARE(m_boxes->seen().size(), size_t(2)); // the click's error and the double-click's
+        for (const ModalWatcher::Seen& box : m_boxes->seen())
+            QVERIFY(box.text != QString("No MCI device open."));
+        QVERIFY(!player().IsOpen());
+    }
+
+    void tickAfterAFailedSelectionKeepsTheLabel() {
+        makeForm(true);
+        clickEntry(*m_form, "long.mp3");
+        QVERIFY(player().IsOpen());
+        tick(*m_form);
+        const QString shown = m_form->spSkinLabel13->Caption();
+        QVERIFY(shown != QString("  00:00"));
+        clickEntry(*m_form, "broken.mp3");
+        QCOMPARE(m_boxes->seen().size(), size_t(1));
+        QVERIFY(m_form->Timer1->isActive());
+        m_boxes->clear();
+        tick(*m_form);
+        QTest::qWait(1200); // and a real tick of the timer
+        QCOMPARE(m_form->spSkinLabel13->Caption(), shown);
+        QVERIFY(m_boxes->seen().empty());
+    }
+
+    void tickWhileAnErrorBoxIsOpen() {
+        makeForm(true);
+        clickEntry(*m_form, "long.mp3");
+        QVERIFY(player().IsOpen());
+        QTest::mouseClick(m_form->spSkinButton1, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(m_form->spSkinLabel13->Caption() != QString("  00:00"), 3000);
+        // Whatever the times are, a tick during the box writes the label anew.
+        QString atClose;
+        m_boxes->Then([&](QWidget* box) {
+            m_form->spSkinLabel13->SetCaption("marker");
+            QTimer::singleShot(1300, box, [&, box] {
+                atClose = m_form->spSkinLabel13->Caption();
+                ModalWatcher::Close(box);
+            });
+        });
+        vcl::ShowErrorBox("Something else went wrong");
+        QVERIFY(!atClose.isEmpty());
+        QVERIFY2(atClose != QString("marker"), qPrintable(atClose));
+        QCOMPARE(m_boxes->seen().size(), size_t(1));
+    }
+};
+
+QTEST_MAIN(TestPlayback)
+#include "test_playback.moc"
