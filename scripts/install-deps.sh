@@ -21,7 +21,7 @@ PKGS_RUN=(
 PKGS_TEST=(
   libgtest-dev libgmock-dev
   clang libclang-rt-14-dev libfuzzer-14-dev
-  xvfb xdotool x11-utils xauth imagemagick
+  xvfb xdotool x11-utils xauth imagemagick python3 dbus-daemon at-spi2-core libglib2.0-bin
   sox
   dpkg-dev file
 )
