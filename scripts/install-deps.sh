@@ -15,7 +15,7 @@ PKGS_RUN=(
   timgm6mb-soundfont
   libasound2-dev libasound2-plugins alsa-utils
   pulseaudio pulseaudio-utils
-  xdg-utils
+  xdg-utils fonts-dejavu-core fonts-dejavu-extra
 )
 # Tests, fuzzing, desktop tests and packaging.
 PKGS_TEST=(

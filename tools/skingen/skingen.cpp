@@ -318,8 +318,8 @@ margins = 7
 [label]
 picture = field.png
 margins = 4
-indent = 6
-font = DejaVu Sans,12px
+indent = 4
+font = DejaVu Sans,11px
 color = #1d2433
 )";
 
