@@ -1,6 +1,8 @@
 #pragma once
 // What the window tests share: a watcher for modal boxes, real audio files made with GStreamer,
 // ID3v2.3 tags built byte by byte, and a person's double-click.
+#include "LumveraMP3.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
@@ -142,6 +144,19 @@ inline void DoubleClick(QWidget* widget, QPoint pos) {
     QTest::mouseRelease(widget, Qt::LeftButton, {}, pos);
     QTest::mouseDClick(widget, Qt::LeftButton, {}, pos);
     QTest::mouseRelease(widget, Qt::LeftButton, {}, pos);
+}
+
+// A path as the file system's bytes.
+inline std::string bytes(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+// The row of the file list that shows the file name, or -1.
+inline int entryIndex(const TForm1& form, const std::string& name) {
+    for (int i = 0; i < form.FileListBox1->count(); ++i)
+        if (form.FileListBox1->Name(i) == name)
+            return i;
+    return -1;
 }
 
 } // namespace testsupport

@@ -17,20 +17,11 @@
 #include <algorithm>
 #include <memory>
 
+using testsupport::bytes;
+using testsupport::entryIndex;
 using testsupport::ModalWatcher;
 
 namespace {
-
-std::string bytes(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
-
-int entryIndex(const TForm1& form, const std::string& name) {
-    for (int i = 0; i < form.FileListBox1->count(); ++i)
-        if (form.FileListBox1->Name(i) == name)
-            return i;
-    return -1;
-}
 
 // A person's click on an entry of the file list.
 bool clickEntry(TForm1& form, const std::string& name) {

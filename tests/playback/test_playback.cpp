@@ -12,20 +12,11 @@
 #include <QTest>
 #include <memory>
 
+using testsupport::bytes;
+using testsupport::entryIndex;
 using testsupport::ModalWatcher;
 
 namespace {
-
-std::string bytes(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
-
-int entryIndex(const TForm1& form, const std::string& name) {
-    for (int i = 0; i < form.FileListBox1->count(); ++i)
-        if (form.FileListBox1->Name(i) == name)
-            return i;
-    return -1;
-}
 
 QPoint entryCentre(TForm1& form, const std::string& name) {
     QListWidgetItem* item = form.FileListBox1->item(entryIndex(form, name));
