@@ -15,14 +15,16 @@ SkinPicture::SkinPicture(QPixmap normal, QPixmap dense, QMargins margins)
     m_normal.setDevicePixelRatio(1.0);
     if (!dense.isNull()) {
         dense.setDevicePixelRatio(2.0);
-        m_dense = std::make_shared<Dense>(Dense{{}, std::move(dense)});
+        m_dense = std::make_shared<Dense>(Dense{{}, {}, std::move(dense)});
     }
 }
 
-SkinPicture SkinPicture::WithDenseFile(QPixmap normal, QByteArray denseFile, QMargins margins) {
+SkinPicture SkinPicture::WithDenseFile(QPixmap normal, QByteArray denseFile, QByteArray format,
+                                       QMargins margins) {
     SkinPicture picture(std::move(normal), QPixmap(), margins);
     if (!denseFile.isEmpty())
-        picture.m_dense = std::make_shared<Dense>(Dense{std::move(denseFile), {}});
+        picture.m_dense =
+            std::make_shared<Dense>(Dense{std::move(denseFile), std::move(format), {}});
     return picture;
 }
 
@@ -31,7 +33,8 @@ const QPixmap& SkinPicture::ForScale(qreal scale) const {
         return m_normal;
     if (!m_dense->m_file.isEmpty()) {
         QBuffer file(&m_dense->m_file);
-        QImageReader reader(&file);
+        // With its format named, the reader needs no image plugin to guess it from the bytes.
+        QImageReader reader(&file, m_dense->m_format);
         QImage image = reader.read();
         if (!image.isNull()) {
             m_dense->m_pixmap = QPixmap::fromImage(std::move(image));

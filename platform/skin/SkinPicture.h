@@ -16,9 +16,10 @@ class SkinPicture {
 public:
     SkinPicture() = default;
     SkinPicture(QPixmap normal, QPixmap dense, QMargins margins);
-    // denseFile is the twice-as-large copy as its file's bytes (empty: none), decoded when a
-    // dense painter first draws the picture.
-    static SkinPicture WithDenseFile(QPixmap normal, QByteArray denseFile, QMargins margins);
+    // denseFile is the twice-as-large copy as its file's bytes (empty: none) in the given image
+    // format, decoded when a dense painter first draws the picture.
+    static SkinPicture WithDenseFile(QPixmap normal, QByteArray denseFile, QByteArray format,
+                                     QMargins margins);
 
     bool IsNull() const { return m_normal.isNull(); }
     // Size in layout pixels (that of the plain picture).
@@ -40,6 +41,7 @@ private:
     // first asks for it. Copies of the picture share it, so it is decoded once.
     struct Dense {
         QByteArray m_file;
+        QByteArray m_format;
         QPixmap m_pixmap;
     };
     QPixmap m_normal;

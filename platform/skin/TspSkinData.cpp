@@ -172,7 +172,8 @@ private:
         if (file.open(QIODevice::ReadOnly))
             bytes = file.readAll();
         QBuffer buffer(&bytes);
-        QImageReader reader(&buffer);
+        // The suffix names the format, as it does for a picture read from its path.
+        QImageReader reader(&buffer, QFileInfo(path).suffix().toLatin1());
         if (bytes.isEmpty() || !reader.canRead() || !reader.size().isValid())
             Fail(QStringLiteral("cannot open the picture \"%1\": %2")
                      .arg(name, bytes.isEmpty() ? file.errorString() : reader.errorString()));
@@ -194,7 +195,8 @@ private:
         const QString densePath = Resolve(denseName, false);
         if (!densePath.isEmpty())
             dense = ReadDense(denseName, densePath);
-        return SkinPicture::WithDenseFile(std::move(normal), std::move(dense), margins);
+        return SkinPicture::WithDenseFile(std::move(normal), std::move(dense),
+                                          QFileInfo(densePath).suffix().toLatin1(), margins);
     }
 
     QString m_iniPath;
