@@ -5,6 +5,10 @@ MP3 plays, CPU while idling with a track open. Prints a table with the ratios.
 
 Run inside the test environment:
     scripts/test-env.sh python3 bench/desktop/bench_desktop.py build/bin/lumvera-mp3 [--runs N]
+        [--only start|sound|play|idle ...] [--no-peers]
+
+--only and --no-peers are for quick turns while working on one measure; the goals are only
+judged on a full run.
 """
 
 import argparse
@@ -214,7 +218,12 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("binary")
     ap.add_argument("--runs", type=int, default=9, help="starts per player (median is shown)")
+    ap.add_argument("--only", nargs="+", choices=["start", "sound", "play", "idle"],
+                    help="run only these measures")
+    ap.add_argument("--no-peers", action="store_true", help="measure only Lumvera MP3")
     args = ap.parse_args()
+    parts = set(args.only or ["start", "sound", "play", "idle"])
+    peers = [] if args.no_peers else PEERS
     binary = os.path.abspath(args.binary)
 
     def log(msg):
@@ -229,40 +238,45 @@ def main():
         os.makedirs(folder)
         tracks = Track(folder)
 
-        log("start to window ...")
-        ours_start(env, binary, folder)  # warm the caches
-        for peer in PEERS:
-            peer_start(env, peer)
-        # Taking turns, so that a busy moment of the machine falls on every player alike.
-        results["start"] = {"Lumvera MP3": []} | {peer.name: [] for peer in PEERS}
-        for _ in range(args.runs):
-            results["start"]["Lumvera MP3"].append(ours_start(env, binary, folder))
-            for peer in PEERS:
-                results["start"][peer.name].append(peer_start(env, peer))
+        if "start" in parts:
+            log("start to window ...")
+            ours_start(env, binary, folder)  # warm the caches
+            for peer in peers:
+                peer_start(env, peer)
+            # Taking turns, so that a busy moment of the machine falls on every player alike.
+            results["start"] = {"Lumvera MP3": []} | {peer.name: [] for peer in peers}
+            for _ in range(args.runs):
+                results["start"]["Lumvera MP3"].append(ours_start(env, binary, folder))
+                for peer in peers:
+                    results["start"][peer.name].append(peer_start(env, peer))
 
         with Monitor(env) as mon:
-            log("click to sound ...")
-            results["sound"] = {"Lumvera MP3": [
-                ours_click_to_sound(env, binary, folder, tracks, mon) for _ in range(3)]}
-            for peer in PEERS:
-                results["sound"][peer.name] = [
-                    peer_click_to_sound(env, peer, tracks.path, mon) for _ in range(3)]
-            log("playing 30 s ...")
-            cpu, rss = ours_playing(env, binary, folder, tracks, mon)
-            results["cpu"] = {"Lumvera MP3": [cpu]}
-            results["rss"] = {"Lumvera MP3": [rss]}
-            for peer in PEERS:
-                cpu, rss = peer_playing(env, peer, tracks.path, mon)
-                results["cpu"][peer.name] = [cpu]
-                results["rss"][peer.name] = [rss]
-            sound, cpu, rss = mpg123_playing(env, tracks.path, mon)
-            results["sound"]["mpg123"] = [sound]
-            results["cpu"]["mpg123"] = [cpu]
-            results["rss"]["mpg123"] = [rss]
-            log("idle 30 s ...")
-            results["idle"] = {"Lumvera MP3": [ours_idle(env, binary, folder, tracks)]}
-            for peer in PEERS:
-                results["idle"][peer.name] = [peer_idle(env, peer, tracks.path, mon)]
+            if "sound" in parts:
+                log("click to sound ...")
+                results["sound"] = {"Lumvera MP3": [
+                    ours_click_to_sound(env, binary, folder, tracks, mon) for _ in range(3)]}
+                for peer in peers:
+                    results["sound"][peer.name] = [
+                        peer_click_to_sound(env, peer, tracks.path, mon) for _ in range(3)]
+            if "play" in parts:
+                log("playing 30 s ...")
+                cpu, rss = ours_playing(env, binary, folder, tracks, mon)
+                results["cpu"] = {"Lumvera MP3": [cpu]}
+                results["rss"] = {"Lumvera MP3": [rss]}
+                for peer in peers:
+                    cpu, rss = peer_playing(env, peer, tracks.path, mon)
+                    results["cpu"][peer.name] = [cpu]
+                    results["rss"][peer.name] = [rss]
+                if peers:
+                    sound, cpu, rss = mpg123_playing(env, tracks.path, mon)
+                    results.setdefault("sound", {})["mpg123"] = [sound]
+                    results["cpu"]["mpg123"] = [cpu]
+                    results["rss"]["mpg123"] = [rss]
+            if "idle" in parts:
+                log("idle 30 s ...")
+                results["idle"] = {"Lumvera MP3": [ours_idle(env, binary, folder, tracks)]}
+                for peer in peers:
+                    results["idle"][peer.name] = [peer_idle(env, peer, tracks.path, mon)]
 
     rows = [
         ("start to visible window", "start", 1000, "ms", "{:.0f}"),
@@ -277,6 +291,8 @@ def main():
     print(head)
     print("-" * len(head))
     for label, key, scale, unit, fmt in rows:
+        if "Lumvera MP3" not in results.get(key, {}):
+            continue
         med = {p: statistics.median(v) * scale for p, v in results[key].items()}
         cells = " ".join(f"{fmt.format(med[p]) if p in med else '-':>11}" for p in players)
         ratios = []
@@ -289,6 +305,8 @@ def main():
     print(f"\nmedians; starts: {args.runs} runs each, click to sound: 3 runs each (mpg123: "
           "its start with the file), CPU and RSS: one run each, from start to the end of "
           "the track; idle: ours with a track opened, peers with the track paused.")
+    if parts != {"start", "sound", "play", "idle"} or not peers:
+        return 0  # a partial run judges no goals
     ok = True
     med = {k: {p: statistics.median(v) for p, v in d.items()} for k, d in results.items()}
     goals = [

@@ -1,5 +1,7 @@
 #include "SkinPicture.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QPaintDevice>
 #include <QPainter>
 #include <algorithm>
@@ -9,14 +11,38 @@
 namespace skin {
 
 SkinPicture::SkinPicture(QPixmap normal, QPixmap dense, QMargins margins)
-    : m_normal(std::move(normal)), m_dense(std::move(dense)), m_margins(margins) {
+    : m_normal(std::move(normal)), m_margins(margins) {
     m_normal.setDevicePixelRatio(1.0);
-    if (!m_dense.isNull())
-        m_dense.setDevicePixelRatio(2.0);
+    if (!dense.isNull()) {
+        dense.setDevicePixelRatio(2.0);
+        m_dense = std::make_shared<Dense>(Dense{{}, {}, std::move(dense)});
+    }
+}
+
+SkinPicture SkinPicture::WithDenseFile(QPixmap normal, QByteArray denseFile, QByteArray format,
+                                       QMargins margins) {
+    SkinPicture picture(std::move(normal), QPixmap(), margins);
+    if (!denseFile.isEmpty())
+        picture.m_dense =
+            std::make_shared<Dense>(Dense{std::move(denseFile), std::move(format), {}});
+    return picture;
 }
 
 const QPixmap& SkinPicture::ForScale(qreal scale) const {
-    return (scale > 1.5 && !m_dense.isNull()) ? m_dense : m_normal;
+    if (scale <= 1.5 || !m_dense)
+        return m_normal;
+    if (!m_dense->m_file.isEmpty()) {
+        QBuffer file(&m_dense->m_file);
+        // With its format named, the reader needs no image plugin to guess it from the bytes.
+        QImageReader reader(&file, m_dense->m_format);
+        QImage image = reader.read();
+        if (!image.isNull()) {
+            m_dense->m_pixmap = QPixmap::fromImage(std::move(image));
+            m_dense->m_pixmap.setDevicePixelRatio(2.0);
+        }
+        m_dense->m_file.clear(); // one try: a copy that does not decode leaves the plain one
+    }
+    return m_dense->m_pixmap.isNull() ? m_normal : m_dense->m_pixmap;
 }
 
 qreal PainterScale(const QPainter& painter) {

@@ -2,6 +2,7 @@
 
 #include "SkinIni.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -156,11 +157,27 @@ private:
 
     QPixmap Read(const QString& name, const QString& path) const {
         QImageReader reader(path);
-        const QImage image = reader.read();
+        QImage image = reader.read();
         if (image.isNull())
             Fail(QStringLiteral("cannot open the picture \"%1\": %2")
                      .arg(name, reader.errorString()));
-        return QPixmap::fromImage(image);
+        return QPixmap::fromImage(std::move(image)); // takes the pixels over instead of a copy
+    }
+
+    // The dense copy is only checked here (that it is a picture, from its header) and kept as
+    // its bytes: the painter that needs it decodes it.
+    QByteArray ReadDense(const QString& name, const QString& path) const {
+        QFile file(path);
+        QByteArray bytes;
+        if (file.open(QIODevice::ReadOnly))
+            bytes = file.readAll();
+        QBuffer buffer(&bytes);
+        // The suffix names the format, as it does for a picture read from its path.
+        QImageReader reader(&buffer, QFileInfo(path).suffix().toLatin1());
+        if (bytes.isEmpty() || !reader.canRead() || !reader.size().isValid())
+            Fail(QStringLiteral("cannot open the picture \"%1\": %2")
+                     .arg(name, bytes.isEmpty() ? file.errorString() : reader.errorString()));
+        return bytes;
     }
 
     static QString DenseName(const QString& name) {
@@ -173,12 +190,13 @@ private:
 
     SkinPicture LoadPicture(const QString& name, const QMargins& margins) const {
         QPixmap normal = Read(name, Resolve(name, true));
-        QPixmap dense;
+        QByteArray dense;
         const QString denseName = DenseName(name);
         const QString densePath = Resolve(denseName, false);
         if (!densePath.isEmpty())
-            dense = Read(denseName, densePath);
-        return SkinPicture(std::move(normal), std::move(dense), margins);
+            dense = ReadDense(denseName, densePath);
+        return SkinPicture::WithDenseFile(std::move(normal), std::move(dense),
+                                          QFileInfo(densePath).suffix().toLatin1(), margins);
     }
 
     QString m_iniPath;
