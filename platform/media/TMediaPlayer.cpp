@@ -843,7 +843,11 @@ int32_t TMediaPlayer::Position() {
     }
     if (m->m_atEnd)
         return Length();
-    m->m_lastPositionMs = m->currentPositionMs().value_or(m->m_lastPositionMs);
+    // Only a rewind or a new open moves a track back, and both reset the last position. While
+    // a sink changes state (paused to playing, under load) the pipeline may briefly answer 0,
+    // which would make the remaining time jump to the whole length for a tick.
+    if (const std::optional<int64_t> now = m->currentPositionMs())
+        m->m_lastPositionMs = std::max(m->m_lastPositionMs, *now);
     return int32_t(std::clamp<int64_t>(m->m_lastPositionMs, 0, INT32_MAX));
 }
 
