@@ -1,6 +1,7 @@
 #pragma once
 // What the window tests share: a watcher for modal boxes, real audio files made with GStreamer,
 // ID3v2.3 tags built byte by byte, and a person's double-click.
+#include "ChooseInDialog.h"
 #include "LumveraMP3.h"
 
 #include <QApplication>
@@ -71,18 +72,6 @@ private:
     std::deque<Action> m_actions;
     std::vector<Seen> m_seen;
 };
-
-// Types a path into the open dialog's name field and presses Open, as a user would. Choosing
-// through selectFile() instead races with the dialog's folder model, which loads in the
-// background: before it has loaded, the dialog may take the folder for the choice.
-inline void TypeAndOpen(QWidget* w, const QString& path) {
-    auto* dialog = qobject_cast<QFileDialog*>(w);
-    QVERIFY(dialog);
-    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-    QVERIFY(name);
-    name->setText(path);
-    static_cast<QDialog*>(dialog)->accept();
-}
 
 // A mono sine as MP3, made by GStreamer.
 inline bool MakeMp3(const QString& path, double seconds) {

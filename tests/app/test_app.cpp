@@ -365,7 +365,7 @@ private slots:
         TForm1& f = *m_form;
         const std::string folder = f.FileListBox1->Directory();
         m_boxes->Then(
-            [&](QWidget* w) { testsupport::TypeAndOpen(w, m_dir.filePath("tagged.mp3")); });
+            [&](QWidget* w) { testsupport::ChooseInDialog(w, m_dir.filePath("tagged.mp3")); });
         f.Open1->trigger();
         QCOMPARE(m_boxes->seen().size(), size_t(1));
         QVERIFY(f.MediaPlayer1->IsOpen());
@@ -374,11 +374,8 @@ private slots:
         QCOMPARE(f.FileListBox1->ItemIndex(), -1);
 
         const std::string missing = path("missing.mp3");
-        m_boxes->Then([&](QWidget* w) {
-            auto* dialog = qobject_cast<QFileDialog*>(w);
-            dialog->selectFile(QString::fromStdString(missing)); // not in the folder's model
-            static_cast<QDialog*>(dialog)->accept();
-        });
+        m_boxes->Then(
+            [&](QWidget* w) { testsupport::ChooseInDialog(w, QString::fromStdString(missing)); });
         f.Open1->trigger();
         QCOMPARE(m_boxes->seen().size(), size_t(3));
         QCOMPARE(m_boxes->seen()[2].name, QString(vcl::kErrorBoxName));

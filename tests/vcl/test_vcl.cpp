@@ -1,17 +1,20 @@
 // The browser controls, the open dialog, the boxes and the volume bar on real folders and files.
 #include "Application.h"
+#include "ChooseInDialog.h"
 #include "FileBrowser.h"
 #include "FileMask.h"
 #include "MessageBoxes.h"
 #include "TOpenDialog.h"
 #include "TProgressBar.h"
 
+#include "ChooseInDialog.h"
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+
 #include <QTest>
 #include <QTimer>
 #include <fcntl.h>
@@ -384,8 +387,7 @@ private slots:
             QVERIFY(box->isSizeGripEnabled());
             firstFilter = box->selectedNameFilter();
             box->selectNameFilter(box->nameFilters().at(2));
-            box->selectFile(missing); // a typed name of a file that does not exist
-            static_cast<QDialog*>(box)->accept();
+            testsupport::ChooseInDialog(box, missing); // a typed name of a missing file
         });
         QVERIFY(dialog.Execute());
         QVERIFY(firstFilter.startsWith("All files(*.*)"));
