@@ -22,42 +22,18 @@
 
 namespace {
 
-struct ObjectUnref {
-    void operator()(gpointer p) const {
+// One deleter for every GLib and GStreamer handle: the release function is part of the type.
+template <auto Release> struct Releaser {
+    template <class T> void operator()(T* p) const {
         if (p)
-            gst_object_unref(p);
+            Release(p);
     }
 };
-template <class T> using GstPtr = std::unique_ptr<T, ObjectUnref>;
-
-struct MessageUnref {
-    void operator()(GstMessage* m) const {
-        if (m)
-            gst_message_unref(m);
-    }
-};
-using MessagePtr = std::unique_ptr<GstMessage, MessageUnref>;
-
-struct CapsUnref {
-    void operator()(GstCaps* c) const {
-        if (c)
-            gst_caps_unref(c);
-    }
-};
-using CapsPtr = std::unique_ptr<GstCaps, CapsUnref>;
-
-struct ErrorFree {
-    void operator()(GError* e) const {
-        if (e)
-            g_error_free(e);
-    }
-};
-using ErrorPtr = std::unique_ptr<GError, ErrorFree>;
-
-struct CharFree {
-    void operator()(gchar* s) const { g_free(s); }
-};
-using CharPtr = std::unique_ptr<gchar, CharFree>;
+template <class T> using GstPtr = std::unique_ptr<T, Releaser<gst_object_unref>>;
+using MessagePtr = std::unique_ptr<GstMessage, Releaser<gst_message_unref>>;
+using CapsPtr = std::unique_ptr<GstCaps, Releaser<gst_caps_unref>>;
+using ErrorPtr = std::unique_ptr<GError, Releaser<g_error_free>>;
+using CharPtr = std::unique_ptr<gchar, Releaser<g_free>>;
 
 // decodebin's GstAutoplugSelectResult lives in a header GStreamer does not install.
 constexpr int kAutoplugTry = 0;
