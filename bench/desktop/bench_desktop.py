@@ -5,7 +5,10 @@ MP3 plays, CPU while idling with a track open. Prints a table with the ratios.
 
 Run inside the test environment:
     scripts/test-env.sh python3 bench/desktop/bench_desktop.py build/bin/lumvera-mp3 [--runs N]
-        [--only start|sound|play|idle ...] [--no-peers]
+        [--only start|sound|play|idle ...] [--no-peers] [--floor build-bench/bin/lumvera-floor]
+
+--floor adds lumvera-floor's CPU and memory for the same track: a Qt 6 window with one line of
+text playing through the same media layer, the least any player built this way can cost.
 
 --only and --no-peers are for quick turns while working on one measure; the goals are only
 judged on a full run.
@@ -193,8 +196,14 @@ def peer_idle(env, peer, track, mon):
 
 
 def mpg123_playing(env, track, mon):
+    return run_to_end(env, ["mpg123", "-q", track], mon)
+
+
+def run_to_end(env, args, mon):
+    """A program that plays the track from its command line and exits at the end: time to
+    first sound, CPU seconds and peak RSS."""
     t = time.monotonic()
-    p = subprocess.Popen(["mpg123", "-q", track], env=env.env, stdout=subprocess.DEVNULL,
+    p = subprocess.Popen(args, env=env.env, cwd=env.home, stdout=subprocess.DEVNULL,
                          stderr=subprocess.DEVNULL)
     heard = mon.wait_sound(t, timeout=10)
     _, status, usage = os.wait4(p.pid, 0)
@@ -221,6 +230,7 @@ def main():
     ap.add_argument("--only", nargs="+", choices=["start", "sound", "play", "idle"],
                     help="run only these measures")
     ap.add_argument("--no-peers", action="store_true", help="measure only Lumvera MP3")
+    ap.add_argument("--floor", help="lumvera-floor, measured beside the players while playing")
     args = ap.parse_args()
     parts = set(args.only or ["start", "sound", "play", "idle"])
     peers = [] if args.no_peers else PEERS
@@ -267,6 +277,10 @@ def main():
                     cpu, rss = peer_playing(env, peer, tracks.path, mon)
                     results["cpu"][peer.name] = [cpu]
                     results["rss"][peer.name] = [rss]
+                if args.floor:
+                    _, cpu, rss = run_to_end(env, [os.path.abspath(args.floor), tracks.path], mon)
+                    results["cpu"]["Qt floor"] = [cpu]
+                    results["rss"]["Qt floor"] = [rss]
                 if peers:
                     sound, cpu, rss = mpg123_playing(env, tracks.path, mon)
                     results.setdefault("sound", {})["mpg123"] = [sound]
@@ -285,9 +299,9 @@ def main():
         (f"peak RSS playing a {TRACK_SECONDS} s MP3", "rss", 1, "MB", "{:.1f}"),
         (f"CPU idling {IDLE_SECONDS} s, track open", "idle", 100, "% core", "{:.3f}"),
     ]
-    players = ["Lumvera MP3", "Audacious", "Qmmp", "mpg123"]
+    players = ["Lumvera MP3", "Audacious", "Qmmp", "mpg123", "Qt floor"]
     head = f"{'measure':42} {'unit':>6} " + " ".join(f"{p:>11}" for p in players)
-    head += "  ours/Aud  ours/Qmmp  ours/mpg123"
+    head += "  ours/Aud  ours/Qmmp  ours/mpg123  ours/floor"
     print(head)
     print("-" * len(head))
     for label, key, scale, unit, fmt in rows:
@@ -301,7 +315,8 @@ def main():
                 ratios.append(f"{med['Lumvera MP3'] / med[p]:.2f}")
             else:
                 ratios.append("-")
-        print(f"{label:42} {unit:>6} {cells}  {ratios[0]:>8}  {ratios[1]:>9}  {ratios[2]:>11}")
+        print(f"{label:42} {unit:>6} {cells}  {ratios[0]:>8}  {ratios[1]:>9}  {ratios[2]:>11}"
+              f"  {ratios[3]:>10}")
     print(f"\nmedians; starts: {args.runs} runs each, click to sound: 3 runs each (mpg123: "
           "its start with the file), CPU and RSS: one run each, from start to the end of "
           "the track; idle: ours with a track opened, peers with the track paused.")
