@@ -203,12 +203,21 @@ def run_to_end(env, args, mon):
     """A program that plays the track from its command line and exits at the end: time to
     first sound, CPU seconds and peak RSS."""
     t = time.monotonic()
-    p = subprocess.Popen(args, env=env.env, cwd=env.home, stdout=subprocess.DEVNULL,
+    p = subprocess.Popen(args, env=env.env, stdout=subprocess.DEVNULL,
                          stderr=subprocess.DEVNULL)
     heard = mon.wait_sound(t, timeout=10)
+    # The peak as the players' is read: from /proc while it runs. wait4's ru_maxrss would also
+    # count this script's own pages, which the child holds between fork and exec.
+    peak = 0.0
+    while os.waitid(os.P_PID, p.pid, os.WEXITED | os.WNOHANG | os.WNOWAIT) is None:
+        try:
+            peak = max(peak, peak_rss_mb(p.pid))
+        except (FileNotFoundError, ProcessLookupError):
+            break
+        time.sleep(0.05)
     _, status, usage = os.wait4(p.pid, 0)
     p.returncode = os.waitstatus_to_exitcode(status)
-    return heard - t, usage.ru_utime + usage.ru_stime, usage.ru_maxrss / 1024
+    return heard - t, usage.ru_utime + usage.ru_stime, peak
 
 
 # --- the run --------------------------------------------------------------------------------
