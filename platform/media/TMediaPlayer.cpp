@@ -685,6 +685,25 @@ struct TMediaPlayer::Impl {
         m_lastPositionMs = 0;
         return true;
     }
+
+    // The commands that need a track raise what the program's handlers show in the error box.
+    void requireDevice() {
+        if (!m_device) {
+            setError(errNotOpen);
+            throw EMCIDeviceError("No MCI device open");
+        }
+    }
+
+    bool startPlaying() {
+        if (gst_element_set_state(m_device->pipeline.get(), GST_STATE_PLAYING) ==
+            GST_STATE_CHANGE_FAILURE) {
+            setError(errCommandFailed);
+            return false;
+        }
+        m_mode = mpPlaying;
+        setError(errNone);
+        return true;
+    }
 };
 
 TMediaPlayer::TMediaPlayer(QObject* parent) : QObject(parent), m(std::make_unique<Impl>(this)) {}
@@ -765,29 +784,17 @@ void TMediaPlayer::Close() {
 }
 
 void TMediaPlayer::Play() {
-    if (!m->m_device) {
-        m->setError(errNotOpen);
-        throw EMCIDeviceError("No MCI device open");
-    }
+    m->requireDevice();
     if (AutoRewind && Position() == Length() && !m->seekToStart()) {
         m->setError(errCommandFailed);
         return;
     }
-    if (gst_element_set_state(m->m_device->pipeline.get(), GST_STATE_PLAYING) ==
-        GST_STATE_CHANGE_FAILURE) {
-        m->setError(errCommandFailed);
-        return;
-    }
-    m->m_mode = mpPlaying;
-    m->m_atEnd = false;
-    m->setError(errNone);
+    if (m->startPlaying())
+        m->m_atEnd = false;
 }
 
 void TMediaPlayer::Pause() {
-    if (!m->m_device) {
-        m->setError(errNotOpen);
-        throw EMCIDeviceError("No MCI device open");
-    }
+    m->requireDevice();
     if (m->m_mode == mpPlaying) {
         GstElement* pipeline = m->m_device->pipeline.get();
         if (gst_element_set_state(pipeline, GST_STATE_PAUSED) == GST_STATE_CHANGE_FAILURE ||
@@ -805,18 +812,12 @@ void TMediaPlayer::Pause() {
 }
 
 int32_t TMediaPlayer::Length() {
-    if (!m->m_device) {
-        m->setError(errNotOpen);
-        throw EMCIDeviceError("No MCI device open");
-    }
+    m->requireDevice();
     return int32_t(std::clamp<int64_t>(m->m_lengthMs, 0, INT32_MAX));
 }
 
 int32_t TMediaPlayer::Position() {
-    if (!m->m_device) {
-        m->setError(errNotOpen);
-        throw EMCIDeviceError("No MCI device open");
-    }
+    m->requireDevice();
     if (m->m_atEnd)
         return Length();
     // Only a rewind or a new open moves a track back, and both reset the last position. While
@@ -836,13 +837,7 @@ void TMediaPlayer::Resume() {
         m->setError(errNotPaused);
         return;
     }
-    if (gst_element_set_state(m->m_device->pipeline.get(), GST_STATE_PLAYING) ==
-        GST_STATE_CHANGE_FAILURE) {
-        m->setError(errCommandFailed);
-        return;
-    }
-    m->m_mode = mpPlaying;
-    m->setError(errNone);
+    m->startPlaying();
 }
 
 void TMediaPlayer::Rewind() {
