@@ -23,7 +23,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-plugins-bad, gstreamer1.0-plugins-ugly, gstreamer1.0-libav, gstreamer1.0-pulseaudio, timgm6mb-soundfont | fluid-soundfont-gm, libasound2-plugins")
-# Qt's platform plugins beyond X11 (Wayland and others).
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-qpa-plugins")
+# Qt's platform plugins beyond X11 (Wayland and others); a sound server, whose client library
+# (a dependency through the binary) the volume talks to: without one only ALSA's card is left.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-qpa-plugins, pipewire-pulse | pulseaudio")
 
 include(CPack)

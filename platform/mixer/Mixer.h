@@ -3,7 +3,8 @@
 // find its speakers (master output) volume, read it, set it, close.
 //
 // IMixer is what the volume code talks to, so its arithmetic can be driven by a scripted mixer
-// in tests; AlsaMixer is the real one.
+// in tests; PulseMixer (the sound server's) and AlsaMixer (where no server runs) are the real
+// ones.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -44,6 +45,28 @@ public:
     // Releases the device; no change notice arrives afterwards. Not to be called from inside
     // the change callback.
     virtual void Close() = 0;
+
+    // Whether the speakers are muted; false (muted left as it was) when the mixer cannot say.
+    virtual bool ReadMuted(bool& muted) {
+        (void)muted;
+        return false;
+    }
+    // Mutes or unmutes the speakers; false when the mixer has no such switch.
+    virtual bool WriteMuted(bool muted) {
+        (void)muted;
+        return false;
+    }
+    // The loudest value the speakers take. It may lie above the control's max (100 %): an
+    // output amplified in software goes further, and another program may have set it there.
+    virtual std::optional<int32_t> SpeakersMaximum() {
+        const std::optional<VolumeControl> control = SpeakersVolume();
+        if (!control)
+            return std::nullopt;
+        return control->max;
+    }
+    // Whether the speakers can be read and set right now. A mixer whose device went away (the
+    // sound server stopped) says false until it is back.
+    virtual bool Available() const { return true; }
 };
 
 // The ALSA simple mixer on the device "default". On PulseAudio and PipeWire desktops that is the
@@ -62,6 +85,8 @@ public:
     bool Read(int32_t& value) override;
     bool Write(int32_t value) override;
     void Close() override;
+
+    bool Available() const override { return m_mixer && m_speakers && !m_gone; }
 
     // True while change notices can still arrive: open, and the device has not gone away.
     bool Listening() const { return !m_notifiers.empty() && !m_gone; }
