@@ -1,19 +1,16 @@
 #include "FileBrowser.h"
 
+#include "FileFilter.h"
 #include "FileMask.h"
+#include "FilePaths.h"
 
 #include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QStorageInfo>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <algorithm>
-#include <array>
-#include <dirent.h>
-#include <filesystem>
 #include <memory>
-#include <sys/stat.h>
 
 namespace vcl {
 namespace {
@@ -44,124 +41,7 @@ private:
     const int& m_height;
 };
 
-struct DirCloser {
-    void operator()(DIR* dir) const { closedir(dir); }
-};
-
-unsigned char foldCase(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c;
-}
-
-bool nameLess(const std::string& a, const std::string& b) {
-    const auto fold = [](char x, char y) {
-        return foldCase(static_cast<unsigned char>(x)) < foldCase(static_cast<unsigned char>(y));
-    };
-    if (std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), fold))
-        return true;
-    if (std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(), fold))
-        return false;
-    return a < b;
-}
-
-bool isFolder(const std::string& path) {
-    struct stat st {};
-    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-// Absolute, without "." and ".." steps and without a trailing "/" (except at the root).
-std::string normalFolder(const std::string& folder) {
-    namespace fs = std::filesystem;
-    fs::path p(folder);
-    if (p.is_relative()) {
-        std::error_code ec;
-        p = fs::current_path(ec) / p;
-    }
-    std::string s = p.lexically_normal().string();
-    while (s.size() > 1 && s.back() == '/')
-        s.pop_back();
-    return s.empty() ? std::string("/") : s;
-}
-
-std::string currentFolder() {
-    std::error_code ec;
-    const auto cwd = std::filesystem::current_path(ec);
-    return ec ? std::string("/") : cwd.string();
-}
-
-bool isPseudoFileSystem(const QByteArray& type, const std::string& root) {
-    static constexpr std::array kPseudoTypes = {
-        "proc",       "sysfs",    "devtmpfs",  "devpts",  "cgroup",          "cgroup2",
-        "securityfs", "pstore",   "bpf",       "debugfs", "tracefs",         "configfs",
-        "fusectl",    "mqueue",   "hugetlbfs", "autofs",  "binfmt_misc",     "rpc_pipefs",
-        "nsfs",       "efivarfs", "selinuxfs", "ramfs",   "fuse.gvfsd-fuse", "fuse.portal"};
-    for (const char* t : kPseudoTypes)
-        if (type == t)
-            return true;
-    const auto under = [&root](std::string_view top) {
-        return root.compare(0, top.size(), top) == 0 &&
-               (root.size() == top.size() || root[top.size()] == '/');
-    };
-    // Removable media are mounted under /run/media on some desktops; the rest of /run is not.
-    if (under("/run") && !under("/run/media"))
-        return true;
-    return under("/proc") || under("/sys") || under("/dev") || under("/var/run") ||
-           under("/var/lock");
-}
-
 } // namespace
-
-FolderContents ReadFolder(const std::string& folder) {
-    FolderContents contents;
-    std::unique_ptr<DIR, DirCloser> dir(opendir(folder.c_str()));
-    if (!dir)
-        return contents;
-    const int fd = dirfd(dir.get());
-    while (const dirent* entry = readdir(dir.get())) {
-        const std::string name = entry->d_name;
-        if (name.empty() || name.front() == '.')
-            continue;
-        struct stat st {};
-        if (fstatat(fd, name.c_str(), &st, 0) != 0)
-            continue;
-        if (S_ISREG(st.st_mode))
-            contents.files.push_back(name);
-        else if (S_ISDIR(st.st_mode))
-            contents.folders.push_back(name);
-    }
-    std::sort(contents.files.begin(), contents.files.end(), nameLess);
-    std::sort(contents.folders.begin(), contents.folders.end(), nameLess);
-    return contents;
-}
-
-QString DisplayName(const std::string& bytes) {
-    return QFile::decodeName(QByteArray::fromStdString(bytes));
-}
-
-std::vector<std::string> MountedVolumes() {
-    std::vector<std::string> roots;
-    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-        if (!volume.isValid() || !volume.isReady())
-            continue;
-        const std::string root = QFile::encodeName(volume.rootPath()).toStdString();
-        if (root.empty() || isPseudoFileSystem(volume.fileSystemType(), root) || !isFolder(root))
-            continue;
-        roots.push_back(root);
-    }
-    std::sort(roots.begin(), roots.end());
-    roots.erase(std::unique(roots.begin(), roots.end()), roots.end());
-    return roots;
-}
-
-std::string VolumeOf(const std::string& path, const std::vector<std::string>& volumes) {
-    std::string best;
-    for (const std::string& v : volumes) {
-        const bool contains = path.compare(0, v.size(), v) == 0 &&
-                              (path.size() == v.size() || v.back() == '/' || path[v.size()] == '/');
-        if (contains && v.size() > best.size())
-            best = v;
-    }
-    return best;
-}
 
 // --- TFileListBox ---
 
@@ -169,7 +49,8 @@ TFileListBox::TFileListBox(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
     setItemDelegate(new ListItemDelegate(m_itemHeight, this));
-    connect(this, &QListWidget::itemDoubleClicked, this, [this] { emit DblClick(); });
+    connect(this, &QListWidget::itemDoubleClicked, this,
+            [this] { emit fileActivated(FileName()); });
 }
 
 void TFileListBox::SetDirectory(const std::string& folder) {
@@ -233,7 +114,7 @@ std::string TFileListBox::FileName() const {
 void TFileListBox::mousePressEvent(QMouseEvent* event) {
     QListWidget::mousePressEvent(event);
     if (event->button() == Qt::LeftButton && itemAt(event->position().toPoint()))
-        emit Click();
+        emit fileClicked(FileName());
 }
 
 void TFileListBox::keyPressEvent(QKeyEvent* event) {
@@ -241,12 +122,12 @@ void TFileListBox::keyPressEvent(QKeyEvent* event) {
     // With nothing selected the first arrow key selects the first entry, not the second.
     if (before < 0 && count() > 0 && (event->key() == Qt::Key_Down || event->key() == Qt::Key_Up)) {
         SetItemIndex(0);
-        emit Click();
+        emit fileClicked(FileName());
         return;
     }
     QListWidget::keyPressEvent(event);
     if (ItemIndex() >= 0 && ItemIndex() != before)
-        emit Click();
+        emit fileClicked(FileName());
 }
 
 // --- TDirectoryListBox ---
@@ -260,12 +141,12 @@ TDirectoryListBox::TDirectoryListBox(QWidget* parent) : QListWidget(parent) {
 }
 
 void TDirectoryListBox::SetDirectory(const std::string& folder) {
-    m_directory = normalFolder(folder);
+    m_directory = NormalFolder(folder);
     m_lastFolder[VolumeOf(m_directory, m_volumes())] = m_directory;
     rebuild();
     if (m_fileList)
         m_fileList->SetDirectory(m_directory);
-    emit Change();
+    emit directoryChanged(m_directory);
 }
 
 std::string TDirectoryListBox::Drive() const {
@@ -278,7 +159,7 @@ void TDirectoryListBox::SetDrive(const std::string& volume) {
     const auto last = m_lastFolder.find(volume);
     std::string target = last != m_lastFolder.end() ? last->second : volume;
     // A remembered folder may be gone since; its nearest existing parent on the volume stands in.
-    while (target.size() > volume.size() && !isFolder(target))
+    while (target.size() > volume.size() && !IsFolder(target))
         target = std::filesystem::path(target).parent_path().string();
     SetDirectory(target);
 }
@@ -344,8 +225,8 @@ void TDirectoryListBox::rebuild() {
 
 TDriveComboBox::TDriveComboBox(QWidget* parent) : QComboBox(parent) {
     Refresh();
-    SetDrive(VolumeOf(currentFolder(), MountedVolumes()));
-    connect(this, &QComboBox::activated, this, [this] { emit Change(); });
+    SetDrive(VolumeOf(CurrentFolder(), MountedVolumes()));
+    connect(this, &QComboBox::activated, this, [this] { emit driveChosen(Drive()); });
 }
 
 void TDriveComboBox::Refresh() {
@@ -385,13 +266,12 @@ TFilterComboBox::TFilterComboBox(QWidget* parent) : QComboBox(parent) {
 
 void TFilterComboBox::SetFilter(const QString& filter) {
     m_filter = filter;
-    const QStringList parts = filter.split('|');
     QSignalBlocker block(this);
     clear();
     m_masks.clear();
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        addItem(parts[i]);
-        m_masks << parts[i + 1];
+    for (const FilterEntry& entry : ParseFilter(filter)) {
+        addItem(entry.description);
+        m_masks << entry.pattern;
     }
     setCurrentIndex(m_masks.isEmpty() ? -1 : 0);
     block.unblock();

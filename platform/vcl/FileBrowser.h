@@ -10,23 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "FilePaths.h"
+
 namespace vcl {
-
-struct FolderContents {
-    std::vector<std::string> files;   // regular files (symbolic links followed)
-    std::vector<std::string> folders; // sub-folders
-};
-// Names in the folder, dot-names left out, each list sorted by name. A folder that can't be
-// read gives two empty lists.
-FolderContents ReadFolder(const std::string& folder);
-
-// How a name or path in bytes is shown.
-QString DisplayName(const std::string& bytes);
-
-// Mount points of the mounted volumes that hold files, pseudo file systems left out.
-std::vector<std::string> MountedVolumes();
-// The volume (of those given) on which path lies: the longest mount point that contains it.
-std::string VolumeOf(const std::string& path, const std::vector<std::string>& volumes);
 
 class TFileListBox : public QListWidget {
     Q_OBJECT
@@ -51,10 +37,11 @@ public:
     std::string FileName() const;
 
 signals:
-    // The user selected an entry, with the mouse or with the keyboard (also the one that was
-    // selected already, when clicked).
-    void Click();
-    void DblClick();
+    // The user selected the entry of path, with the mouse or with the keyboard (also the one
+    // that was selected already, when clicked).
+    void fileClicked(const std::string& path);
+    // A double-click on the entry of path; its first press has raised fileClicked already.
+    void fileActivated(const std::string& path);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -90,7 +77,8 @@ public:
     void SetVolumeSource(VolumeSource source) { m_volumes = std::move(source); }
 
 signals:
-    void Change();
+    // The current folder is now folder.
+    void directoryChanged(const std::string& folder);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -117,8 +105,8 @@ public:
     void SetDrive(const std::string& volume);
 
 signals:
-    // The user picked a volume from the list (also the one already shown).
-    void Change();
+    // The user picked volume from the list (also the one already shown).
+    void driveChosen(const std::string& volume);
 
 protected:
     void showPopup() override;

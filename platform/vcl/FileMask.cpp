@@ -53,10 +53,4 @@ bool MatchesMask(std::string_view name, std::string_view mask) {
     }
 }
 
-std::string JoinPath(const std::string& folder, const std::string& name) {
-    if (!folder.empty() && folder.back() == '/')
-        return folder + name;
-    return folder + "/" + name;
-}
-
 } // namespace vcl

@@ -10,7 +10,4 @@ namespace vcl {
 // ignored for ASCII letters; other bytes must be equal.
 bool MatchesMask(std::string_view name, std::string_view mask);
 
-// folder + "/" + name, without a second "/" when the folder already ends in one (a root).
-std::string JoinPath(const std::string& folder, const std::string& name);
-
 } // namespace vcl

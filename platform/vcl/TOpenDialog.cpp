@@ -1,5 +1,7 @@
 #include "TOpenDialog.h"
 
+#include "FileFilter.h"
+
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -21,14 +23,13 @@ bool TOpenDialog::Execute() {
     dialog.setSizeGripEnabled(true);
 
     QStringList nameFilters, descriptions;
-    const QStringList parts = Filter.split('|');
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    for (const FilterEntry& entry : ParseFilter(Filter)) {
         // QDir's "*.*" wants a dot in the name; the platform's matches every name.
-        QStringList patterns = parts[i + 1].split(';', Qt::SkipEmptyParts);
+        QStringList patterns = entry.pattern.split(';', Qt::SkipEmptyParts);
         for (QString& p : patterns)
             p = p.trimmed() == QLatin1String("*.*") ? QStringLiteral("*") : p.trimmed();
-        nameFilters << parts[i] + QStringLiteral(" (") + patterns.join(' ') + ')';
-        descriptions << parts[i];
+        nameFilters << entry.description + QStringLiteral(" (") + patterns.join(' ') + ')';
+        descriptions << entry.description;
     }
     if (!nameFilters.isEmpty()) {
         dialog.setNameFilters(nameFilters);

@@ -2,12 +2,13 @@
 #include "Application.h"
 #include "ChooseInDialog.h"
 #include "FileBrowser.h"
+#include "FileFilter.h"
 #include "FileMask.h"
+#include "FilePaths.h"
 #include "MessageBoxes.h"
 #include "TOpenDialog.h"
 #include "TProgressBar.h"
 
-#include "ChooseInDialog.h"
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -205,13 +206,14 @@ private slots:
         list.SetDirectory(bytes(dir));
         list.show();
         QVERIFY(QTest::qWaitForWindowExposed(&list));
-        QSignalSpy clicks(&list, &vcl::TFileListBox::Click);
-        QSignalSpy doubles(&list, &vcl::TFileListBox::DblClick);
+        QSignalSpy clicks(&list, &vcl::TFileListBox::fileClicked);
+        QSignalSpy doubles(&list, &vcl::TFileListBox::fileActivated);
 
         const QPoint second = list.visualItemRect(list.item(1)).center();
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, second);
         QCOMPARE(clicks.count(), 1);
         QCOMPARE(list.FileName(), bytes(dir) + "/2.mp3");
+        QCOMPARE(clicks.last().at(0).value<std::string>(), bytes(dir) + "/2.mp3");
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, second); // the same entry again
         QCOMPARE(clicks.count(), 2);
 
@@ -219,12 +221,14 @@ private slots:
         QTest::keyClick(&list, Qt::Key_Down);
         QCOMPARE(clicks.count(), 3);
         QCOMPARE(list.FileName(), bytes(dir) + "/3.mp3");
+        QCOMPARE(clicks.last().at(0).value<std::string>(), bytes(dir) + "/3.mp3");
         QTest::keyClick(&list, Qt::Key_Down); // at the end: nothing moves, no click
         QCOMPARE(clicks.count(), 3);
 
         const QPoint first = list.visualItemRect(list.item(0)).center();
         doubleClick(list.viewport(), first);
         QCOMPARE(doubles.count(), 1);
+        QCOMPARE(doubles.last().at(0).value<std::string>(), bytes(dir) + "/1.mp3");
         QCOMPARE(clicks.count(), 4); // the first press of the two
         QCOMPARE(list.FileName(), bytes(dir) + "/1.mp3");
         // Below the last entry nothing is chosen.
@@ -255,7 +259,7 @@ private slots:
         vcl::TFileListBox files;
         vcl::TDirectoryListBox folders;
         folders.SetFileList(&files);
-        QSignalSpy changes(&folders, &vcl::TDirectoryListBox::Change);
+        QSignalSpy changes(&folders, &vcl::TDirectoryListBox::directoryChanged);
         folders.SetDirectory(top + "/music/");
         QCOMPARE(folders.Directory(), top + "/music");
         QCOMPARE(files.Directory(), top + "/music");
@@ -307,7 +311,7 @@ private slots:
         folders.SetVolumeSource([&volumes] { return volumes; });
         folders.SetDirectory(a + "/deep");
         QCOMPARE(folders.Drive(), a);
-        QSignalSpy changes(&folders, &vcl::TDirectoryListBox::Change);
+        QSignalSpy changes(&folders, &vcl::TDirectoryListBox::directoryChanged);
         folders.SetDrive(a); // the volume already shown: nothing
         QCOMPARE(changes.count(), 0);
 
@@ -346,6 +350,26 @@ private slots:
         QCOMPARE(vcl::VolumeOf("/media/usb/music", {"/", "/media/usb", "/media/usb2"}),
                  std::string("/media/usb"));
         QCOMPARE(vcl::VolumeOf("/media/usb2", {"/", "/media/usb"}), std::string("/"));
+    }
+
+    void filterTextIsReadAsPairs_data() {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QStringList>("pairs"); // description, pattern, description, ...
+        QTest::newRow("two") << "MP3 files(*.mp3)|*.mp3|All (*.*)|*.*"
+                             << QStringList{"MP3 files(*.mp3)", "*.mp3", "All (*.*)", "*.*"};
+        QTest::newRow("several masks") << "Music|*.mp3;*.wav"
+                                       << QStringList{"Music", "*.mp3;*.wav"};
+        QTest::newRow("description without pattern")
+            << "MP3|*.mp3|Dangling" << QStringList{"MP3", "*.mp3"};
+        QTest::newRow("empty") << "" << QStringList{};
+    }
+    void filterTextIsReadAsPairs() {
+        QFETCH(QString, filter);
+        QFETCH(QStringList, pairs);
+        QStringList read;
+        for (const vcl::FilterEntry& e : vcl::ParseFilter(filter))
+            read << e.description << e.pattern;
+        QCOMPARE(read, pairs);
     }
 
     void filterComboSetsTheMask() {
@@ -453,7 +477,7 @@ private slots:
         bar.SetPosition(-5);
         QCOMPARE(bar.Position(), 0);
         QCOMPARE(bar.focusPolicy(), Qt::NoFocus);
-        QSignalSpy presses(&bar, &vcl::TProgressBar::MouseDown);
+        QSignalSpy presses(&bar, &vcl::TProgressBar::mousePressed);
         QTest::mousePress(&bar, Qt::LeftButton, {}, QPoint(100, 8));
         QCOMPARE(presses.count(), 1);
         QCOMPARE(presses.at(0).at(2).toInt(), 100);
