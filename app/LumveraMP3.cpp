@@ -68,7 +68,7 @@ TForm1::TForm1(const TForm1Options& options, QWidget* parent) : QMainWindow(pare
     vcl::SetMainWindow(this);
     createComponents();
     if (!options.AudioSink.empty())
-        MediaPlayer1->SetAudioSink(options.AudioSink);
+        MediaPlayer1->setAudioSink(options.AudioSink);
     connectHandlers();
     vcl::Guard([this] { FormCreate(); });
 }

@@ -18,21 +18,20 @@ QString RemainingTimeText(int64_t milliseconds) {
 }
 
 void PlayCommand(TMediaPlayer& MediaPlayer1) {
-    MediaPlayer1.Play();
+    MediaPlayer1.play();
 }
 
 void PauseCommand(TMediaPlayer& MediaPlayer1) {
-    MediaPlayer1.Pause();
+    MediaPlayer1.pause();
 }
 
 void TimerTick(TMediaPlayer& MediaPlayer1, TspSkinLabel& spSkinLabel13) {
-    if (!MediaPlayer1.IsOpen())
+    if (!MediaPlayer1.isOpen())
         return;
-    MediaPlayer1.SetTimeFormat(tfMilliseconds);
     int64_t remaining = 0;
     try {
-        const int64_t length = MediaPlayer1.Length();
-        remaining = length - MediaPlayer1.Position();
+        const int64_t length = MediaPlayer1.length();
+        remaining = length - MediaPlayer1.position();
     } catch (const EMCIDeviceError&) {
         return;
     }

@@ -9,8 +9,7 @@ namespace playback {
 
 void SelectTrack(const std::string& P, const SelectionParts& parts) {
     parts.CurrentTag = std::make_unique<TID3v2>();
-    parts.MediaPlayer1.FileName = P;
-    parts.MediaPlayer1.Open();
+    parts.MediaPlayer1.open(P);
     // start() on a running timer would restart its one-second rhythm.
     if (!parts.Timer1.isActive())
         parts.Timer1.start();

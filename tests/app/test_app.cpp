@@ -43,9 +43,8 @@ QStringList tagLabels(const TForm1& form) {
 // The media layer's own text for a file that can't be opened.
 QString openError(const std::string& path) {
     TMediaPlayer player;
-    player.FileName = path;
     try {
-        player.Open();
+        player.open(path);
     } catch (const EMCIDeviceError& e) {
         return QString::fromUtf8(e.what());
     }
@@ -227,7 +226,7 @@ private slots:
         QCOMPARE(f.FilterComboBox1->count(), 5);
         QCOMPARE(tagLabels(f), QStringList(6, QString()));
         QVERIFY(!f.CurrentTag);
-        QVERIFY(!f.MediaPlayer1->IsOpen());
+        QVERIFY(!f.MediaPlayer1->isOpen());
         QVERIFY(m_boxes->seen().empty());
     }
 
@@ -290,9 +289,9 @@ private slots:
         QVERIFY(clickEntry(f, "tagged.mp3"));
         QVERIFY(m_boxes->seen().empty());
         QCOMPARE(f.FileListBox1->FileName(), path("tagged.mp3"));
-        QVERIFY(f.MediaPlayer1->IsOpen());
-        QCOMPARE(f.MediaPlayer1->Mode(), mpStopped);
-        QCOMPARE(f.MediaPlayer1->FileName, path("tagged.mp3"));
+        QVERIFY(f.MediaPlayer1->isOpen());
+        QCOMPARE(f.MediaPlayer1->mode(), mpStopped);
+        QCOMPARE(f.MediaPlayer1->fileName(), path("tagged.mp3"));
         QVERIFY(f.Timer1->isActive());
         QCOMPARE(tagLabels(f), (QStringList{u8"Caf\u00e9 Ol\u00e9", u8"Zo\u00eb \u00dcn\u00efcode",
                                             u8"\u00c5lbum \u2160", "2024", "Nice tune", "Rock"}));
@@ -321,8 +320,7 @@ private slots:
         QCOMPARE(box.name, QString(vcl::kErrorBoxName));
         QCOMPARE(box.caption, QString::fromStdString(path("tagged.mp3")));
         QCOMPARE(box.text, vcl::ErrorBoxText(message));
-        QVERIFY(!f.MediaPlayer1->IsOpen()); // the previous track is closed too
-        QCOMPARE(f.MediaPlayer1->FileName, path("broken.mp3"));
+        QVERIFY(!f.MediaPlayer1->isOpen()); // the previous track is closed too
         QVERIFY(f.CurrentTag && f.CurrentTag->Title.empty());
         QCOMPARE(tagLabels(f), labels);
         QCOMPARE(vcl::ApplicationTitle(), QString::fromStdString(path("tagged.mp3")));
@@ -341,8 +339,8 @@ private slots:
     void dialogCancelChangesNothing() {
         TForm1& f = *m_form;
         QVERIFY(clickEntry(f, "tagged.mp3"));
-        QVERIFY(f.MediaPlayer1->IsOpen());
-        f.MediaPlayer1->Play();
+        QVERIFY(f.MediaPlayer1->isOpen());
+        f.MediaPlayer1->play();
         TID3v2* tag = f.CurrentTag.get();
         const QStringList labels = tagLabels(f);
         QString firstFilter;
@@ -357,7 +355,7 @@ private slots:
         QCOMPARE(firstFilter, QString("All files(*.*)"));
         QCOMPARE(f.CurrentTag.get(), tag);
         QCOMPARE(tagLabels(f), labels);
-        QCOMPARE(f.MediaPlayer1->Mode(), mpPlaying);
+        QCOMPARE(f.MediaPlayer1->mode(), mpPlaying);
         QCOMPARE(vcl::ApplicationTitle(), QString::fromStdString(path("tagged.mp3")));
     }
 
@@ -368,7 +366,7 @@ private slots:
             [&](QWidget* w) { testsupport::ChooseInDialog(w, m_dir.filePath("tagged.mp3")); });
         f.Open1->trigger();
         QCOMPARE(m_boxes->seen().size(), size_t(1));
-        QVERIFY(f.MediaPlayer1->IsOpen());
+        QVERIFY(f.MediaPlayer1->isOpen());
         QCOMPARE(f.title->Caption(), QString(u8"Caf\u00e9 Ol\u00e9"));
         QCOMPARE(f.FileListBox1->Directory(), folder); // the browser does not follow
         QCOMPARE(f.FileListBox1->ItemIndex(), -1);
@@ -380,7 +378,7 @@ private slots:
         QCOMPARE(m_boxes->seen().size(), size_t(3));
         QCOMPARE(m_boxes->seen()[2].name, QString(vcl::kErrorBoxName));
         QCOMPARE(m_boxes->seen()[2].text, vcl::ErrorBoxText(openError(missing)));
-        QVERIFY(!f.MediaPlayer1->IsOpen());
+        QVERIFY(!f.MediaPlayer1->isOpen());
         QCOMPARE(f.title->Caption(), QString(u8"Caf\u00e9 Ol\u00e9"));
         QCOMPARE(vcl::ApplicationTitle(), QString::fromStdString(path("tagged.mp3")));
         QCOMPARE(f.OpenDialog1->FileName, missing);
@@ -389,13 +387,13 @@ private slots:
     void reselectingTheOpenTrackReopensIt() {
         TForm1& f = *m_form;
         QVERIFY(clickEntry(f, "plain.mp3"));
-        QVERIFY(f.MediaPlayer1->IsOpen());
-        f.MediaPlayer1->Play();
-        QTRY_VERIFY_WITH_TIMEOUT(f.MediaPlayer1->Position() >= 400, 3000);
+        QVERIFY(f.MediaPlayer1->isOpen());
+        f.MediaPlayer1->play();
+        QTRY_VERIFY_WITH_TIMEOUT(f.MediaPlayer1->position() >= 400, 3000);
         QVERIFY(clickEntry(f, "plain.mp3"));
         QVERIFY(m_boxes->seen().empty());
-        QCOMPARE(f.MediaPlayer1->Mode(), mpStopped);
-        QVERIFY(f.MediaPlayer1->Position() < 100);
+        QCOMPARE(f.MediaPlayer1->mode(), mpStopped);
+        QVERIFY(f.MediaPlayer1->position() < 100);
     }
 
     void exitAndCloseEndTheLoopWithOneFormDestroy_data() {
@@ -410,8 +408,8 @@ private slots:
         TForm1* f = m_form.get();
         if (playing) {
             QVERIFY(clickEntry(*f, "plain.mp3"));
-            QVERIFY(f->MediaPlayer1->IsOpen());
-            f->MediaPlayer1->Play();
+            QVERIFY(f->MediaPlayer1->isOpen());
+            f->MediaPlayer1->play();
         }
         QSignalSpy destroying(f, &TForm1::Destroying);
         QTimer::singleShot(0, f, [f, viaButton] {

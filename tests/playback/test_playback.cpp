@@ -136,7 +136,7 @@ private slots:
             QCOMPARE(box.caption, QString("Lumvera MP3"));
             QCOMPARE(box.text, QString("No MCI device open."));
         }
-        QVERIFY(!player().IsOpen());
+        QVERIFY(!player().isOpen());
         QVERIFY(!m_form->Timer1->isActive());
         QCOMPARE(m_form->spSkinLabel13->Caption(), QString("  00:00"));
         QCOMPARE(vcl::ApplicationTitle(), QString("Lumvera MP3"));
@@ -145,66 +145,66 @@ private slots:
     void playOnPlayingGoesOn() {
         makeForm(true);
         clickEntry(*m_form, "long.mp3");
-        QVERIFY(player().IsOpen());
+        QVERIFY(player().isOpen());
         // A fresh track that is not playing shows its whole length after a tick.
         tick(*m_form);
-        QCOMPARE(m_form->spSkinLabel13->Caption(), playback::RemainingTimeText(player().Length()));
+        QCOMPARE(m_form->spSkinLabel13->Caption(), playback::RemainingTimeText(player().length()));
         QTest::mouseClick(m_form->spSkinButton1, Qt::LeftButton);
-        QCOMPARE(player().Mode(), mpPlaying);
-        QTRY_VERIFY_WITH_TIMEOUT(player().Position() >= 600, 3000);
-        const int32_t before = player().Position();
+        QCOMPARE(player().mode(), mpPlaying);
+        QTRY_VERIFY_WITH_TIMEOUT(player().position() >= 600, 3000);
+        const int32_t before = player().position();
         QTest::mouseClick(m_form->spSkinButton1, Qt::LeftButton);
-        QCOMPARE(player().Mode(), mpPlaying);
-        QVERIFY(player().Position() >= before);
+        QCOMPARE(player().mode(), mpPlaying);
+        QVERIFY(player().position() >= before);
         QVERIFY(m_boxes->seen().empty());
     }
 
     void pauseTwicePlaysOnFromThePausedPlace() {
         makeForm(true);
         clickEntry(*m_form, "long.mp3");
-        QVERIFY(player().IsOpen());
+        QVERIFY(player().isOpen());
         QTest::mouseClick(m_form->spSkinButton1, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(player().Position() >= 500, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(player().position() >= 500, 3000);
         QTest::mouseClick(m_form->spSkinButton2, Qt::LeftButton);
-        QCOMPARE(player().Mode(), mpPaused);
-        const int32_t paused = player().Position();
+        QCOMPARE(player().mode(), mpPaused);
+        const int32_t paused = player().position();
         QTest::qWait(400);
-        QCOMPARE(player().Mode(), mpPaused);
-        QVERIFY(qAbs(player().Position() - paused) < 50);
+        QCOMPARE(player().mode(), mpPaused);
+        QVERIFY(qAbs(player().position() - paused) < 50);
         tick(*m_form);
         const QString shown = m_form->spSkinLabel13->Caption();
         tick(*m_form); // paused: the label keeps its value
         QCOMPARE(m_form->spSkinLabel13->Caption(), shown);
 
         QTest::mouseClick(m_form->spSkinButton2, Qt::LeftButton);
-        QCOMPARE(player().Mode(), mpPlaying);
-        const int32_t resumed = player().Position();
+        QCOMPARE(player().mode(), mpPlaying);
+        const int32_t resumed = player().position();
         QVERIFY(resumed >= paused - 50 && resumed < paused + 250);
-        QTRY_VERIFY_WITH_TIMEOUT(player().Position() > paused + 200, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(player().position() > paused + 200, 3000);
         QVERIFY(m_boxes->seen().empty());
     }
 
     void pauseOnAStoppedTrackDoesNothing() {
         makeForm(false);
         clickEntry(*m_form, "short.mp3");
-        QVERIFY(player().IsOpen());
+        QVERIFY(player().isOpen());
         QTest::mouseClick(m_form->spSkinButton2, Qt::LeftButton); // just opened
-        QCOMPARE(player().Mode(), mpStopped);
-        QCOMPARE(player().Position(), 0);
-        QSignalSpy finished(&player(), &TMediaPlayer::Finished);
+        QCOMPARE(player().mode(), mpStopped);
+        QCOMPARE(player().position(), 0);
+        QSignalSpy finished(&player(), &TMediaPlayer::finished);
         QTest::mouseClick(m_form->spSkinButton1, Qt::LeftButton);
         QVERIFY(finished.wait(5000));
         QTest::mouseClick(m_form->spSkinButton2, Qt::LeftButton); // at the end
-        QCOMPARE(player().Mode(), mpStopped);
-        QCOMPARE(player().Position(), player().Length());
+        QCOMPARE(player().mode(), mpStopped);
+        QCOMPARE(player().position(), player().length());
         QVERIFY(m_boxes->seen().empty());
     }
 
     void endOfTrackThenPlayStartsAgain() {
         makeForm(true);
         clickEntry(*m_form, "short.mp3");
-        QVERIFY(player().IsOpen());
-        QSignalSpy finished(&player(), &TMediaPlayer::Finished);
+        QVERIFY(player().isOpen());
+        QSignalSpy finished(&player(), &TMediaPlayer::finished);
         QTest::mouseClick(m_form->spSkinButton1, Qt::LeftButton);
         QVERIFY(finished.wait(5000));
         tick(*m_form);
@@ -213,8 +213,8 @@ private slots:
         QCOMPARE(m_form->spSkinLabel13->Caption(), QString("00:00"));
 
         QTest::mouseClick(m_form->spSkinButton1, Qt::LeftButton);
-        QCOMPARE(player().Mode(), mpPlaying);
-        QVERIFY(player().Position() < 300);
+        QCOMPARE(player().mode(), mpPlaying);
+        QVERIFY(player().position() < 300);
         tick(*m_form);
         QCOMPARE(m_form->spSkinLabel13->Caption(), QString("00:01"));
         QVERIFY(finished.wait(5000));
@@ -235,15 +235,15 @@ private slots:
             QCOMPARE(f.title->Caption(), QString("Short one"));
             f.title->SetCaption("marker");
             // If the double-click did not open again, its play would find no device.
-            f.MediaPlayer1->Close();
+            f.MediaPlayer1->close();
         });
         testsupport::DoubleClick(f.FileListBox1->viewport(), entryCentre(f, "tagged.mp3"));
         QCOMPARE(clicks, 1);
         QVERIFY(m_boxes->seen().empty());
         QVERIFY(f.CurrentTag.get() != afterClick);          // a second new reader
         QCOMPARE(f.title->Caption(), QString("Short one")); // the tag was read again
-        QCOMPARE(player().Mode(), mpPlaying);
-        QVERIFY(player().Position() < 300);
+        QCOMPARE(player().mode(), mpPlaying);
+        QVERIFY(player().position() < 300);
         QCOMPARE(vcl::ApplicationTitle(),
                  QString::fromStdString(bytes(m_dir.filePath("tagged.mp3"))));
     }
@@ -255,13 +255,13 @@ private slots:
         QCOMPARE(m_boxes->seen().size(), size_t(2)); // the click's error and the double-click's
         for (const ModalWatcher::Seen& box : m_boxes->seen())
             QVERIFY(box.text != QString("No MCI device open."));
-        QVERIFY(!player().IsOpen());
+        QVERIFY(!player().isOpen());
     }
 
     void tickAfterAFailedSelectionKeepsTheLabel() {
         makeForm(true);
         clickEntry(*m_form, "long.mp3");
-        QVERIFY(player().IsOpen());
+        QVERIFY(player().isOpen());
         tick(*m_form);
         const QString shown = m_form->spSkinLabel13->Caption();
         QVERIFY(shown != QString("  00:00"));
@@ -278,7 +278,7 @@ private slots:
     void tickWhileAnErrorBoxIsOpen() {
         makeForm(true);
         clickEntry(*m_form, "long.mp3");
-        QVERIFY(player().IsOpen());
+        QVERIFY(player().isOpen());
         QTest::mouseClick(m_form->spSkinButton1, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(m_form->spSkinLabel13->Caption() != QString("  00:00"), 3000);
         // Whatever the times are, a tick during the box writes the label anew.
