@@ -31,9 +31,6 @@ bool nameLess(const std::string& a, const std::string& b) {
     return a < b;
 }
 
-
-
-
 bool isPseudoFileSystem(const QByteArray& type, const std::string& root) {
     static constexpr std::array kPseudoTypes = {
         "proc",       "sysfs",    "devtmpfs",  "devpts",  "cgroup",          "cgroup2",

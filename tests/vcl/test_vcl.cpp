@@ -357,8 +357,8 @@ private slots:
         QTest::addColumn<QStringList>("pairs"); // description, pattern, description, ...
         QTest::newRow("two") << "MP3 files(*.mp3)|*.mp3|All (*.*)|*.*"
                              << QStringList{"MP3 files(*.mp3)", "*.mp3", "All (*.*)", "*.*"};
-        QTest::newRow("several masks") << "Music|*.mp3;*.wav"
-                                       << QStringList{"Music", "*.mp3;*.wav"};
+        QTest::newRow("several masks")
+            << "Music|*.mp3;*.wav" << QStringList{"Music", "*.mp3;*.wav"};
         QTest::newRow("description without pattern")
             << "MP3|*.mp3|Dangling" << QStringList{"MP3", "*.mp3"};
         QTest::newRow("empty") << "" << QStringList{};

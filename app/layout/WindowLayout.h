@@ -56,11 +56,10 @@ inline constexpr Place kHomePageLink{"spSkinLabel14", 104, 480, 193, 21};
 
 // Every place, for whoever walks them all.
 inline constexpr std::array kPlaces{
-    kToolPanel,     kPlayButton,    kPauseButton,    kVolumeUpButton,  kVolumeDownButton,
-    kCloseButton,   kFileList,      kFolderList,     kDriveCombo,      kFilterCombo,
-    kTitleCaption,  kArtistCaption, kAlbumCaption,   kYearCaption,     kGenreCaption,
-    kCommentCaption, kTitleValue,   kArtistValue,    kAlbumValue,      kYearValue,
-    kGenreValue,    kCommentValue,  kTimeCaption,    kTimeLabel,       kVolumeCaption,
-    kVolumeBar,     kHomePageLink};
+    kToolPanel,     kPlayButton,  kPauseButton,  kVolumeUpButton, kVolumeDownButton, kCloseButton,
+    kFileList,      kFolderList,  kDriveCombo,   kFilterCombo,    kTitleCaption,     kArtistCaption,
+    kAlbumCaption,  kYearCaption, kGenreCaption, kCommentCaption, kTitleValue,       kArtistValue,
+    kAlbumValue,    kYearValue,   kGenreValue,   kCommentValue,   kTimeCaption,      kTimeLabel,
+    kVolumeCaption, kVolumeBar,   kHomePageLink};
 
 } // namespace layout
