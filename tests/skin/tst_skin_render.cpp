@@ -1,8 +1,15 @@
-// The shipped skins on a window built like the player's, compared with a committed picture.
-// Set LUMVERA_UPDATE_REFERENCE=1 to write a new reference after a deliberate change of look.
+// The shipped skins on the player's own window, compared with a committed picture, so that a
+// change of the skins or of the window's layout shows here. Set LUMVERA_UPDATE_REFERENCE=1 to
+// write a new reference after a deliberate change of look.
+#include "Application.h"
+#include "LumveraMP3.h"
 #include "PreviewWindow.h"
+#include "ScriptedMixer.h"
 #include "SkinFixture.h"
+#include "WindowLayout.h"
 
+#include <QComboBox>
+#include <QListWidget>
 #include <QTest>
 
 namespace {
@@ -13,6 +20,22 @@ const QString kReference = QStringLiteral(LUMVERA_REFERENCE_DIR "/skinned-window
 // different when a channel is off by more than kChannel, and at most kShare of them may be.
 constexpr int kChannel = 40;
 constexpr double kShare = 0.01;
+
+// The window as it opens: the volume at half of its range (a mixer of the test's own, since
+// other tests move the shared sound server's volume at the same time) and the browser emptied,
+// because its lines name the folders of the machine the test runs on.
+std::unique_ptr<TForm1> openedWindow() {
+    vcl::SetApplicationTitle(QStringLiteral("Lumvera MP3"));
+    auto script = std::make_shared<testsupport::MixerScript>();
+    script->value = 32768;
+    TForm1Options options{
+        "fakesink", [script] { return std::make_unique<testsupport::ScriptedMixer>(script); }};
+    auto window = std::make_unique<TForm1>(options);
+    for (const layout::Place& list : {layout::kFileList, layout::kFolderList})
+        window->findChild<QListWidget*>(QLatin1String(list.name))->clear();
+    window->findChild<QComboBox*>(QLatin1String(layout::kDriveCombo.name))->clear();
+    return window;
+}
 
 } // namespace
 
@@ -25,13 +48,12 @@ private slots:
 };
 
 void TestSkinRender::bothSkinsLookAsCommitted() {
-    PreviewWindow window(false);
-    window.LoadSkins(QStringLiteral(LUMVERA_SKINS_DIR));
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(window.skinForm->Skinned());
-    const QImage shot = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(shot.size(), QSize(417, 508));
+    const std::unique_ptr<TForm1> window = openedWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(window->findChild<TspSkinForm*>(QStringLiteral("spSkinForm1"))->Skinned());
+    const QImage shot = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shot.size(), layout::kClientSize);
 
     if (qEnvironmentVariableIsSet("LUMVERA_UPDATE_REFERENCE")) {
         QVERIFY(shot.save(kReference));
