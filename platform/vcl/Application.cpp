@@ -1,18 +1,24 @@
 #include "Application.h"
 
+#include <QCoreApplication>
 #include <QPointer>
+#include <QVariant>
 #include <QWidget>
 
 namespace vcl {
 namespace {
+// The one main window, as Qt's own qApp is the one application: the boxes and the title go
+// there.
 QPointer<QWidget> g_mainWindow;
-QString g_title;
+// The title is the application object's own, kept as one of its properties.
+constexpr const char* kTitleProperty = "lumveraApplicationTitle";
 } // namespace
 
 void SetMainWindow(QWidget* window) {
     g_mainWindow = window;
-    if (g_mainWindow && !g_title.isNull())
-        g_mainWindow->setWindowTitle(g_title);
+    const QString title = ApplicationTitle();
+    if (g_mainWindow && !title.isNull())
+        g_mainWindow->setWindowTitle(title);
 }
 
 QWidget* MainWindow() {
@@ -20,13 +26,15 @@ QWidget* MainWindow() {
 }
 
 void SetApplicationTitle(const QString& title) {
-    g_title = title;
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->setProperty(kTitleProperty, title);
     if (g_mainWindow)
         g_mainWindow->setWindowTitle(title);
 }
 
 QString ApplicationTitle() {
-    return g_title;
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app ? app->property(kTitleProperty).toString() : QString();
 }
 
 } // namespace vcl

@@ -223,6 +223,24 @@ inline std::string bytes(const QString& path) {
     return QFile::encodeName(path).toStdString();
 }
 
+// The media layer's own text for a file that can't be opened.
+inline QString openError(const std::string& path) {
+    TMediaPlayer player;
+    try {
+        player.open(path);
+    } catch (const EMCIDeviceError& e) {
+        return QString::fromUtf8(e.what());
+    }
+    return {};
+}
+
+// The six tag labels, from title to genre.
+inline QStringList tagLabels(const TForm1& form) {
+    const FormParts p(form);
+    return {p.titleValue->Caption(), p.artistValue->Caption(),  p.albumValue->Caption(),
+            p.yearValue->Caption(),  p.commentValue->Caption(), p.genreValue->Caption()};
+}
+
 // The row of the file list that shows the file name, or -1.
 inline int entryIndex(const TForm1& form, const std::string& name) {
     const vcl::TFileListBox* list = FormParts(form).fileList;
@@ -230,6 +248,23 @@ inline int entryIndex(const TForm1& form, const std::string& name) {
         if (list->Name(i) == name)
             return i;
     return -1;
+}
+
+// The middle of the entry that shows the file name, scrolled into view.
+inline QPoint entryCentre(const TForm1& form, const std::string& name) {
+    vcl::TFileListBox* list = FormParts(form).fileList;
+    QListWidgetItem* item = list->item(entryIndex(form, name));
+    list->scrollToItem(item);
+    return list->visualItemRect(item).center();
+}
+
+// A person's click on the entry that shows the file name; false when there is none.
+inline bool clickEntry(const TForm1& form, const std::string& name) {
+    if (entryIndex(form, name) < 0)
+        return false;
+    QTest::mouseClick(FormParts(form).fileList->viewport(), Qt::LeftButton, {},
+                      entryCentre(form, name));
+    return true;
 }
 
 } // namespace testsupport

@@ -22,39 +22,9 @@ using testsupport::entryIndex;
 using testsupport::FormParts;
 using testsupport::ModalWatcher;
 
-namespace {
-
-// A person's click on an entry of the file list.
-bool clickEntry(TForm1& form, const std::string& name) {
-    const FormParts p(form);
-    const int index = entryIndex(form, name);
-    if (index < 0)
-        return false;
-    QListWidgetItem* item = p.fileList->item(index);
-    p.fileList->scrollToItem(item);
-    QTest::mouseClick(p.fileList->viewport(), Qt::LeftButton, {},
-                      p.fileList->visualItemRect(item).center());
-    return true;
-}
-
-QStringList tagLabels(const TForm1& form) {
-    const FormParts p(form);
-    return {p.titleValue->Caption(), p.artistValue->Caption(),  p.albumValue->Caption(),
-            p.yearValue->Caption(),  p.commentValue->Caption(), p.genreValue->Caption()};
-}
-
-// The media layer's own text for a file that can't be opened.
-QString openError(const std::string& path) {
-    TMediaPlayer player;
-    try {
-        player.open(path);
-    } catch (const EMCIDeviceError& e) {
-        return QString::fromUtf8(e.what());
-    }
-    return {};
-}
-
-} // namespace
+using testsupport::clickEntry;
+using testsupport::openError;
+using testsupport::tagLabels;
 
 class TestApp : public QObject {
     Q_OBJECT

@@ -13,23 +13,13 @@
 #include <memory>
 
 using testsupport::bytes;
+using testsupport::clickEntry;
+using testsupport::entryCentre;
 using testsupport::entryIndex;
 using testsupport::FormParts;
 using testsupport::ModalWatcher;
 
 namespace {
-
-QPoint entryCentre(TForm1& form, const std::string& name) {
-    const FormParts p(form);
-    QListWidgetItem* item = p.fileList->item(entryIndex(form, name));
-    p.fileList->scrollToItem(item);
-    return p.fileList->visualItemRect(item).center();
-}
-
-void clickEntry(TForm1& form, const std::string& name) {
-    QTest::mouseClick(FormParts(form).fileList->viewport(), Qt::LeftButton, {},
-                      entryCentre(form, name));
-}
 
 // What the timer does once a second, without waiting for it.
 void tick(TForm1& form) {
