@@ -212,38 +212,35 @@ void TForm1::createSkinnedFrame() {
 
 void TForm1::connectParts() {
     using playback::TrackController;
-    using vcl::Guarded;
+    using vcl::ConnectGuarded;
+    using vcl::TFileListBox;
     using volume::MasterVolume;
     const auto closeWindow = [this] { close(); };
-    connect(m_openAction, &QAction::triggered, this, Guarded(this, &TForm1::Open1Click));
     connect(m_exitAction, &QAction::triggered, this, closeWindow);
     connect(m_closeButton, &QAbstractButton::clicked, this, closeWindow);
+    ConnectGuarded(m_homePageLink, &TspSkinLabel::Click, this, &TForm1::spSkinLabel14Click);
 
-    connect(m_playButton, &QAbstractButton::clicked, m_tracks,
-            Guarded(m_tracks, &TrackController::play));
-    connect(m_pauseButton, &QAbstractButton::clicked, m_tracks,
-            Guarded(m_tracks, &TrackController::pause));
-    connect(m_fileList, &vcl::TFileListBox::fileClicked, m_tracks,
-            Guarded(m_tracks, &TrackController::select));
-    connect(m_fileList, &vcl::TFileListBox::fileActivated, m_tracks,
-            Guarded(m_tracks, &TrackController::selectAndPlay));
+    // Choosing and playing a track; the controller says what to show.
+    ConnectGuarded(m_openAction, &QAction::triggered, this, &TForm1::Open1Click);
+    ConnectGuarded(m_fileList, &TFileListBox::fileClicked, m_tracks, &TrackController::select);
+    ConnectGuarded(m_fileList, &TFileListBox::fileActivated, m_tracks,
+                   &TrackController::selectAndPlay);
+    ConnectGuarded(m_playButton, &QAbstractButton::clicked, m_tracks, &TrackController::play);
+    ConnectGuarded(m_pauseButton, &QAbstractButton::clicked, m_tracks, &TrackController::pause);
     connect(m_tracks, &TrackController::trackOpened, this, &TForm1::showTrack);
     connect(m_tracks, &TrackController::remainingTimeChanged, this, &TForm1::showRemainingTime);
-    connect(m_driveCombo, &vcl::TDriveComboBox::driveChosen, m_folderList,
-            Guarded(m_folderList, &vcl::TDirectoryListBox::SetDrive));
+    ConnectGuarded(m_driveCombo, &vcl::TDriveComboBox::driveChosen, m_folderList,
+                   &vcl::TDirectoryListBox::SetDrive);
 
-    connect(m_volumeUpButton, &QAbstractButton::clicked, m_volume,
-            Guarded(m_volume, &MasterVolume::stepUp));
-    connect(m_volumeDownButton, &QAbstractButton::clicked, m_volume,
-            Guarded(m_volume, &MasterVolume::stepDown));
-    connect(m_volumeBar, &vcl::TProgressBar::mousePressed, this,
-            Guarded(this, &TForm1::VolumeBarMouseDown));
-    connect(m_volume, &MasterVolume::changeNoticed, this,
-            Guarded(this, &TForm1::MixerControlChange));
+    // The master volume: the buttons and the bar set it, the bar shows it.
+    ConnectGuarded(m_volumeUpButton, &QAbstractButton::clicked, m_volume, &MasterVolume::stepUp);
+    ConnectGuarded(m_volumeDownButton, &QAbstractButton::clicked, m_volume,
+                   &MasterVolume::stepDown);
+    ConnectGuarded(m_volumeBar, &vcl::TProgressBar::mousePressed, this,
+                   &TForm1::VolumeBarMouseDown);
+    ConnectGuarded(m_volume, &MasterVolume::changeNoticed, this, &TForm1::MixerControlChange);
     connect(m_volume, &MasterVolume::rangeChanged, this, &TForm1::showVolumeRange);
     connect(m_volume, &MasterVolume::valueChanged, m_volumeBar, &vcl::TProgressBar::SetPosition);
-
-    connect(m_homePageLink, &TspSkinLabel::Click, this, Guarded(this, &TForm1::spSkinLabel14Click));
 }
 
 void TForm1::FormCreate() {

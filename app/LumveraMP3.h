@@ -90,42 +90,38 @@ private:
     TspSkinData* m_skin = nullptr;       // the first skin: tool bar, values, link, frame
     TspSkinData* m_secondSkin = nullptr; // the second skin: captions, time, hints
 
+    // The tool bar and its buttons.
     TspSkinPanel* m_toolPanel = nullptr;
-    TspSkinButton* m_playButton = nullptr;
-    TspSkinButton* m_pauseButton = nullptr;
-    TspSkinButton* m_volumeUpButton = nullptr;
-    TspSkinButton* m_volumeDownButton = nullptr;
+    TspSkinButton *m_playButton = nullptr, *m_pauseButton = nullptr;
+    TspSkinButton *m_volumeUpButton = nullptr, *m_volumeDownButton = nullptr;
     TspSkinButton* m_closeButton = nullptr;
 
+    // The browser.
     vcl::TFileListBox* m_fileList = nullptr;
     vcl::TDirectoryListBox* m_folderList = nullptr;
     vcl::TDriveComboBox* m_driveCombo = nullptr;
     vcl::TFilterComboBox* m_filterCombo = nullptr;
 
-    TspSkinLabel* m_titleCaption = nullptr;
-    TspSkinLabel* m_artistCaption = nullptr;
-    TspSkinLabel* m_albumCaption = nullptr;
-    TspSkinLabel* m_yearCaption = nullptr;
-    TspSkinLabel* m_genreCaption = nullptr;
-    TspSkinLabel* m_commentCaption = nullptr;
-    TspSkinLabel* m_titleValue = nullptr;
-    TspSkinLabel* m_artistValue = nullptr;
-    TspSkinLabel* m_albumValue = nullptr;
-    TspSkinLabel* m_yearValue = nullptr;
-    TspSkinLabel* m_genreValue = nullptr;
-    TspSkinLabel* m_commentValue = nullptr;
-    TspSkinLabel* m_timeCaption = nullptr;
-    TspSkinLabel* m_timeLabel = nullptr;
+    // The tag: a caption on the left of each value.
+    TspSkinLabel *m_titleCaption = nullptr, *m_titleValue = nullptr;
+    TspSkinLabel *m_artistCaption = nullptr, *m_artistValue = nullptr;
+    TspSkinLabel *m_albumCaption = nullptr, *m_albumValue = nullptr;
+    TspSkinLabel *m_yearCaption = nullptr, *m_yearValue = nullptr;
+    TspSkinLabel *m_genreCaption = nullptr, *m_genreValue = nullptr;
+    TspSkinLabel *m_commentCaption = nullptr, *m_commentValue = nullptr;
+
+    // Time, volume and the home-page link.
+    TspSkinLabel *m_timeCaption = nullptr, *m_timeLabel = nullptr;
     TspSkinLabel* m_volumeCaption = nullptr;
     vcl::TProgressBar* m_volumeBar = nullptr;
     TspSkinLabel* m_homePageLink = nullptr;
 
-    TspSkinForm* m_skinForm = nullptr;
+    // The menu, the skinned frame around it and the hints.
     QMenuBar* m_menuBar = nullptr;
     QMenu* m_fileMenu = nullptr;
-    QAction* m_openAction = nullptr;
-    QAction* m_exitAction = nullptr;
+    QAction *m_openAction = nullptr, *m_exitAction = nullptr;
     std::array<QIcon, 2> m_menuImages; // 0 the open folder, 1 the door
+    TspSkinForm* m_skinForm = nullptr;
     TspSkinHint* m_hint = nullptr;
     vcl::TOpenDialog* m_openDialog = nullptr;
 
