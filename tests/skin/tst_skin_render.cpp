@@ -21,6 +21,19 @@ const QString kReference = QStringLiteral(LUMVERA_REFERENCE_DIR "/skinned-window
 constexpr int kChannel = 40;
 constexpr double kShare = 0.01;
 
+int differingPixels(const QImage& shot, const QImage& reference, const QRect& region) {
+    int differing = 0;
+    for (int y = region.top(); y <= region.bottom(); ++y)
+        for (int x = region.left(); x <= region.right(); ++x) {
+            const QRgb a = shot.pixel(x, y), b = reference.pixel(x, y);
+            if (std::abs(qRed(a) - qRed(b)) > kChannel ||
+                std::abs(qGreen(a) - qGreen(b)) > kChannel ||
+                std::abs(qBlue(a) - qBlue(b)) > kChannel)
+                ++differing;
+        }
+    return differing;
+}
+
 // The window as it opens: the volume at half of its range (a mixer of the test's own, since
 // other tests move the shared sound server's volume at the same time) and the browser emptied,
 // because its lines name the folders of the machine the test runs on.
@@ -63,25 +76,29 @@ void TestSkinRender::bothSkinsLookAsCommitted() {
     QVERIFY2(!reference.isNull(), qPrintable(kReference + QStringLiteral(" is missing")));
     QCOMPARE(reference.size(), shot.size());
 
-    int differing = 0;
-    for (int y = 0; y < shot.height(); ++y)
-        for (int x = 0; x < shot.width(); ++x) {
-            const QRgb a = shot.pixel(x, y), b = reference.pixel(x, y);
-            if (std::abs(qRed(a) - qRed(b)) > kChannel ||
-                std::abs(qGreen(a) - qGreen(b)) > kChannel ||
-                std::abs(qBlue(a) - qBlue(b)) > kChannel)
-                ++differing;
+    // The whole picture, and each control's place on its own: one label moved or resized
+    // changes little of the whole, but most of its own place.
+    QList<std::pair<QString, QRect>> regions{{QStringLiteral("the window"), shot.rect()}};
+    for (const layout::Place& place : layout::kPlaces) {
+        const auto* control = window->findChild<QWidget*>(QLatin1String(place.name));
+        QVERIFY2(control, place.name);
+        const QPoint origin = control->parentWidget()->mapTo(window.get(), place.rect().topLeft());
+        regions.append({QLatin1String(place.name), QRect(origin, place.rect().size())});
+    }
+    for (const auto& [name, region] : regions) {
+        const int differing = differingPixels(shot, reference, region);
+        const int all = region.width() * region.height();
+        if (double(differing) / all > kShare) {
+            const QString failed = QDir::temp().filePath(
+                QStringLiteral("skinned-window-%1.png").arg(QCoreApplication::applicationPid()));
+            shot.save(failed);
+            QFAIL(qPrintable(QStringLiteral("%1: %2 of %3 pixels differ from the reference; this "
+                                            "run's picture is %4")
+                                 .arg(name)
+                                 .arg(differing)
+                                 .arg(all)
+                                 .arg(failed)));
         }
-    const double share = double(differing) / (shot.width() * shot.height());
-    if (share > kShare) {
-        const QString failed = QDir::temp().filePath(
-            QStringLiteral("skinned-window-%1.png").arg(QCoreApplication::applicationPid()));
-        shot.save(failed);
-        QFAIL(qPrintable(QStringLiteral("%1 of %2 pixels differ from the reference; this run's "
-                                        "picture is %3")
-                             .arg(differing)
-                             .arg(shot.width() * shot.height())
-                             .arg(failed)));
     }
 }
 
