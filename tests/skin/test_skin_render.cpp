@@ -136,4 +136,4 @@ void TestSkinRender::fractionalScaleCoversTheWholeWindow() {
 }
 
 QTEST_MAIN(TestSkinRender)
-#include "tst_skin_render.moc"
+#include "test_skin_render.moc"
