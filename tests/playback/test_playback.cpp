@@ -6,6 +6,7 @@
 #include "MessageBoxes.h"
 #include "RemainingTime.h"
 #include "TagText.h"
+#include "TrackController.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -119,6 +120,39 @@ private slots:
         QFETCH(QByteArray, field);
         QFETCH(QString, text);
         QCOMPARE(playback::labelText(field.toStdString()), text);
+    }
+
+    // The controller on its own: what a selection hands on, and what a failed one leaves.
+    void selectionHandsOnTheTagAndThePath() {
+        playback::TrackController tracks;
+        tracks.player().setAudioSink("fakesink sync=false");
+        QSignalSpy opened(&tracks, &playback::TrackController::trackOpened);
+        QSignalSpy times(&tracks, &playback::TrackController::remainingTimeChanged);
+        const std::string tagged = bytes(m_dir.filePath("tagged.mp3"));
+        tracks.select(tagged);
+        QCOMPARE(opened.count(), 1);
+        const auto fields = opened.at(0).at(0).value<playback::TrackFields>();
+        QCOMPARE(fields.title, QString("Short one"));
+        QCOMPARE(fields.artist, QString());
+        QCOMPARE(fields.path, tagged);
+        QVERIFY(tracks.timer().isActive());
+        const TID3v2* tag = tracks.currentTag();
+        QVERIFY(tag);
+        tracks.tick();
+        QCOMPARE(times.count(), 1);
+        QCOMPARE(times.at(0).at(0).toString(),
+                 playback::remainingTimeText(tracks.player().length()));
+
+        // A failed open: a new empty tag, no signal, the timer still running, no time told.
+        QVERIFY_THROWS_EXCEPTION(EMCIDeviceError,
+                                 tracks.select(bytes(m_dir.filePath("broken.mp3"))));
+        QCOMPARE(opened.count(), 1);
+        QVERIFY(tracks.currentTag() && tracks.currentTag() != tag);
+        QVERIFY(tracks.currentTag()->Title.empty());
+        QVERIFY(tracks.timer().isActive());
+        tracks.tick();
+        QCOMPARE(times.count(), 1);
+        QVERIFY_THROWS_EXCEPTION(EMCIDeviceError, tracks.play());
     }
 
     void playAndPauseBeforeAnySelection() {
