@@ -76,7 +76,7 @@ template <class T> T* named(T* object, const char* name) {
 
 TForm1::TForm1(const TForm1Options& options, QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
-    vcl::SetMainWindow(this);
+    vcl::setMainWindow(this);
     setFont(windowFont());
     setWindowIcon(QIcon(app::ApplicationIcon()));
 
@@ -96,7 +96,7 @@ TForm1::TForm1(const TForm1Options& options, QWidget* parent) : QMainWindow(pare
     createMenu();
     createSkinnedFrame();
     m_openDialog = named(new vcl::TOpenDialog(this), "OpenDialog1");
-    m_openDialog->Filter = kDialogFilter;
+    m_openDialog->setFilter(kDialogFilter);
     m_volume = new volume::MasterVolume(
         options.makeMixer ? options.makeMixer() : mixer::makeSystemMixer(), this);
 
@@ -108,16 +108,16 @@ TForm1::TForm1(const TForm1Options& options, QWidget* parent) : QMainWindow(pare
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     connectParts();
-    vcl::Guard([this] { FormCreate(); });
+    vcl::guard([this] { FormCreate(); });
 }
 
 TForm1::~TForm1() {
     if (!m_destroyed) {
         m_destroyed = true;
-        vcl::Guard([this] { FormDestroy(); });
+        vcl::guard([this] { FormDestroy(); });
     }
     if (vcl::MainWindow() == this)
-        vcl::SetMainWindow(nullptr);
+        vcl::setMainWindow(nullptr);
 }
 
 void TForm1::createToolBar() {
@@ -139,16 +139,16 @@ void TForm1::createToolBar() {
 
 void TForm1::createBrowser() {
     m_fileList = place(new vcl::TFileListBox(m_client), layout::kFileList);
-    m_fileList->SetItemHeight(13);
+    m_fileList->setItemHeight(13);
     m_folderList = place(new vcl::TDirectoryListBox(m_client), layout::kFolderList);
-    m_folderList->SetItemHeight(16);
-    m_folderList->SetFileList(m_fileList);
+    m_folderList->setItemHeight(16);
+    m_folderList->setFileList(m_fileList);
     m_driveCombo = place(new vcl::TDriveComboBox(m_client), layout::kDriveCombo);
     m_filterCombo = place(new vcl::TFilterComboBox(m_client), layout::kFilterCombo);
-    m_filterCombo->SetFilter(kBrowserFilter);
-    m_filterCombo->SetFileList(m_fileList);
+    m_filterCombo->setFilter(kBrowserFilter);
+    m_filterCombo->setFileList(m_fileList);
     // The browser starts in the process's current folder.
-    m_folderList->SetDirectory(QFile::encodeName(QDir::currentPath()).toStdString());
+    m_folderList->setDirectory(QFile::encodeName(QDir::currentPath()).toStdString());
 }
 
 void TForm1::createLabels() {
@@ -212,40 +212,40 @@ void TForm1::createSkinnedFrame() {
 
 void TForm1::connectParts() {
     using playback::TrackController;
-    using vcl::ConnectGuarded;
+    using vcl::connectGuarded;
     using vcl::TFileListBox;
     using volume::MasterVolume;
     const auto closeWindow = [this] { close(); };
     connect(m_exitAction, &QAction::triggered, this, closeWindow);
     connect(m_closeButton, &QAbstractButton::clicked, this, closeWindow);
-    ConnectGuarded(m_homePageLink, &TspSkinLabel::Click, this, &TForm1::spSkinLabel14Click);
+    connectGuarded(m_homePageLink, &TspSkinLabel::Click, this, &TForm1::spSkinLabel14Click);
 
     // Choosing and playing a track; the controller says what to show.
-    ConnectGuarded(m_openAction, &QAction::triggered, this, &TForm1::Open1Click);
-    ConnectGuarded(m_fileList, &TFileListBox::fileClicked, m_tracks, &TrackController::select);
-    ConnectGuarded(m_fileList, &TFileListBox::fileActivated, m_tracks,
+    connectGuarded(m_openAction, &QAction::triggered, this, &TForm1::Open1Click);
+    connectGuarded(m_fileList, &TFileListBox::fileClicked, m_tracks, &TrackController::select);
+    connectGuarded(m_fileList, &TFileListBox::fileActivated, m_tracks,
                    &TrackController::selectAndPlay);
-    ConnectGuarded(m_playButton, &QAbstractButton::clicked, m_tracks, &TrackController::play);
-    ConnectGuarded(m_pauseButton, &QAbstractButton::clicked, m_tracks, &TrackController::pause);
+    connectGuarded(m_playButton, &QAbstractButton::clicked, m_tracks, &TrackController::play);
+    connectGuarded(m_pauseButton, &QAbstractButton::clicked, m_tracks, &TrackController::pause);
     connect(m_tracks, &TrackController::trackOpened, this, &TForm1::showTrack);
     connect(m_tracks, &TrackController::remainingTimeChanged, this, &TForm1::showRemainingTime);
-    ConnectGuarded(m_driveCombo, &vcl::TDriveComboBox::driveChosen, m_folderList,
-                   &vcl::TDirectoryListBox::SetDrive);
+    connectGuarded(m_driveCombo, &vcl::TDriveComboBox::driveChosen, m_folderList,
+                   &vcl::TDirectoryListBox::setDrive);
 
     // The master volume: the buttons and the bar set it, the bar shows it.
-    ConnectGuarded(m_volumeUpButton, &QAbstractButton::clicked, m_volume, &MasterVolume::stepUp);
-    ConnectGuarded(m_volumeDownButton, &QAbstractButton::clicked, m_volume,
+    connectGuarded(m_volumeUpButton, &QAbstractButton::clicked, m_volume, &MasterVolume::stepUp);
+    connectGuarded(m_volumeDownButton, &QAbstractButton::clicked, m_volume,
                    &MasterVolume::stepDown);
-    ConnectGuarded(m_volumeBar, &vcl::TProgressBar::mousePressed, this,
+    connectGuarded(m_volumeBar, &vcl::TProgressBar::mousePressed, this,
                    &TForm1::VolumeBarMouseDown);
-    ConnectGuarded(m_volume, &MasterVolume::changeNoticed, this, &TForm1::MixerControlChange);
+    connectGuarded(m_volume, &MasterVolume::changeNoticed, this, &TForm1::MixerControlChange);
     connect(m_volume, &MasterVolume::rangeChanged, this, &TForm1::showVolumeRange);
     connect(m_volume, &MasterVolume::valueChanged, m_volumeBar, &vcl::TProgressBar::SetPosition);
 }
 
 void TForm1::FormCreate() {
     if (!m_volume->setUp()) {
-        vcl::ShowMessage(QString::fromLatin1(volume::kNoSpeakersMessage));
+        vcl::showMessage(QString::fromLatin1(volume::kNoSpeakersMessage));
         return;
     }
     const QString skins = app::SkinDir();
@@ -264,8 +264,8 @@ void TForm1::MixerControlChange() {
 }
 
 void TForm1::Open1Click() {
-    if (m_openDialog->Execute())
-        m_tracks->select(m_openDialog->FileName);
+    if (m_openDialog->execute())
+        m_tracks->select(m_openDialog->fileName());
 }
 
 void TForm1::VolumeBarMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int) {
@@ -284,7 +284,7 @@ void TForm1::showTrack(const playback::TrackFields& fields) {
     m_yearValue->SetCaption(fields.year);
     m_commentValue->SetCaption(fields.comment);
     m_genreValue->SetCaption(fields.genre);
-    vcl::SetApplicationTitle(vcl::DisplayName(fields.path));
+    vcl::setApplicationTitle(vcl::displayName(fields.path));
 }
 
 void TForm1::showRemainingTime(const QString& text) {

@@ -14,9 +14,9 @@ QPointer<QWidget> g_mainWindow;
 constexpr const char* kTitleProperty = "lumveraApplicationTitle";
 } // namespace
 
-void SetMainWindow(QWidget* window) {
+void setMainWindow(QWidget* window) {
     g_mainWindow = window;
-    const QString title = ApplicationTitle();
+    const QString title = applicationTitle();
     if (g_mainWindow && !title.isNull())
         g_mainWindow->setWindowTitle(title);
 }
@@ -25,14 +25,14 @@ QWidget* MainWindow() {
     return g_mainWindow;
 }
 
-void SetApplicationTitle(const QString& title) {
+void setApplicationTitle(const QString& title) {
     if (QCoreApplication* app = QCoreApplication::instance())
         app->setProperty(kTitleProperty, title);
     if (g_mainWindow)
         g_mainWindow->setWindowTitle(title);
 }
 
-QString ApplicationTitle() {
+QString applicationTitle() {
     const QCoreApplication* app = QCoreApplication::instance();
     return app ? app->property(kTitleProperty).toString() : QString();
 }

@@ -50,49 +50,49 @@ TFileListBox::TFileListBox(QWidget* parent) : QListWidget(parent) {
     setUniformItemSizes(true);
     setItemDelegate(new ListItemDelegate(m_itemHeight, this));
     connect(this, &QListWidget::itemDoubleClicked, this,
-            [this] { emit fileActivated(FileName()); });
+            [this] { emit fileActivated(filePath()); });
 }
 
-void TFileListBox::SetDirectory(const std::string& folder) {
+void TFileListBox::setDirectory(const std::string& folder) {
     if (folder == m_directory)
         return;
     m_directory = folder;
-    Update();
+    reread();
 }
 
-void TFileListBox::SetMask(const QString& mask) {
+void TFileListBox::setMask(const QString& mask) {
     if (mask == m_mask)
         return;
     m_mask = mask;
-    Update();
+    reread();
 }
 
-void TFileListBox::Update() {
+void TFileListBox::reread() {
     clear();
     if (m_directory.empty())
         return;
     const std::string mask = m_mask.toStdString();
-    for (const std::string& name : ReadFolder(m_directory).files) {
-        if (!MatchesMask(name, mask))
+    for (const std::string& name : readFolder(m_directory).files) {
+        if (!matchesMask(name, mask))
             continue;
-        auto* item = new QListWidgetItem(DisplayName(name), this);
+        auto* item = new QListWidgetItem(displayName(name), this);
         item->setData(kBytesRole, QByteArray::fromStdString(name));
     }
     setCurrentRow(-1);
     clearSelection();
 }
 
-void TFileListBox::SetItemHeight(int height) {
+void TFileListBox::setItemHeight(int height) {
     m_itemHeight = height;
     doItemsLayout();
 }
 
-int TFileListBox::ItemIndex() const {
+int TFileListBox::itemIndex() const {
     const QList<QListWidgetItem*> selected = selectedItems();
     return selected.isEmpty() ? -1 : row(selected.front());
 }
 
-void TFileListBox::SetItemIndex(int index) {
+void TFileListBox::setItemIndex(int index) {
     if (index < 0 || index >= count()) {
         setCurrentRow(-1);
         clearSelection();
@@ -101,33 +101,33 @@ void TFileListBox::SetItemIndex(int index) {
     setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
 }
 
-std::string TFileListBox::Name(int index) const {
+std::string TFileListBox::fileNameAt(int index) const {
     const QListWidgetItem* entry = item(index);
     return entry ? entry->data(kBytesRole).toByteArray().toStdString() : std::string();
 }
 
-std::string TFileListBox::FileName() const {
-    const int index = ItemIndex();
-    return index < 0 ? std::string() : JoinPath(m_directory, Name(index));
+std::string TFileListBox::filePath() const {
+    const int index = itemIndex();
+    return index < 0 ? std::string() : joinPath(m_directory, fileNameAt(index));
 }
 
 void TFileListBox::mousePressEvent(QMouseEvent* event) {
     QListWidget::mousePressEvent(event);
     if (event->button() == Qt::LeftButton && itemAt(event->position().toPoint()))
-        emit fileClicked(FileName());
+        emit fileClicked(filePath());
 }
 
 void TFileListBox::keyPressEvent(QKeyEvent* event) {
-    const int before = ItemIndex();
+    const int before = itemIndex();
     // With nothing selected the first arrow key selects the first entry, not the second.
     if (before < 0 && count() > 0 && (event->key() == Qt::Key_Down || event->key() == Qt::Key_Up)) {
-        SetItemIndex(0);
-        emit fileClicked(FileName());
+        setItemIndex(0);
+        emit fileClicked(filePath());
         return;
     }
     QListWidget::keyPressEvent(event);
-    if (ItemIndex() >= 0 && ItemIndex() != before)
-        emit fileClicked(FileName());
+    if (itemIndex() >= 0 && itemIndex() != before)
+        emit fileClicked(filePath());
 }
 
 // --- TDirectoryListBox ---
@@ -140,36 +140,36 @@ TDirectoryListBox::TDirectoryListBox(QWidget* parent) : QListWidget(parent) {
     connect(this, &QListWidget::itemDoubleClicked, this, &TDirectoryListBox::enter);
 }
 
-void TDirectoryListBox::SetDirectory(const std::string& folder) {
-    m_directory = NormalFolder(folder);
-    m_lastFolder[VolumeOf(m_directory, m_volumes())] = m_directory;
+void TDirectoryListBox::setDirectory(const std::string& folder) {
+    m_directory = normalFolder(folder);
+    m_lastFolder[volumeOf(m_directory, m_volumes())] = m_directory;
     rebuild();
     if (m_fileList)
-        m_fileList->SetDirectory(m_directory);
+        m_fileList->setDirectory(m_directory);
     emit directoryChanged(m_directory);
 }
 
-std::string TDirectoryListBox::Drive() const {
-    return VolumeOf(m_directory, m_volumes());
+std::string TDirectoryListBox::drive() const {
+    return volumeOf(m_directory, m_volumes());
 }
 
-void TDirectoryListBox::SetDrive(const std::string& volume) {
-    if (volume.empty() || volume == Drive())
+void TDirectoryListBox::setDrive(const std::string& volume) {
+    if (volume.empty() || volume == drive())
         return;
     const auto last = m_lastFolder.find(volume);
     std::string target = last != m_lastFolder.end() ? last->second : volume;
     // A remembered folder may be gone since; its nearest existing parent on the volume stands in.
-    while (target.size() > volume.size() && !IsFolder(target))
+    while (target.size() > volume.size() && !isFolder(target))
         target = std::filesystem::path(target).parent_path().string();
-    SetDirectory(target);
+    setDirectory(target);
 }
 
-void TDirectoryListBox::SetItemHeight(int height) {
+void TDirectoryListBox::setItemHeight(int height) {
     m_itemHeight = height;
     doItemsLayout();
 }
 
-std::string TDirectoryListBox::ItemPath(int index) const {
+std::string TDirectoryListBox::itemPath(int index) const {
     const QListWidgetItem* entry = item(index);
     return entry ? entry->data(kBytesRole).toByteArray().toStdString() : std::string();
 }
@@ -187,19 +187,19 @@ void TDirectoryListBox::enter(QListWidgetItem* entry) {
         return;
     const std::string path = entry->data(kBytesRole).toByteArray().toStdString();
     if (!path.empty() && path != m_directory)
-        SetDirectory(path);
+        setDirectory(path);
 }
 
 void TDirectoryListBox::rebuild() {
     clear();
-    const std::string found = VolumeOf(m_directory, m_volumes());
+    const std::string found = volumeOf(m_directory, m_volumes());
     const std::string volume = found.empty() ? std::string(1, '/') : found;
     const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
     const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
     int level = 0;
     QListWidgetItem* current = nullptr;
     const auto add = [&](const std::string& text, const std::string& path, const QIcon& icon) {
-        auto* entry = new QListWidgetItem(icon, DisplayName(text), this);
+        auto* entry = new QListWidgetItem(icon, displayName(text), this);
         entry->setData(kBytesRole, QByteArray::fromStdString(path));
         entry->setData(kLevelRole, level);
         return entry;
@@ -211,38 +211,38 @@ void TDirectoryListBox::rebuild() {
         const std::string name = part.string();
         if (name.empty() || name == "/")
             continue;
-        path = JoinPath(path, name);
+        path = joinPath(path, name);
         ++level;
         current = add(name, path, open);
     }
     ++level;
-    for (const std::string& name : ReadFolder(m_directory).folders)
-        add(name, JoinPath(m_directory, name), closed);
+    for (const std::string& name : readFolder(m_directory).folders)
+        add(name, joinPath(m_directory, name), closed);
     setCurrentItem(current);
 }
 
 // --- TDriveComboBox ---
 
 TDriveComboBox::TDriveComboBox(QWidget* parent) : QComboBox(parent) {
-    Refresh();
-    SetDrive(VolumeOf(CurrentFolder(), MountedVolumes()));
-    connect(this, &QComboBox::activated, this, [this] { emit driveChosen(Drive()); });
+    refresh();
+    setDrive(volumeOf(currentFolder(), mountedVolumes()));
+    connect(this, &QComboBox::activated, this, [this] { emit driveChosen(drive()); });
 }
 
-void TDriveComboBox::Refresh() {
-    const std::string shown = Drive();
+void TDriveComboBox::refresh() {
+    const std::string shown = drive();
     QSignalBlocker block(this);
     clear();
-    for (const std::string& root : MountedVolumes())
-        addItem(DisplayName(root), QByteArray::fromStdString(root));
-    SetDrive(shown);
+    for (const std::string& root : mountedVolumes())
+        addItem(displayName(root), QByteArray::fromStdString(root));
+    setDrive(shown);
 }
 
-std::string TDriveComboBox::Drive() const {
+std::string TDriveComboBox::drive() const {
     return currentData().toByteArray().toStdString();
 }
 
-void TDriveComboBox::SetDrive(const std::string& volume) {
+void TDriveComboBox::setDrive(const std::string& volume) {
     const int index = findData(QByteArray::fromStdString(volume));
     if (index >= 0)
         setCurrentIndex(index);
@@ -250,7 +250,7 @@ void TDriveComboBox::SetDrive(const std::string& volume) {
 
 void TDriveComboBox::showPopup() {
     // Volumes come and go while the program runs; the list shows those mounted now.
-    Refresh();
+    refresh();
     QComboBox::showPopup();
 }
 
@@ -260,34 +260,34 @@ TFilterComboBox::TFilterComboBox(QWidget* parent) : QComboBox(parent) {
     setEditable(false);
     connect(this, &QComboBox::currentIndexChanged, this, [this] {
         if (m_fileList)
-            m_fileList->SetMask(Mask());
+            m_fileList->setMask(mask());
     });
 }
 
-void TFilterComboBox::SetFilter(const QString& filter) {
+void TFilterComboBox::setFilter(const QString& filter) {
     m_filter = filter;
     QSignalBlocker block(this);
     clear();
     m_masks.clear();
-    for (const FilterEntry& entry : ParseFilter(filter)) {
+    for (const FilterEntry& entry : parseFilter(filter)) {
         addItem(entry.description);
         m_masks << entry.pattern;
     }
     setCurrentIndex(m_masks.isEmpty() ? -1 : 0);
     block.unblock();
     if (m_fileList)
-        m_fileList->SetMask(Mask());
+        m_fileList->setMask(mask());
 }
 
-QString TFilterComboBox::Mask() const {
+QString TFilterComboBox::mask() const {
     const int index = currentIndex();
     return (index >= 0 && index < m_masks.size()) ? m_masks[index] : QStringLiteral("*.*");
 }
 
-void TFilterComboBox::SetFileList(TFileListBox* list) {
+void TFilterComboBox::setFileList(TFileListBox* list) {
     m_fileList = list;
     if (m_fileList)
-        m_fileList->SetMask(Mask());
+        m_fileList->setMask(mask());
 }
 
 } // namespace vcl

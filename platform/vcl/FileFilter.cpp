@@ -4,7 +4,7 @@
 
 namespace vcl {
 
-QList<FilterEntry> ParseFilter(const QString& filter) {
+QList<FilterEntry> parseFilter(const QString& filter) {
     const QStringList parts = filter.split('|');
     QList<FilterEntry> entries;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2)

@@ -13,6 +13,6 @@ struct FilterEntry {
 };
 
 // One entry per description and pattern pair; a description without a pattern is dropped.
-QList<FilterEntry> ParseFilter(const QString& filter);
+QList<FilterEntry> parseFilter(const QString& filter);
 
 } // namespace vcl

@@ -41,7 +41,7 @@ std::string_view trimmed(std::string_view s) {
 
 } // namespace
 
-bool MatchesMask(std::string_view name, std::string_view mask) {
+bool matchesMask(std::string_view name, std::string_view mask) {
     while (true) {
         const size_t semi = mask.find(';');
         const std::string_view pattern = trimmed(mask.substr(0, semi));

@@ -53,12 +53,12 @@ bool isPseudoFileSystem(const QByteArray& type, const std::string& root) {
 
 } // namespace
 
-bool IsFolder(const std::string& path) {
+bool isFolder(const std::string& path) {
     struct stat st {};
     return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-std::string NormalFolder(const std::string& folder) {
+std::string normalFolder(const std::string& folder) {
     namespace fs = std::filesystem;
     fs::path p(folder);
     if (p.is_relative()) {
@@ -71,19 +71,19 @@ std::string NormalFolder(const std::string& folder) {
     return s.empty() ? std::string("/") : s;
 }
 
-std::string CurrentFolder() {
+std::string currentFolder() {
     std::error_code ec;
     const auto cwd = std::filesystem::current_path(ec);
     return ec ? std::string("/") : cwd.string();
 }
 
-std::string JoinPath(const std::string& folder, const std::string& name) {
+std::string joinPath(const std::string& folder, const std::string& name) {
     if (!folder.empty() && folder.back() == '/')
         return folder + name;
     return folder + "/" + name;
 }
 
-FolderContents ReadFolder(const std::string& folder) {
+FolderContents readFolder(const std::string& folder) {
     FolderContents contents;
     std::unique_ptr<DIR, DirCloser> dir(opendir(folder.c_str()));
     if (!dir)
@@ -106,17 +106,17 @@ FolderContents ReadFolder(const std::string& folder) {
     return contents;
 }
 
-QString DisplayName(const std::string& bytes) {
+QString displayName(const std::string& bytes) {
     return QFile::decodeName(QByteArray::fromStdString(bytes));
 }
 
-std::vector<std::string> MountedVolumes() {
+std::vector<std::string> mountedVolumes() {
     std::vector<std::string> roots;
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
         if (!volume.isValid() || !volume.isReady())
             continue;
         const std::string root = QFile::encodeName(volume.rootPath()).toStdString();
-        if (root.empty() || isPseudoFileSystem(volume.fileSystemType(), root) || !IsFolder(root))
+        if (root.empty() || isPseudoFileSystem(volume.fileSystemType(), root) || !isFolder(root))
             continue;
         roots.push_back(root);
     }
@@ -125,7 +125,7 @@ std::vector<std::string> MountedVolumes() {
     return roots;
 }
 
-std::string VolumeOf(const std::string& path, const std::vector<std::string>& volumes) {
+std::string volumeOf(const std::string& path, const std::vector<std::string>& volumes) {
     std::string best;
     for (const std::string& v : volumes) {
         const bool contains = path.compare(0, v.size(), v) == 0 &&

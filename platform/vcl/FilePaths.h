@@ -1,6 +1,6 @@
 #pragma once
 // Paths as the file system's bytes (std::string): names that are not valid UTF-8 still open.
-// Only the text on screen is decoded, by DisplayName.
+// Only the text on screen is decoded, by displayName.
 #include <QString>
 #include <string>
 #include <vector>
@@ -13,23 +13,23 @@ struct FolderContents {
 };
 // Names in the folder, dot-names left out, each list sorted by name. A folder that can't be
 // read gives two empty lists.
-FolderContents ReadFolder(const std::string& folder);
+FolderContents readFolder(const std::string& folder);
 
 // folder + "/" + name, without a second "/" when the folder already ends in one (a root).
-std::string JoinPath(const std::string& folder, const std::string& name);
+std::string joinPath(const std::string& folder, const std::string& name);
 
 // Absolute, without "." and ".." steps and without a trailing "/" (except at the root).
-std::string NormalFolder(const std::string& folder);
+std::string normalFolder(const std::string& folder);
 // The process's current folder; "/" when it cannot be told.
-std::string CurrentFolder();
-bool IsFolder(const std::string& path);
+std::string currentFolder();
+bool isFolder(const std::string& path);
 
 // How a name or path in bytes is shown.
-QString DisplayName(const std::string& bytes);
+QString displayName(const std::string& bytes);
 
 // Mount points of the mounted volumes that hold files, pseudo file systems left out.
-std::vector<std::string> MountedVolumes();
+std::vector<std::string> mountedVolumes();
 // The volume (of those given) on which path lies: the longest mount point that contains it.
-std::string VolumeOf(const std::string& path, const std::vector<std::string>& volumes);
+std::string volumeOf(const std::string& path, const std::vector<std::string>& volumes);
 
 } // namespace vcl

@@ -12,7 +12,7 @@ namespace vcl {
 
 TOpenDialog::TOpenDialog(QWidget* parent) : QObject(parent), m_parentWidget(parent) {}
 
-bool TOpenDialog::Execute() {
+bool TOpenDialog::execute() {
     QFileDialog dialog(m_parentWidget);
     dialog.setObjectName(kOpenDialogName);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -23,7 +23,7 @@ bool TOpenDialog::Execute() {
     dialog.setSizeGripEnabled(true);
 
     QStringList nameFilters, descriptions;
-    for (const FilterEntry& entry : ParseFilter(Filter)) {
+    for (const FilterEntry& entry : parseFilter(m_filter)) {
         // QDir's "*.*" wants a dot in the name; the platform's matches every name.
         QStringList patterns = entry.pattern.split(';', Qt::SkipEmptyParts);
         for (QString& p : patterns)
@@ -33,11 +33,11 @@ bool TOpenDialog::Execute() {
     }
     if (!nameFilters.isEmpty()) {
         dialog.setNameFilters(nameFilters);
-        const int index = std::clamp(FilterIndex, 1, int(nameFilters.size())) - 1;
+        const int index = std::clamp(m_filterIndex, 1, int(nameFilters.size())) - 1;
         dialog.selectNameFilter(nameFilters[index]);
     }
-    if (!FileName.empty()) {
-        const QString shown = QFile::decodeName(QByteArray::fromStdString(FileName));
+    if (!m_fileName.empty()) {
+        const QString shown = QFile::decodeName(QByteArray::fromStdString(m_fileName));
         dialog.setDirectory(QFileInfo(shown).absolutePath());
         dialog.selectFile(QFileInfo(shown).fileName());
     }
@@ -47,14 +47,14 @@ bool TOpenDialog::Execute() {
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty())
         return false;
-    FileName = QFile::encodeName(files.front()).toStdString();
+    m_fileName = QFile::encodeName(files.front()).toStdString();
     // With the details hidden, Qt answers with the shown text: the description.
     const QString selected = dialog.selectedNameFilter();
     qsizetype chosen = nameFilters.indexOf(selected);
     if (chosen < 0)
         chosen = descriptions.indexOf(selected);
     if (chosen >= 0)
-        FilterIndex = int(chosen) + 1;
+        m_filterIndex = int(chosen) + 1;
     return true;
 }
 

@@ -245,7 +245,7 @@ inline QStringList tagLabels(const TForm1& form) {
 inline int entryIndex(const TForm1& form, const std::string& name) {
     const vcl::TFileListBox* list = FormParts(form).fileList;
     for (int i = 0; i < list->count(); ++i)
-        if (list->Name(i) == name)
+        if (list->fileNameAt(i) == name)
             return i;
     return -1;
 }

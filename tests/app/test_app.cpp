@@ -76,7 +76,7 @@ private slots:
     void cleanupTestCase() { QDesktopServices::unsetUrlHandler("https"); }
 
     void init() {
-        vcl::SetApplicationTitle("Lumvera MP3");
+        vcl::setApplicationTitle("Lumvera MP3");
         m_boxes = std::make_unique<ModalWatcher>();
         makeForm({});
     }
@@ -181,8 +181,8 @@ private slots:
         QVERIFY(!p.exitAction->icon().isNull());
         QCOMPARE(p.timer->interval(), 1000);
         QVERIFY(!p.timer->isActive());
-        QCOMPARE(p.fileList->ItemHeight(), 13);
-        QCOMPARE(p.folderList->ItemHeight(), 16);
+        QCOMPARE(p.fileList->itemHeight(), 13);
+        QCOMPARE(p.folderList->itemHeight(), 16);
         for (const char* name : {"MediaPlayer1", "sp", "sp1", "spSkinForm1", "spSkinHint1",
                                  "OpenDialog1", "Timer1", "MainMenu1", "File1", "Open1", "Exit1"})
             QVERIFY2(f.findChild<QObject*>(name), name);
@@ -197,16 +197,16 @@ private slots:
         TForm1& f = *m_form;
         const FormParts p(f);
         const std::string cwd = bytes(m_dir.path());
-        QCOMPARE(vcl::ApplicationTitle(), QString("Lumvera MP3"));
-        QCOMPARE(p.driveCombo->Drive(), vcl::VolumeOf(cwd, vcl::MountedVolumes()));
-        QCOMPARE(p.folderList->Directory(), bytes(QDir::current().canonicalPath()));
-        QCOMPARE(p.fileList->Directory(), p.folderList->Directory());
+        QCOMPARE(vcl::applicationTitle(), QString("Lumvera MP3"));
+        QCOMPARE(p.driveCombo->drive(), vcl::volumeOf(cwd, vcl::mountedVolumes()));
+        QCOMPARE(p.folderList->directory(), bytes(QDir::current().canonicalPath()));
+        QCOMPARE(p.fileList->directory(), p.folderList->directory());
         std::vector<std::string> names;
         for (int i = 0; i < p.fileList->count(); ++i)
-            names.push_back(p.fileList->Name(i));
+            names.push_back(p.fileList->fileNameAt(i));
         QCOMPARE(names, (std::vector<std::string>{"broken.mp3", "notes.txt", "plain.mp3",
                                                   "tagged.mp3", "tune.mid"}));
-        QCOMPARE(p.fileList->ItemIndex(), -1);
+        QCOMPARE(p.fileList->itemIndex(), -1);
         QCOMPARE(p.filterCombo->currentIndex(), 0);
         QCOMPARE(p.filterCombo->count(), 5);
         QCOMPARE(tagLabels(f), QStringList(6, QString()));
@@ -245,30 +245,30 @@ private slots:
         p.filterCombo->setCurrentIndex(4); // MIDI files(*.mid)
         QCOMPARE(p.filterCombo->currentText(), QString("MIDI files(*.mid)"));
         QCOMPARE(p.fileList->count(), 1);
-        QCOMPARE(p.fileList->Name(0), std::string("tune.mid"));
+        QCOMPARE(p.fileList->fileNameAt(0), std::string("tune.mid"));
         p.filterCombo->setCurrentIndex(1);
         QCOMPARE(p.fileList->count(), 3); // dot-files hidden
-        p.fileList->SetItemIndex(0);
+        p.fileList->setItemIndex(0);
         p.filterCombo->setCurrentIndex(0);
         QCOMPARE(p.fileList->count(), 5);
-        QCOMPARE(p.fileList->ItemIndex(), -1);
+        QCOMPARE(p.fileList->itemIndex(), -1);
 
         // Entering a folder moves the file list there, nothing selected, the mask kept.
         p.filterCombo->setCurrentIndex(1);
         int sub = -1;
         for (int i = 0; i < p.folderList->count(); ++i)
-            if (p.folderList->ItemPath(i) == bytes(QDir::current().canonicalPath() + "/sub"))
+            if (p.folderList->itemPath(i) == bytes(QDir::current().canonicalPath() + "/sub"))
                 sub = i;
         QVERIFY(sub >= 0);
         testsupport::DoubleClick(p.folderList->viewport(),
                                  p.folderList->visualItemRect(p.folderList->item(sub)).center());
-        QCOMPARE(p.fileList->Directory(), bytes(QDir::current().canonicalPath() + "/sub"));
+        QCOMPARE(p.fileList->directory(), bytes(QDir::current().canonicalPath() + "/sub"));
         QCOMPARE(p.fileList->count(), 1);
-        QCOMPARE(p.fileList->ItemIndex(), -1);
+        QCOMPARE(p.fileList->itemIndex(), -1);
         // Picking the volume already shown changes nothing.
-        const std::string before = p.folderList->Directory();
-        emit p.driveCombo->driveChosen(p.driveCombo->Drive());
-        QCOMPARE(p.folderList->Directory(), before);
+        const std::string before = p.folderList->directory();
+        emit p.driveCombo->driveChosen(p.driveCombo->drive());
+        QCOMPARE(p.folderList->directory(), before);
     }
 
     void taggedTrackFillsLabelsAndTitle() {
@@ -276,22 +276,22 @@ private slots:
         const FormParts p(f);
         QVERIFY(clickEntry(f, "tagged.mp3"));
         QVERIFY(m_boxes->seen().empty());
-        QCOMPARE(p.fileList->FileName(), path("tagged.mp3"));
+        QCOMPARE(p.fileList->filePath(), path("tagged.mp3"));
         QVERIFY(p.player->isOpen());
         QCOMPARE(p.player->mode(), mpStopped);
         QCOMPARE(p.player->fileName(), path("tagged.mp3"));
         QVERIFY(p.timer->isActive());
         QCOMPARE(tagLabels(f), (QStringList{u8"Caf\u00e9 Ol\u00e9", u8"Zo\u00eb \u00dcn\u00efcode",
                                             u8"\u00c5lbum \u2160", "2024", "Nice tune", "Rock"}));
-        QCOMPARE(vcl::ApplicationTitle(), QString::fromStdString(path("tagged.mp3")));
-        QCOMPARE(f.windowTitle(), vcl::ApplicationTitle());
+        QCOMPARE(vcl::applicationTitle(), QString::fromStdString(path("tagged.mp3")));
+        QCOMPARE(f.windowTitle(), vcl::applicationTitle());
 
         // A file without a tag empties the labels; the title still becomes its path.
         const TID3v2* first = p.currentTag();
         QVERIFY(clickEntry(f, "plain.mp3"));
         QVERIFY(p.currentTag() != first || p.currentTag()->Title.empty());
         QCOMPARE(tagLabels(f), QStringList(6, QString()));
-        QCOMPARE(vcl::ApplicationTitle(), QString::fromStdString(path("plain.mp3")));
+        QCOMPARE(vcl::applicationTitle(), QString::fromStdString(path("plain.mp3")));
     }
 
     void failedOpenShowsTheErrorAndKeepsLabels() {
@@ -308,11 +308,11 @@ private slots:
         const ModalWatcher::Seen box = m_boxes->seen().front();
         QCOMPARE(box.name, QString(vcl::kErrorBoxName));
         QCOMPARE(box.caption, QString::fromStdString(path("tagged.mp3")));
-        QCOMPARE(box.text, vcl::ErrorBoxText(message));
+        QCOMPARE(box.text, vcl::errorBoxText(message));
         QVERIFY(!p.player->isOpen()); // the previous track is closed too
         QVERIFY(p.currentTag() && p.currentTag()->Title.empty());
         QCOMPARE(tagLabels(f), labels);
-        QCOMPARE(vcl::ApplicationTitle(), QString::fromStdString(path("tagged.mp3")));
+        QCOMPARE(vcl::applicationTitle(), QString::fromStdString(path("tagged.mp3")));
         QVERIFY(p.timer->isActive());
     }
 
@@ -323,7 +323,7 @@ private slots:
         QCOMPARE(m_boxes->seen().size(), size_t(1));
         QCOMPARE(m_boxes->seen().front().caption, QString("Lumvera MP3"));
         QVERIFY(!p.timer->isActive());
-        QCOMPARE(vcl::ApplicationTitle(), QString("Lumvera MP3"));
+        QCOMPARE(vcl::applicationTitle(), QString("Lumvera MP3"));
     }
 
     void dialogCancelChangesNothing() {
@@ -347,21 +347,21 @@ private slots:
         QCOMPARE(p.currentTag(), tag);
         QCOMPARE(tagLabels(f), labels);
         QCOMPARE(p.player->mode(), mpPlaying);
-        QCOMPARE(vcl::ApplicationTitle(), QString::fromStdString(path("tagged.mp3")));
+        QCOMPARE(vcl::applicationTitle(), QString::fromStdString(path("tagged.mp3")));
     }
 
     void dialogChoosesAndRejectsTypedMissingName() {
         TForm1& f = *m_form;
         const FormParts p(f);
-        const std::string folder = p.fileList->Directory();
+        const std::string folder = p.fileList->directory();
         m_boxes->Then(
             [&](QWidget* w) { testsupport::ChooseInDialog(w, m_dir.filePath("tagged.mp3")); });
         p.openAction->trigger();
         QCOMPARE(m_boxes->seen().size(), size_t(1));
         QVERIFY(p.player->isOpen());
         QCOMPARE(p.titleValue->Caption(), QString(u8"Caf\u00e9 Ol\u00e9"));
-        QCOMPARE(p.fileList->Directory(), folder); // the browser does not follow
-        QCOMPARE(p.fileList->ItemIndex(), -1);
+        QCOMPARE(p.fileList->directory(), folder); // the browser does not follow
+        QCOMPARE(p.fileList->itemIndex(), -1);
 
         const std::string missing = path("missing.mp3");
         m_boxes->Then(
@@ -369,11 +369,11 @@ private slots:
         p.openAction->trigger();
         QCOMPARE(m_boxes->seen().size(), size_t(3));
         QCOMPARE(m_boxes->seen()[2].name, QString(vcl::kErrorBoxName));
-        QCOMPARE(m_boxes->seen()[2].text, vcl::ErrorBoxText(openError(missing)));
+        QCOMPARE(m_boxes->seen()[2].text, vcl::errorBoxText(openError(missing)));
         QVERIFY(!p.player->isOpen());
         QCOMPARE(p.titleValue->Caption(), QString(u8"Caf\u00e9 Ol\u00e9"));
-        QCOMPARE(vcl::ApplicationTitle(), QString::fromStdString(path("tagged.mp3")));
-        QCOMPARE(p.openDialog->FileName, missing);
+        QCOMPARE(vcl::applicationTitle(), QString::fromStdString(path("tagged.mp3")));
+        QCOMPARE(p.openDialog->fileName(), missing);
     }
 
     void reselectingTheOpenTrackReopensIt() {

@@ -63,7 +63,7 @@ private slots:
     }
 
     void init() {
-        vcl::SetApplicationTitle("Lumvera MP3");
+        vcl::setApplicationTitle("Lumvera MP3");
         m_boxes = std::make_unique<ModalWatcher>();
     }
     void cleanup() {
@@ -168,7 +168,7 @@ private slots:
         QVERIFY(!player().isOpen());
         QVERIFY(!parts().timer->isActive());
         QCOMPARE(parts().timeLabel->Caption(), QString("  00:00"));
-        QCOMPARE(vcl::ApplicationTitle(), QString("Lumvera MP3"));
+        QCOMPARE(vcl::applicationTitle(), QString("Lumvera MP3"));
     }
 
     void playOnPlayingGoesOn() {
@@ -274,7 +274,7 @@ private slots:
         QCOMPARE(p.titleValue->Caption(), QString("Short one")); // the tag was read again
         QCOMPARE(player().mode(), mpPlaying);
         QVERIFY(player().position() < 300);
-        QCOMPARE(vcl::ApplicationTitle(),
+        QCOMPARE(vcl::applicationTitle(),
                  QString::fromStdString(bytes(m_dir.filePath("tagged.mp3"))));
     }
 
@@ -319,7 +319,7 @@ private slots:
                 ModalWatcher::Close(box);
             });
         });
-        vcl::ShowErrorBox("Something else went wrong");
+        vcl::showErrorBox("Something else went wrong");
         QVERIFY(!atClose.isEmpty());
         QVERIFY2(atClose != QString("marker"), qPrintable(atClose));
         QCOMPARE(m_boxes->seen().size(), size_t(1));

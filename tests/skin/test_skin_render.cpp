@@ -38,7 +38,7 @@ int differingPixels(const QImage& shot, const QImage& reference, const QRect& re
 // other tests move the shared sound server's volume at the same time) and the browser emptied,
 // because its lines name the folders of the machine the test runs on.
 std::unique_ptr<TForm1> openedWindow() {
-    vcl::SetApplicationTitle(QStringLiteral("Lumvera MP3"));
+    vcl::setApplicationTitle(QStringLiteral("Lumvera MP3"));
     auto script = std::make_shared<testsupport::MixerScript>();
     script->value = 32768;
     TForm1Options options{
