@@ -47,7 +47,27 @@ bool MasterVolume::usable() const {
 }
 
 void MasterVolume::stepUp() {
-    step(+1);
+    if (!usable())
+        return;
+    unmute();
+    if (m_mixerValue > m_maximum)
+        raiseAboveMaximum();
+    else
+        step(+1);
+}
+
+// The bar is full and stays so; the speakers go up one step, at most to their own maximum or,
+// when another program has set them higher still, not at all.
+void MasterVolume::raiseAboveMaximum() {
+    const long long stepSize = (static_cast<long long>(m_maximum) - m_minimum) / kStepDivisor;
+    const long long ownMaximum = m_mixer->SpeakersMaximum().value_or(m_maximum);
+    const long long ceiling = std::max<long long>(m_mixerValue, ownMaximum);
+    const long long next = std::min<long long>(m_mixerValue + stepSize, ceiling);
+    setPosition(next);
+    if (next <= m_mixerValue)
+        return;
+    m_mixerValue = static_cast<int32_t>(next);
+    m_mixer->Write(m_mixerValue);
 }
 
 void MasterVolume::stepDown() {
@@ -67,6 +87,7 @@ void MasterVolume::setFromPress(int x, int width) {
     // A bar without width has no place to be pressed.
     if (!usable() || width <= 0)
         return;
+    unmute();
     const int32_t value = pressValue(m_minimum, m_maximum, x, width);
     setPosition(value);
     // The computed value decides the threshold, not the position the bar settled on.
@@ -111,6 +132,22 @@ void MasterVolume::read() {
     int32_t value = m_mixerValue;
     if (m_mixer->Read(value))
         m_mixerValue = value;
+    // A mixer without a mute switch says nothing, and the speakers count as not muted.
+    bool muted = m_muted;
+    if (m_mixer->ReadMuted(muted))
+        setMuted(muted);
+}
+
+void MasterVolume::unmute() {
+    if (m_muted && m_mixer->WriteMuted(false))
+        setMuted(false);
+}
+
+void MasterVolume::setMuted(bool muted) {
+    if (muted == m_muted)
+        return;
+    m_muted = muted;
+    emit mutedChanged(m_muted);
 }
 
 void MasterVolume::write(int32_t tested) {

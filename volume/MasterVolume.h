@@ -40,11 +40,18 @@ public:
     // The position the bar shows.
     int32_t value() const { return m_position; }
 
+    // Whether the speakers are muted, as last read. Volume Up and a press on the bar unmute
+    // them; Volume Down leaves the mute as it is.
+    bool isMuted() const { return m_muted; }
+
+    // One step up. Speakers above the bar's maximum (an output amplified beyond 100 %) stay
+    // where they are or go up one step, at most to their own maximum: never down to 100 %.
     void stepUp();
     void stepDown();
     // A press at x on a bar of that width sets the volume from the place pressed.
     void setFromPress(int x, int width);
-    // Reads the mixer again (after a change notice).
+    // Reads the mixer again, its volume and its mute: after a change notice, and when the
+    // window is shown again after having been minimised (notices are not shown meanwhile).
     void refresh();
     // Closes the mixer when the set-up found speakers; afterwards nothing happens any more.
     void close();
@@ -58,10 +65,15 @@ signals:
     void valueChanged(int position);
     // The mixer noticed a change of any of its controls, by whoever made it.
     void changeNoticed();
+    // The speakers were muted or unmuted, here or by another program.
+    void mutedChanged(bool muted);
 
 private:
     bool usable() const;
     void step(int direction);
+    void raiseAboveMaximum();
+    void unmute();
+    void setMuted(bool muted);
     void setPosition(long long position);
     void read();
     void write(int32_t tested);
@@ -77,6 +89,7 @@ private:
     // The value last read from the mixer or sent to it. A failed read leaves it as it was, and
     // that is what the bar then shows.
     int32_t m_mixerValue = 0;
+    bool m_muted = false;
 };
 
 } // namespace volume

@@ -1,5 +1,6 @@
 #pragma once
-// The mixer of the machine the program runs on, as the volume code is given it.
+// The mixer of the machine the program runs on, as the volume code is given it: the sound
+// server's (PulseAudio, or PipeWire through pipewire-pulse) where one runs, else ALSA's.
 #include "Mixer.h"
 
 #include <memory>

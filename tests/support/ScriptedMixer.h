@@ -18,6 +18,10 @@ struct MixerScript {
     std::optional<mixer::VolumeControl> control = mixer::VolumeControl{7, 0, 65535};
     int32_t value = 0;
     bool readFails = false;
+    // The mute switch; none when empty.
+    std::optional<bool> muted;
+    // The speakers' own maximum; the control's max when empty.
+    std::optional<int32_t> maximum;
 
     std::vector<std::string> calls;
     std::vector<int32_t> writes;
@@ -59,6 +63,26 @@ public:
         m_s->writes.push_back(value);
         m_s->value = value;
         return true;
+    }
+    bool ReadMuted(bool& muted) override {
+        m_s->calls.push_back("ReadMuted");
+        if (!m_s->muted)
+            return false;
+        muted = *m_s->muted;
+        return true;
+    }
+    bool WriteMuted(bool muted) override {
+        m_s->calls.push_back(muted ? "Mute" : "Unmute");
+        if (!m_s->muted)
+            return false;
+        m_s->muted = muted;
+        return true;
+    }
+    std::optional<int32_t> SpeakersMaximum() override {
+        m_s->calls.push_back("SpeakersMaximum");
+        if (m_s->maximum)
+            return m_s->maximum;
+        return m_s->control ? std::optional<int32_t>(m_s->control->max) : std::nullopt;
     }
     void Close() override {
         m_s->calls.push_back("Close");

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QSignalSpy>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 #include <memory>
@@ -62,8 +63,8 @@ TEST_F(VolumeTest, SetupAnnouncesTheControlsRangeThenItsValue) {
     EXPECT_EQ(volume().maximum(), 5000);
     EXPECT_EQ(volume().value(), 2500);
     EXPECT_EQ(order, (std::vector<std::string>{"range 100..5000", "value 2500"}));
-    EXPECT_EQ(m_script->calls,
-              (std::vector<std::string>{"Open", "FindSpeakers", "SpeakersVolume", "Read"}));
+    EXPECT_EQ(m_script->calls, (std::vector<std::string>{"Open", "FindSpeakers", "SpeakersVolume",
+                                                         "Read", "ReadMuted"}));
 }
 
 struct NoSpeakersCase {
@@ -273,7 +274,7 @@ TEST_F(VolumeTest, ChangeNoticeReadsTheVolume) {
     EXPECT_EQ(position(), 40000);
     ASSERT_EQ(values.count(), 1);
     EXPECT_EQ(values.at(0).at(0).toInt(), 40000);
-    EXPECT_EQ(m_script->calls, (std::vector<std::string>{"Read"}));
+    EXPECT_EQ(m_script->calls, (std::vector<std::string>{"Read", "ReadMuted"}));
 }
 
 TEST_F(VolumeTest, FailedReadKeepsTheLastValueSentOrRead) {
@@ -289,6 +290,107 @@ TEST_F(VolumeTest, FailedReadKeepsTheLastValueSentOrRead) {
     m_script->changeElsewhere(30000);
     EXPECT_EQ(position(), 0);
 }
+
+// Speakers above the bar's maximum: set so by another program, or an output amplified in
+// software beyond 100 %.
+struct AboveCase {
+    const char* name;
+    int32_t value;
+    std::optional<int32_t> ownMaximum;
+    std::vector<int32_t> writes;
+};
+
+std::ostream& operator<<(std::ostream& os, const AboveCase& c) {
+    return os << c.name;
+}
+
+class AboveMaximumTest : public VolumeTest, public ::testing::WithParamInterface<AboveCase> {};
+
+TEST_P(AboveMaximumTest, VolumeUpNeverLowersTheSpeakers) {
+    const AboveCase c = GetParam();
+    m_script->control = mixer::VolumeControl{1, 0, 65536};
+    m_script->maximum = c.ownMaximum;
+    m_script->value = c.value;
+    ASSERT_TRUE(setup());
+    EXPECT_EQ(position(), 65536) << "the bar is full";
+    volume().stepUp();
+    EXPECT_EQ(position(), 65536);
+    EXPECT_EQ(m_script->writes, c.writes);
+    EXPECT_GE(m_script->value, c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Volume, AboveMaximumTest,
+    ::testing::Values(AboveCase{"OneStepUp", 70000, 99957, {76553}},
+                      AboveCase{"UpToTheOwnMaximum", 95000, 99957, {99957}},
+                      AboveCase{"AtTheOwnMaximumStays", 99957, 99957, {}},
+                      AboveCase{"BeyondTheOwnMaximumStays", 131072, 99957, {}},
+                      AboveCase{"NoOwnMaximumAboveTheBarStays", 70000, std::nullopt, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(VolumeTest, VolumeDownAboveTheMaximumGoesByTheBar) {
+    m_script->control = mixer::VolumeControl{1, 0, 65536};
+    m_script->maximum = 99957;
+    readyAt(65536);
+    m_script->changeElsewhere(98304);
+    volume().stepDown();
+    EXPECT_EQ(position(), 65536 - 6553);
+    EXPECT_EQ(m_script->writes, std::vector<int32_t>{65536 - 6553});
+}
+
+TEST_F(VolumeTest, MutedSpeakersAreReportedAtSetUpAndOnNotice) {
+    m_script->muted = true;
+    m_script->value = 30000;
+    QSignalSpy muted(&volume(), &MasterVolume::mutedChanged);
+    ASSERT_TRUE(setup());
+    EXPECT_TRUE(volume().isMuted());
+    ASSERT_EQ(muted.count(), 1);
+    EXPECT_TRUE(muted.at(0).at(0).toBool());
+    EXPECT_EQ(position(), 30000) << "a mute keeps the level the bar shows";
+
+    m_script->muted = false;
+    m_script->changeElsewhere(30000);
+    EXPECT_FALSE(volume().isMuted());
+    ASSERT_EQ(muted.count(), 2);
+    EXPECT_FALSE(muted.at(1).at(0).toBool());
+    // A notice that changes nothing about the mute says nothing about it.
+    m_script->changeElsewhere(20000);
+    EXPECT_EQ(muted.count(), 2);
+}
+
+struct UnmuteCase {
+    const char* name;
+    std::function<void(MasterVolume&)> command;
+    bool unmutes;
+};
+
+std::ostream& operator<<(std::ostream& os, const UnmuteCase& c) {
+    return os << c.name;
+}
+
+class UnmuteTest : public VolumeTest, public ::testing::WithParamInterface<UnmuteCase> {};
+
+TEST_P(UnmuteTest, OnlyVolumeUpAndAPressUnmute) {
+    m_script->muted = true;
+    readyAt(30000);
+    QSignalSpy muted(&volume(), &MasterVolume::mutedChanged);
+    GetParam().command(volume());
+    EXPECT_EQ(volume().isMuted(), !GetParam().unmutes);
+    EXPECT_EQ(*m_script->muted, !GetParam().unmutes);
+    EXPECT_EQ(muted.count(), GetParam().unmutes ? 1 : 0);
+    // The volume is set as well, the unmute first.
+    ASSERT_EQ(m_script->writes.size(), 1u);
+    if (GetParam().unmutes) {
+        EXPECT_EQ(m_script->calls.front(), "Unmute");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Volume, UnmuteTest,
+    ::testing::Values(UnmuteCase{"VolumeUp", [](MasterVolume& v) { v.stepUp(); }, true},
+                      UnmuteCase{"Press", [](MasterVolume& v) { v.setFromPress(100, 313); }, true},
+                      UnmuteCase{"VolumeDown", [](MasterVolume& v) { v.stepDown(); }, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(VolumeTest, NothingAfterTheClose) {
     readyAt(30000);
