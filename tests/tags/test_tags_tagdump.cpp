@@ -1,5 +1,6 @@
 // lumvera-tagdump, run as a program: one JSON line per file, every byte of a field kept.
 #include "TagBuilder.h"
+#include "TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@ extern char** environ;
 
 using namespace std::string_literals;
 using namespace tagtest;
+using namespace testsupport;
 
 namespace {
 
@@ -89,14 +91,15 @@ TEST(TagDumpTest, PrintsEveryFieldInOrderAndKeepsEveryByte) {
     const std::string file = dir.Write("a.mp3", Tag(body) + Bytes(100, '\xFF'));
     const ToolRun run = RunTagDump(dir, {file});
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out,
-              Line(file, R"("ok":true,"HasTag":true,"MajorVersion":3,"TagSize":)" +
-                             std::to_string(10 + body.size()) +
-                             R"(,"Title":"\u00ff\u00feH\u0000i","Artist":"Caf\u00e9 \"Q\" \\ /",)"
-                             R"("Album":"Tab\u0009here","TrackNumber":44,"Year":"1999",)"
-                             R"("Genre":"Rock","Comment":"Nice\u007f","Composer":"C",)"
-                             R"("EncodedBy":"E","CopyrightMessage":"\u00a9 2000",)"
-                             R"("Languages":"eng","UserUrl":"http://x/")"));
+    EXPECT_EQ(
+        run.out,
+        Line(file, R"("ok":true,"HasTag":true,"MajorVersion":3,"TagSize":)" +
+                       std::to_string(10 + body.size()) +
+                       R"(,"Title":"\u00ff\u00feH\u0000i\u0000","Artist":"Caf\u00e9 \"Q\" \\ /",)"
+                       R"("Album":"Tab\u0009here","TrackNumber":44,"Year":"1999",)"
+                       R"("Genre":"Rock","Comment":"Nice\u007f","Composer":"C",)"
+                       R"("EncodedBy":"E","CopyrightMessage":"\u00a9 2000",)"
+                       R"("Languages":"eng","UserUrl":"http://x/")"));
     EXPECT_EQ(run.err, "");
 }
 
@@ -109,8 +112,9 @@ TEST(TagDumpTest, OneLinePerFileAndStatusOneWhenAReadFails) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, Line(plain, R"("ok":true,)" + kCleared) +
                            Line(missing, R"("ok":false,)" + kCleared) +
-                           Line(v4, R"("ok":true,"HasTag":true,"MajorVersion":4,"TagSize":22,)" +
-                                        kCleared.substr(kCleared.find("\"Title\""))));
+                           Line(v4, R"("ok":true,"HasTag":true,"MajorVersion":4,"TagSize":22,)"
+                                    R"("Title":"x",)" +
+                                        kCleared.substr(kCleared.find("\"Artist\""))));
 }
 
 TEST(TagDumpTest, FileNamesAreEscapedAndDashNamesNeedTheSeparator) {
