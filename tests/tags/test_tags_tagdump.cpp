@@ -1,17 +1,12 @@
 // lumvera-tagdump, run as a program: one JSON line per file, every byte of a field kept.
+#include "RunProgram.h"
 #include "TagBuilder.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 using namespace std::string_literals;
 using namespace tagtest;
@@ -19,55 +14,12 @@ using namespace testsupport;
 
 namespace {
 
-struct ToolRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using ToolRun = ProgramRun;
 
-std::string Drain(int fd) {
-    std::string s;
-    std::array<char, 4096> buffer;
-    ssize_t n;
-    while ((n = ::read(fd, buffer.data(), buffer.size())) > 0)
-        s.append(buffer.data(), static_cast<size_t>(n));
-    ::close(fd);
-    return s;
-}
-
-// Runs the tool with args; stderr goes to a file so neither pipe can fill up.
 ToolRun RunTagDump(const TempDir& dir, const std::vector<std::string>& args) {
-    std::vector<char*> argv;
-    std::string program = LUMVERA_TAGDUMP;
-    argv.push_back(program.data());
-    std::vector<std::string> copies = args;
-    for (auto& a : copies)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    int out[2];
-    if (::pipe(out) != 0)
-        return {};
-    const std::string errPath = (dir.Path() / "stderr.txt").string();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0600);
-    pid_t pid = 0;
-    const int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(out[1]);
-    ToolRun run;
-    run.out = Drain(out[0]);
-    if (rc != 0)
-        return run;
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.err = Drain(::open(errPath.c_str(), O_RDONLY));
-    return run;
+    std::vector<std::string> argv{LUMVERA_TAGDUMP};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return RunProgram(dir.Path(), argv);
 }
 
 std::string Line(const std::string& file, const std::string& rest) {
