@@ -27,6 +27,13 @@ std::string_view Read(std::string_view text, size_t length, size_t offset) {
     return offset < length ? text.substr(offset, length - offset) : std::string_view{};
 }
 
+// The frame's bytes and the first byte of the zero fill behind them, when there is one: the
+// byte rules give the same on these as on the whole 250 bytes (trimming takes the fill, and a
+// description ends at the fill's first byte at the latest), without walking over the fill.
+std::string_view WithFillEnd(std::string_view text, size_t length) {
+    return text.substr(0, std::min(length + 1, text.size()));
+}
+
 template <class Text> bool Blank(typename Text::value_type c) {
     return static_cast<std::make_unsigned_t<typename Text::value_type>>(c) <= 0x20;
 }
@@ -135,16 +142,18 @@ Field TextField(std::string_view text, size_t length, uint8_t version) {
     const TextEncoding encoding = EncodingOf(text);
     const std::string_view data = Read(text, length, 1);
     if (IsUtf16(encoding)) {
-        Utf16Text t = ReadUtf16(data, encoding);
-        if (version == 4) {
-            return Utf16Field(t, Utf16Values(t), encoding);
-        }
-        t.units = TrimUnits(t.units, !t.mark);
-        return {WriteUtf16(t), encoding};
+        if (version != 4)
+            return {std::string(TrimUtf16(data, encoding)), encoding};
+        const Utf16Text t = ReadUtf16(data, encoding);
+        return Utf16Field(t, Utf16Values(t), encoding);
     }
-    if (version == 4)
-        return {Join(Values(std::string(data))), encoding};
-    return {Trim(text), encoding};
+    if (version != 4)
+        return {Trim(WithFillEnd(text, length)), encoding};
+    // A single value, the common case, needs no splitting.
+    const std::string_view values = data.substr(0, data.find_last_not_of('\0') + 1);
+    if (values.find('\0') == std::string_view::npos)
+        return {Trim(values), encoding};
+    return {Join(Values(std::string(values))), encoding};
 }
 
 Field GenreField(std::string_view text, size_t length, uint8_t version) {
@@ -161,7 +170,7 @@ Field GenreField(std::string_view text, size_t length, uint8_t version) {
         return Utf16Field(t, values, encoding);
     }
     if (!v4)
-        return {CleanGenre(text), encoding};
+        return {CleanGenre(WithFillEnd(text, length)), encoding};
     std::vector<std::string> values = Values(std::string(data));
     for (auto& v : values)
         v = GenreOf(v, true);
@@ -172,24 +181,23 @@ Field GenreField(std::string_view text, size_t length, uint8_t version) {
 Field CommentField(std::string_view text, size_t length) {
     const TextEncoding encoding = EncodingOf(text);
     if (!IsUtf16(encoding))
-        return {CleanComment(text), encoding};
+        return {CleanComment(WithFillEnd(text, length)), encoding};
     // Encoding byte and language code, then a description ended by a zero code unit.
-    Utf16Text t = ReadUtf16(BehindUtf16Description(Read(text, length, 4)), encoding);
-    t.units = TrimUnits(t.units, !t.mark);
-    return {WriteUtf16(t), encoding};
+    return {std::string(TrimUtf16(BehindUtf16Description(Read(text, length, 4)), encoding)),
+            encoding};
 }
 
 Field UrlField(std::string_view text, size_t length) {
     const TextEncoding encoding = EncodingOf(text);
     if (!IsUtf16(encoding))
-        return {CleanUrl(text), TextEncoding::Latin1};
+        return {CleanUrl(WithFillEnd(text, length)), TextEncoding::Latin1};
     return {Trim(BehindUtf16Description(Read(text, length, 1))), TextEncoding::Latin1};
 }
 
 int32_t TrackField(std::string_view text, size_t length, uint8_t version) {
     const TextEncoding encoding = EncodingOf(text);
     if (!IsUtf16(encoding) || version == 3)
-        return ParseTrackNumber(text);
+        return ParseTrackNumber(WithFillEnd(text, length));
     const Utf16Text t = ReadUtf16(Read(text, length, 1), encoding);
     return ParseTrackNumber(Narrow(t.units));
 }

@@ -25,7 +25,7 @@ constexpr uint8_t kFrameEncrypted = 0x04;
 constexpr uint8_t kFrameUnsynchronised = 0x02;
 constexpr uint8_t kFrameDataLength = 0x01;
 
-uint32_t BigEndian(const unsigned char* b, int count) {
+constexpr uint32_t BigEndian(const unsigned char* b, int count) {
     uint32_t v = 0;
     for (int i = 0; i < count; ++i)
         v = v << 8 | b[i];
@@ -35,6 +35,27 @@ uint32_t BigEndian(const unsigned char* b, int count) {
 uint32_t SyncSafe(const unsigned char* b) {
     return uint32_t{b[0]} << 21 | uint32_t{b[1]} << 14 | uint32_t{b[2]} << 7 | uint32_t{b[3]};
 }
+
+// Frame IDs as numbers, for comparing them fast: this runs for every frame of every file of a
+// folder.
+constexpr uint32_t Code(std::string_view id) {
+    uint32_t v = 0;
+    for (const char c : id)
+        v = v << 8 | static_cast<unsigned char>(c);
+    return v;
+}
+
+template <size_t N>
+constexpr std::array<uint32_t, N> Codes(const std::array<std::string_view, N>& ids) {
+    std::array<uint32_t, N> codes{};
+    for (size_t i = 0; i < N; ++i)
+        codes[i] = Code(ids[i]);
+    return codes;
+}
+
+constexpr auto kCodes = Codes(FrameIds);
+constexpr auto kCodes22 = Codes(FrameIds22);
+constexpr uint32_t kRecordingTimeCode = Code(kRecordingTimeId);
 
 // How the frames of one version are laid out.
 struct Layout {
@@ -58,12 +79,14 @@ struct Layout {
     }
 
     // The slot of FrameText a frame of this ID feeds, if any.
-    std::optional<size_t> Slot(std::string_view id) const {
-        const auto& ids = version == 2 ? FrameIds22 : FrameIds;
-        const auto it = std::find(ids.begin(), ids.end(), id);
-        if (it != ids.end())
-            return static_cast<size_t>(it - ids.begin());
-        if (version == 4 && id == kRecordingTimeId)
+    std::optional<size_t> Slot(const unsigned char* id) const {
+        const uint32_t code = BigEndian(id, static_cast<int>(idSize));
+        const auto& codes = version == 2 ? kCodes22 : kCodes;
+        for (size_t i = 0; i < codes.size(); ++i) {
+            if (codes[i] == code)
+                return i;
+        }
+        if (version == 4 && code == kRecordingTimeCode)
             return kRecordingTime;
         return std::nullopt;
     }
@@ -193,17 +216,14 @@ void ReadFrames(const TagFile& file, int32_t tagSize, TagInfo& info) {
         const int64_t size = layout.Size(header);
         if (size < 0)
             break;
-        // A copy: the window may move its bytes when it fetches the frame's data.
-        std::array<char, 4> idBytes{};
-        std::copy_n(header, layout.idSize, idBytes.begin());
-        const std::string_view id(idBytes.data(), layout.idSize);
         const uint8_t format = layout.version == 4 ? header[9] : 0;
         const int64_t dataStart = position + layout.headerSize;
 
         // The data of a frame the reader does not know are not even looked at. Were they
         // shorter than the part that would be read, the file ends before the frame does, and
         // the next header read ends the walk all the same.
-        const auto slot = layout.Slot(id);
+        // Looked at before the window may move its bytes to fetch the frame's data.
+        const auto slot = layout.Slot(header);
         const size_t extras = ((format & kFrameGrouped) != 0 ? 1 : 0) +
                               ((format & kFrameEncrypted) != 0 ? 1 : 0) +
                               ((format & kFrameDataLength) != 0 ? 4 : 0);

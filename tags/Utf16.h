@@ -21,4 +21,9 @@ Utf16Text ReadUtf16(std::string_view bytes, TextEncoding encoding);
 // The bytes again: the mark when there was one, then every unit in the same byte order.
 std::string WriteUtf16(const Utf16Text& text);
 
+// The trim rule on whole code units, on the bytes themselves: the mark stays, units
+// 0x0000..0x0020 go from the end (and from the start when there is no mark), an odd last byte
+// goes. What is left is a part of bytes, every byte of the units that stay.
+std::string_view TrimUtf16(std::string_view bytes, TextEncoding encoding);
+
 } // namespace ID3v2
