@@ -24,6 +24,7 @@ PKGS_TEST=(
   xvfb xdotool x11-utils xauth imagemagick python3 dbus-daemon at-spi2-core libglib2.0-bin
   sox
   dpkg-dev file
+  python3-mutagen id3v2 eyed3
 )
 # Benchmarks only: the peers we measure against.
 PKGS_BENCH=(

@@ -59,14 +59,24 @@ TEST(TagDumpTest, OneLinePerFileAndStatusOneWhenAReadFails) {
     const TempDir dir;
     const std::string plain = dir.Write("plain.mp3", Bytes(100, '\xFF'));
     const std::string v4 = dir.Write("v4.mp3", Tag(Frame("TIT2", Latin1("x")), 4));
+    const std::string v2 = dir.Write("v2.mp3", Tag(Frame22("TT2", "\x01\xFF\xFE\x39\x04"s), 2));
+    const std::string v1 =
+        dir.Write("v1.mp3", Bytes(100, '\xFF') + Id3v1{"T\xE9", "", "", "", "", 3, 17}.bytes());
     const std::string missing = (dir.Path() / "missing.mp3").string();
-    const ToolRun run = RunTagDump(dir, {plain, missing, v4});
+    const ToolRun run = RunTagDump(dir, {plain, missing, v4, v2, v1});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, Line(plain, R"("ok":true,)" + kCleared) +
                            Line(missing, R"("ok":false,)" + kCleared) +
                            Line(v4, R"("ok":true,"HasTag":true,"MajorVersion":4,"TagSize":22,)"
                                     R"("Title":"x",)" +
-                                        kCleared.substr(kCleared.find("\"Artist\""))));
+                                        kCleared.substr(kCleared.find("\"Artist\""))) +
+                           Line(v2, R"("ok":true,"HasTag":true,"MajorVersion":2,"TagSize":21,)"
+                                    R"("Title":"\u00ff\u00fe9\u0004",)" +
+                                        kCleared.substr(kCleared.find("\"Artist\""))) +
+                           Line(v1, R"("ok":true,"HasTag":true,"MajorVersion":1,"TagSize":128,)"
+                                    R"("Title":"T\u00e9","Artist":"","Album":"","TrackNumber":3,)"
+                                    R"("Year":"","Genre":"Rock",)" +
+                                        kCleared.substr(kCleared.find("\"Comment\""))));
 }
 
 TEST(TagDumpTest, FileNamesAreEscapedAndDashNamesNeedTheSeparator) {
