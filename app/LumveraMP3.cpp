@@ -174,11 +174,7 @@ void TForm1::createComponents() {
     spSkinForm1->SetDefaultCaptionText(QStringLiteral("Lumvera MP3"));
     spSkinForm1->SetMainMenu(MainMenu1);
     spSkinForm1->SetToolPanel(spSkinPanel1);
-    spSkinForm1->Sizeable = false;
     spSkinForm1->DraggAble = false;
-    spSkinForm1->Magnetic = false;
-    spSkinForm1->MagneticSize = 10;
-    spSkinForm1->AlphaBlendSupport = true;
     spSkinForm1->AlphaBlend = true;
     spSkinForm1->AlphaBlendValue = 0;
     spSkinForm1->MenusTransparent = false;
@@ -187,7 +183,6 @@ void TForm1::createComponents() {
     spSkinHint1 = new TspSkinHint(this);
     spSkinHint1->setObjectName(QStringLiteral("spSkinHint1"));
     spSkinHint1->SetSkinData(sp1);
-    spSkinHint1->AlphaBlendSupport = true;
     spSkinHint1->SetActive(true);
 
     OpenDialog1 = new vcl::TOpenDialog(this);
@@ -242,8 +237,9 @@ void TForm1::FormCreate() {
                             [this] { vcl::Guard([this] { MixerControlChange(); }); }))
         return;
     const QString skins = app::SkinDir();
-    sp->LoadFromFile(skins + QStringLiteral("/skin1/skin.ini"));
-    sp1->LoadFromFile(skins + QStringLiteral("/skin2/skin.ini"));
+    // A refused first skin still leaves the second one loaded; the box names what was refused.
+    TspSkinData::loadEach({{sp, skins + QStringLiteral("/skin1/skin.ini")},
+                           {sp1, skins + QStringLiteral("/skin2/skin.ini")}});
 }
 
 void TForm1::FormDestroy() {

@@ -125,16 +125,7 @@ void CaptionButton::paintEvent(QPaintEvent*) {
     const SkinElement* element = ElementOf(m_form, m_elementName);
     if (!element)
         return;
-    const SkinPicture* picture = nullptr;
-    if (!isEnabled())
-        picture = element->Picture(QStringLiteral("disabledpicture"));
-    else if (isDown())
-        picture = element->Picture(QStringLiteral("pressedpicture"));
-    else if (m_hot)
-        picture = element->Picture(QStringLiteral("hotpicture"));
-    if (!picture)
-        picture = element->Picture();
-    if (picture) {
+    if (const SkinPicture* picture = element->StatePicture(isEnabled(), isDown(), m_hot)) {
         QPainter p(this);
         picture->Draw(p, rect());
     }

@@ -41,17 +41,8 @@ void TspSkinButton::leaveEvent(QEvent* event) {
 void TspSkinButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const skin::SkinElement* element = Element();
-    const skin::SkinPicture* face = nullptr;
-    if (element) {
-        if (!isEnabled())
-            face = element->Picture(QStringLiteral("disabledpicture"));
-        else if (isDown())
-            face = element->Picture(QStringLiteral("pressedpicture"));
-        else if (m_hot)
-            face = element->Picture(QStringLiteral("hotpicture"));
-        if (!face)
-            face = element->Picture();
-    }
+    const skin::SkinPicture* face =
+        element ? element->StatePicture(isEnabled(), isDown(), m_hot) : nullptr;
     if (face) {
         p.save();
         ApplyTransparency(p);

@@ -439,4 +439,4 @@ void TestSkinControls::hintFallsBackToThePlainTooltipLook() {
 }
 
 QTEST_MAIN(TestSkinControls)
-#include "tst_skin_controls.moc"
+#include "test_skin_controls.moc"
