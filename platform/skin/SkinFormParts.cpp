@@ -1,5 +1,6 @@
 #include "SkinFormParts.h"
 
+#include "SkinFocus.h"
 #include "TspSkinForm.h"
 
 #include <QAction>
@@ -107,6 +108,12 @@ void CaptionBar::mouseReleaseEvent(QMouseEvent*) {
 CaptionButton::CaptionButton(TspSkinForm* form, const QString& elementName, QWidget* parent)
     : QAbstractButton(parent), m_form(form), m_elementName(elementName) {
     setFocusPolicy(Qt::NoFocus);
+    // A screen reader names a caption button by what it does.
+    static const QHash<QString, QString> kNames{
+        {QStringLiteral("closebutton"), QStringLiteral("Close")},
+        {QStringLiteral("minimizebutton"), QStringLiteral("Minimize")},
+        {QStringLiteral("maximizebutton"), QStringLiteral("Maximize")}};
+    setAccessibleName(kNames.value(elementName, elementName));
 }
 
 void CaptionButton::enterEvent(QEnterEvent* event) {
@@ -125,10 +132,11 @@ void CaptionButton::paintEvent(QPaintEvent*) {
     const SkinElement* element = ElementOf(m_form, m_elementName);
     if (!element)
         return;
-    if (const SkinPicture* picture = element->StatePicture(isEnabled(), isDown(), m_hot)) {
-        QPainter p(this);
+    QPainter p(this);
+    if (const SkinPicture* picture = element->StatePicture(isEnabled(), isDown(), m_hot))
         picture->Draw(p, rect());
-    }
+    if (hasFocus())
+        paintFocusMark(p, rect(), element, this);
 }
 
 SkinMenuBar::SkinMenuBar(TspSkinForm* form, QWidget* parent) : QWidget(parent), m_form(form) {
