@@ -43,7 +43,7 @@ template <class T> T* place(T* widget, const char* name, int left, int top, int 
 }
 
 TspSkinButton* toolButton(QWidget* panel, TspSkinData* skin, const char* name, int left,
-                          const QString& hint, const QPixmap& glyph) {
+                          const QString& hint, const QIcon& glyph) {
     auto* button = place(new TspSkinButton(panel), name, left, 1, 75, 39);
     button->SetSkinData(skin);
     button->SetSkinDataName(QStringLiteral("toolbutton"));
