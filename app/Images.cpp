@@ -70,7 +70,8 @@ const QPainterPath kFrame = Rect(1, 1, 14, 14);
 const QPainterPath kTriangle = Polygon({{5, 4}, {12.5, 8}, {5, 12}});
 const QPainterPath kLeftBar = Rect(5, 4, 2, 8);
 const QPainterPath kRightBar = Rect(9, 4, 2, 8);
-const QPainterPath kArrowUp = Polygon({{8, 1}, {15, 8}, {11, 8}, {11, 15}, {5, 15}, {5, 8}, {1, 8}});
+const QPainterPath kArrowUp =
+    Polygon({{8, 1}, {15, 8}, {11, 8}, {11, 15}, {5, 15}, {5, 8}, {1, 8}});
 const QPainterPath kArrowDown =
     Polygon({{5, 1}, {11, 1}, {11, 8}, {15, 8}, {8, 15}, {1, 8}, {5, 8}});
 const QPainterPath kDoor = Rect(3, 1, 10, 14);
@@ -147,7 +148,7 @@ QIcon ApplicationIcon() {
         p.setPen(Qt::NoPen);
         p.setBrush(kBlack);
         p.drawPolygon(QPolygonF({{11, 7.5}, {28, 4}, {28, 8}, {11, 11.5}})); // the beam
-        p.drawRect(QRectF(11, 8, 2, 17));                                   // the stems
+        p.drawRect(QRectF(11, 8, 2, 17));                                    // the stems
         p.drawRect(QRectF(25, 5, 2, 17));
         for (const QPointF centre : {QPointF(9, 25.5), QPointF(24, 22.5)}) { // the heads
             p.save();

@@ -16,6 +16,8 @@ void paintFocusMark(QPainter& painter, const QRect& area, const SkinElement* ele
     if (!element) {
         QStyleOptionFocusRect option;
         option.initFrom(widget);
+        // Drawn only while the control has the focus, so always as a keyboard user sees it.
+        option.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
         option.rect = area.adjusted(2, 2, -2, -2);
         option.backgroundColor = widget->palette().color(QPalette::Button);
         widget->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, widget);

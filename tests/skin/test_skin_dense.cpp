@@ -46,10 +46,10 @@ struct Image {
 };
 
 const Image kImages[] = {
-    {"play", app::PlayGlyph},         {"pause", app::PauseGlyph},
+    {"play", app::PlayGlyph},          {"pause", app::PauseGlyph},
     {"volume up", app::VolumeUpGlyph}, {"volume down", app::VolumeDownGlyph},
-    {"close", app::CloseGlyph},       {"open folder", app::OpenFolderImage},
-    {"door", app::DoorImage},         {"application icon", app::ApplicationIcon},
+    {"close", app::CloseGlyph},        {"open folder", app::OpenFolderImage},
+    {"door", app::DoorImage},          {"application icon", app::ApplicationIcon},
 };
 
 // The picture with its colours weighted by coverage, so transparent pixels of any colour
@@ -82,8 +82,8 @@ void TestSkinDense::skinnedWindowMatchesTheDenseReference() {
     if (qFuzzyCompare(scale, 1.0))
         QSKIP("needs QT_SCALE_FACTOR above 1");
     const QImage shot = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QString name = QStringLiteral(LUMVERA_REFERENCE_DIR "/skinned-window@%1x.png")
-                             .arg(QString::number(scale));
+    const QString name =
+        QStringLiteral(LUMVERA_REFERENCE_DIR "/skinned-window@%1x.png").arg(QString::number(scale));
     const QImage reference = QImage(name).convertToFormat(QImage::Format_RGB32);
     QVERIFY2(!reference.isNull(), qPrintable(name + QStringLiteral(" is missing")));
     QVERIFY2(std::abs(shot.width() - reference.width()) <= 1 &&
@@ -92,10 +92,9 @@ void TestSkinDense::skinnedWindowMatchesTheDenseReference() {
 
     const double share = DifferingShare(shot, reference, 24);
     if (share > 0.02) {
-        const QString failed = QDir::temp().filePath(
-            QStringLiteral("skinned-window@%1x-%2.png")
-                .arg(QString::number(scale))
-                .arg(QCoreApplication::applicationPid()));
+        const QString failed = QDir::temp().filePath(QStringLiteral("skinned-window@%1x-%2.png")
+                                                         .arg(QString::number(scale))
+                                                         .arg(QCoreApplication::applicationPid()));
         shot.save(failed);
         QFAIL(qPrintable(QStringLiteral("%1% of the pixels differ from %2; this run's picture "
                                         "is %3")
@@ -105,8 +104,9 @@ void TestSkinDense::skinnedWindowMatchesTheDenseReference() {
     // The plain pictures blown up to this scale look the same at a glance but are soft: about
     // 5% less detail than the @2x pictures shrunk to it.
     const double detail = Detail(shot) / Detail(reference);
-    QVERIFY2(detail > 0.98, qPrintable(QStringLiteral("%1% of the reference's detail")
-                                           .arg(detail * 100, 0, 'f', 1)));
+    QVERIFY2(
+        detail > 0.98,
+        qPrintable(QStringLiteral("%1% of the reference's detail").arg(detail * 100, 0, 'f', 1)));
 }
 
 void TestSkinDense::imagesKeepTheirPictureAtEveryDensity_data() {
@@ -144,8 +144,10 @@ void TestSkinDense::imagesKeepTheirPictureAtEveryDensity() {
                 continue;
             ++inside;
             // The dense pixels whose centres lie in this plain pixel.
-            const int x0 = int(std::ceil(x * scale - 0.5)), x1 = int(std::ceil((x + 1) * scale - 0.5));
-            const int y0 = int(std::ceil(y * scale - 0.5)), y1 = int(std::ceil((y + 1) * scale - 0.5));
+            const int x0 = int(std::ceil(x * scale - 0.5)),
+                      x1 = int(std::ceil((x + 1) * scale - 0.5));
+            const int y0 = int(std::ceil(y * scale - 0.5)),
+                      y1 = int(std::ceil((y + 1) * scale - 0.5));
             for (int dy = y0; dy < y1; ++dy)
                 for (int dx = x0; dx < x1; ++dx) {
                     const QRgb d = dense.pixel(dx, dy);
