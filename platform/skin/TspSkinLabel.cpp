@@ -59,7 +59,10 @@ TspSkinLabel::TextLayout TspSkinLabel::layoutText() const {
     TextLayout layout{rect(), font()};
     if (const skin::SkinElement* element = Element()) {
         layout.font = element->Font(QStringLiteral("font"), font());
-        layout.rect.adjust(element->Int(QStringLiteral("indent"), 0), 0, 0, 0);
+        // The text keeps the indent from both sides of the field, so a long one stops short
+        // of the field's right border as it starts clear of its left one.
+        const int indent = element->Int(QStringLiteral("indent"), 0, 0, width() / 2);
+        layout.rect.adjust(indent, 0, -indent, 0);
     }
     return layout;
 }
