@@ -22,20 +22,19 @@ int main(int argc, char** argv) {
     window.show();
 
     TMediaPlayer player;
-    player.FileName = argv[1];
-    QObject::connect(&player, &TMediaPlayer::Finished, &app, &QApplication::quit);
+    QObject::connect(&player, &TMediaPlayer::finished, &app, &QApplication::quit);
     // Like the player: the track is opened from the running window's event loop.
     QTimer::singleShot(0, [&] {
         try {
-            player.Open();
-            player.Play();
+            player.open(argv[1]);
+            player.play();
         } catch (const EMCIDeviceError& e) {
             std::fprintf(stderr, "%s\n", e.what());
             QApplication::exit(1);
         }
     });
     QTimer tick; // the player's one-second tick
-    QObject::connect(&tick, &QTimer::timeout, [&] { (void)(player.Length() - player.Position()); });
+    QObject::connect(&tick, &QTimer::timeout, [&] { (void)(player.length() - player.position()); });
     tick.start(1000);
     return app.exec();
 }

@@ -56,18 +56,17 @@ void makeFiles() {
 
 void BM_Open(benchmark::State& state, const char* file, const char* sink) {
     TMediaPlayer player;
-    player.SetAudioSink(sink);
-    player.FileName = path(file);
+    player.setAudioSink(sink);
     for (auto _ : state) {
         try {
-            player.Open();
+            player.open(path(file));
         } catch (const EMCIDeviceError& e) {
             state.SkipWithError(e.what());
             break;
         }
-        benchmark::DoNotOptimize(player.Length());
+        benchmark::DoNotOptimize(player.length());
     }
-    player.Close();
+    player.close();
     QCoreApplication::processEvents(); // drop what the closed track still had queued
 }
 

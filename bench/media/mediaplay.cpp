@@ -14,20 +14,19 @@ int main(int argc, char** argv) {
         return 2;
     }
     TMediaPlayer player;
-    player.FileName = argv[1]; // the bytes as given, not decoded
     if (argc > 2)
-        player.SetAudioSink(argv[2]);
+        player.setAudioSink(argv[2]);
     try {
-        player.Open();
-        QObject::connect(&player, &TMediaPlayer::Finished, &app, &QCoreApplication::quit);
-        player.Play();
+        player.open(argv[1]);
+        QObject::connect(&player, &TMediaPlayer::finished, &app, &QCoreApplication::quit);
+        player.play();
     } catch (const EMCIDeviceError& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
     // Like the window's timer: ask for the remaining time once a second.
     QTimer tick;
-    QObject::connect(&tick, &QTimer::timeout, [&] { (void)(player.Length() - player.Position()); });
+    QObject::connect(&tick, &QTimer::timeout, [&] { (void)(player.length() - player.position()); });
     tick.start(1000);
     return app.exec();
 }

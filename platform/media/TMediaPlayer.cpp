@@ -127,7 +127,7 @@ struct OpenFailure {
 };
 
 OpenFailure failure(int code, QString message = {}) {
-    return {code, message.isEmpty() ? TMediaPlayer::ErrorText(code) : message};
+    return {code, message.isEmpty() ? TMediaPlayer::errorText(code) : message};
 }
 
 OpenFailure missingElement(const char* element) {
@@ -330,10 +330,12 @@ struct TMediaPlayer::Impl {
     QString m_errorMessage;
     std::string m_sinkDescription;
     std::chrono::milliseconds m_openTimeout{3000};
+    std::string m_path;
+    bool m_autoRewind = true;
 
     void setError(int code, QString message = {}) {
         m_error = code;
-        m_errorMessage = code == 0 ? QString() : message.isEmpty() ? ErrorText(code) : message;
+        m_errorMessage = code == 0 ? QString() : message.isEmpty() ? errorText(code) : message;
     }
 
     static bool gstreamerReady() {
@@ -393,7 +395,7 @@ struct TMediaPlayer::Impl {
 
         std::string soundFont;
         if (kind == Kind::Sequencer) {
-            soundFont = FindSoundFont();
+            soundFont = findSoundFont();
             if (soundFont.empty()) {
                 fail = failure(errNoSoundFont);
                 return nullptr;
@@ -433,7 +435,7 @@ struct TMediaPlayer::Impl {
             sink = gst_element_factory_make("autoaudiosink", nullptr);
             if (!sink) {
                 fail = failure(errNoSoundOutput,
-                               ErrorText(errNoSoundOutput) +
+                               errorText(errNoSoundOutput) +
                                    QStringLiteral(" The GStreamer element \"autoaudiosink\" is "
                                                   "missing: install the package "
                                                   "gstreamer1.0-plugins-good."));
@@ -623,7 +625,7 @@ struct TMediaPlayer::Impl {
             m_atEnd = true;
             m_mode = mpStopped;
             gst_element_set_state(m_device->pipeline.get(), GST_STATE_PAUSED);
-            emit m_owner->Finished();
+            emit m_owner->finished();
             break;
         case GST_MESSAGE_ERROR: {
             GError* raw = nullptr;
@@ -709,41 +711,41 @@ struct TMediaPlayer::Impl {
 TMediaPlayer::TMediaPlayer(QObject* parent) : QObject(parent), m(std::make_unique<Impl>(this)) {}
 
 TMediaPlayer::~TMediaPlayer() {
-    Close();
+    close();
 }
 
-void TMediaPlayer::Open() {
-    Close();
+void TMediaPlayer::open(const std::string& path) {
+    close();
     const auto fail = [this](const OpenFailure& f) {
         m->setError(f.code, f.message);
         throw EMCIDeviceError(f.message.toStdString());
     };
     if (!Impl::gstreamerReady())
         fail(failure(errMediaLayerMissing));
-    if (FileName.empty())
+    if (path.empty())
         fail(failure(errFileNotFound));
 
     // Look before GStreamer opens anything: a FIFO or a device could block the open for ever.
     struct stat st {};
-    if (::stat(FileName.c_str(), &st) != 0) {
+    if (::stat(path.c_str(), &st) != 0) {
         if (errno == EACCES)
             fail(failure(errAccessDenied));
         fail(failure(errFileNotFound));
     }
     if (!S_ISREG(st.st_mode))
         fail(failure(errNotRegularFile));
-    if (::access(FileName.c_str(), R_OK) != 0)
+    if (::access(path.c_str(), R_OK) != 0)
         fail(failure(errAccessDenied));
 
-    const std::optional<Kind> kind = kindForPath(FileName);
+    const std::optional<Kind> kind = kindForPath(path);
     if (!kind)
         fail(failure(errNoDeviceForType));
 
-    auto attempt = [this](Kind k, OpenFailure& why) -> std::unique_ptr<Impl::Device> {
-        auto dev = m->build(k, FileName, why);
+    auto attempt = [this, &path](Kind k, OpenFailure& why) -> std::unique_ptr<Impl::Device> {
+        auto dev = m->build(k, path, why);
         if (!dev)
             return nullptr;
-        if (auto f = m->preroll(*dev, FileName, m->m_openTimeout)) {
+        if (auto f = m->preroll(*dev, path, m->m_openTimeout)) {
             why = *f;
             return nullptr; // the device's destructor tears the pipeline down
         }
@@ -769,23 +771,25 @@ void TMediaPlayer::Open() {
 
     m->installBusHandler(*dev);
     m->m_device = std::move(dev);
+    m->m_path = path;
     m->m_mode = mpStopped;
     m->m_atEnd = false;
     m->m_lastPositionMs = 0;
     m->setError(errNone);
 }
 
-void TMediaPlayer::Close() {
+void TMediaPlayer::close() {
     m->m_device.reset();
     m->m_mode = mpNotReady;
     m->m_atEnd = false;
     m->m_lengthMs = 0;
     m->m_lastPositionMs = 0;
+    m->m_path.clear();
 }
 
-void TMediaPlayer::Play() {
+void TMediaPlayer::play() {
     m->requireDevice();
-    if (AutoRewind && Position() == Length() && !m->seekToStart()) {
+    if (m->m_autoRewind && position() == length() && !m->seekToStart()) {
         m->setError(errCommandFailed);
         return;
     }
@@ -793,7 +797,7 @@ void TMediaPlayer::Play() {
         m->m_atEnd = false;
 }
 
-void TMediaPlayer::Pause() {
+void TMediaPlayer::pause() {
     m->requireDevice();
     if (m->m_mode == mpPlaying) {
         GstElement* pipeline = m->m_device->pipeline.get();
@@ -805,21 +809,21 @@ void TMediaPlayer::Pause() {
         m->m_mode = mpPaused;
         m->setError(errNone);
     } else if (m->m_mode == mpPaused) {
-        Resume();
-        if (Error() != errNone)
-            Play();
+        resume();
+        if (error() != errNone)
+            play();
     }
 }
 
-int32_t TMediaPlayer::Length() {
+int32_t TMediaPlayer::length() {
     m->requireDevice();
     return int32_t(std::clamp<int64_t>(m->m_lengthMs, 0, INT32_MAX));
 }
 
-int32_t TMediaPlayer::Position() {
+int32_t TMediaPlayer::position() {
     m->requireDevice();
     if (m->m_atEnd)
-        return Length();
+        return length();
     // Only a rewind or a new open moves a track back, and both reset the last position. While
     // a sink changes state (paused to playing, under load) the pipeline may briefly answer 0,
     // which would make the remaining time jump to the whole length for a tick.
@@ -828,7 +832,7 @@ int32_t TMediaPlayer::Position() {
     return int32_t(std::clamp<int64_t>(m->m_lastPositionMs, 0, INT32_MAX));
 }
 
-void TMediaPlayer::Resume() {
+void TMediaPlayer::resume() {
     if (!m->m_device) {
         m->setError(errNotOpen);
         return;
@@ -840,7 +844,7 @@ void TMediaPlayer::Resume() {
     m->startPlaying();
 }
 
-void TMediaPlayer::Rewind() {
+void TMediaPlayer::rewind() {
     if (!m->m_device) {
         m->setError(errNotOpen);
         return;
@@ -848,25 +852,20 @@ void TMediaPlayer::Rewind() {
     m->setError(m->seekToStart() ? errNone : errCommandFailed);
 }
 
-void TMediaPlayer::SetTimeFormat(TMPTimeFormats) {
-    // Milliseconds is the only format there is; the call only reports whether a track is open.
-    m->setError(m->m_device ? errNone : errNotOpen);
-}
-
-TMPModes TMediaPlayer::Mode() const {
+TMPModes TMediaPlayer::mode() const {
     return m->m_device ? m->m_mode : mpNotReady;
 }
-bool TMediaPlayer::IsOpen() const {
+bool TMediaPlayer::isOpen() const {
     return m->m_device != nullptr;
 }
-int TMediaPlayer::Error() const {
+int TMediaPlayer::error() const {
     return m->m_error;
 }
-QString TMediaPlayer::ErrorMessage() const {
+QString TMediaPlayer::errorMessage() const {
     return m->m_errorMessage;
 }
 
-QString TMediaPlayer::ErrorText(int code) {
+QString TMediaPlayer::errorText(int code) {
     switch (code) {
     case errNone:
         return QStringLiteral("The command was carried out.");
@@ -919,23 +918,35 @@ QString TMediaPlayer::ErrorText(int code) {
     }
 }
 
-void TMediaPlayer::SetAudioSink(const std::string& description) {
+void TMediaPlayer::setAudioSink(const std::string& description) {
     m->m_sinkDescription = description;
 }
 
-void TMediaPlayer::SetOpenTimeout(std::chrono::milliseconds timeout) {
+void TMediaPlayer::setOpenTimeout(std::chrono::milliseconds timeout) {
     m->m_openTimeout = timeout;
 }
 
-std::string TMediaPlayer::DeviceName() const {
+std::string TMediaPlayer::fileName() const {
+    return m->m_device ? m->m_path : std::string();
+}
+
+bool TMediaPlayer::autoRewind() const {
+    return m->m_autoRewind;
+}
+
+void TMediaPlayer::setAutoRewind(bool on) {
+    m->m_autoRewind = on;
+}
+
+std::string TMediaPlayer::deviceName() const {
     return m->m_device ? deviceInfo(m->m_device->kind).name : std::string();
 }
 
-void TMediaPlayer::SetSoundFontFolders(std::vector<std::string> folders) {
+void TMediaPlayer::setSoundFontFolders(std::vector<std::string> folders) {
     soundFontFolders() = std::move(folders);
 }
 
-std::string TMediaPlayer::FindSoundFont() {
+std::string TMediaPlayer::findSoundFont() {
     namespace fs = std::filesystem;
     // The system's chosen General MIDI font first, then the well-known ones, then any font.
     static const char* preferred[] = {"default-GM.sf2", "default-GM.sf3", "FluidR3_GM.sf2",

@@ -17,14 +17,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-enum TMPModes { mpNotReady, mpStopped, mpPlaying, mpRecording, mpSeeking, mpPaused, mpOpen };
-enum TMPTimeFormats { tfMilliseconds };
-enum TMPDeviceTypes { dtAutoSelect };
+enum TMPModes { mpNotReady, mpStopped, mpPlaying, mpSeeking, mpPaused };
 
 class TMediaPlayer : public QObject {
     Q_OBJECT
 public:
-    // The media layer's error codes; ErrorText() gives each one's text.
+    // The media layer's error codes; errorText() gives each one's text.
     enum ErrorCode : int {
         errNone = 0,
         errNotOpen = 257,     // a command that needs an open track
@@ -44,57 +42,61 @@ public:
     };
 
     explicit TMediaPlayer(QObject* parent = nullptr);
-    ~TMediaPlayer() override; // closes the device
+    ~TMediaPlayer() override; // closes the track
 
-    // The path as the file system's bytes: names that are not valid UTF-8 open too.
-    std::string FileName;
-    TMPDeviceTypes DeviceType = dtAutoSelect;
-    bool AutoOpen = false;
-    bool AutoRewind = true;
-    bool Shareable = false;
+    // Closes any open track, then opens path (the file system's bytes: names that are not
+    // valid UTF-8 open too) and waits (bounded) until the track is ready or has failed. On
+    // success the track is stopped at its start. Raises EMCIDeviceError with the media layer's
+    // text on failure; no track is open then.
+    void open(const std::string& path);
+    void close();
 
-    // Closes any open device, then opens FileName and waits (bounded) until the track is ready
-    // or has failed. On success the track is stopped at its start. Raises EMCIDeviceError with
-    // the media layer's text on failure; no device is open then.
-    void Open();
-    void Close();
+    // Raise EMCIDeviceError("No MCI device open") when no track is open.
+    void play();      // from the current position; rewinds first at the end (autoRewind); no wait
+    void pause();     // playing -> paused; paused -> resume (a refused resume plays); else nothing
+    int32_t length(); // milliseconds
+    int32_t position(); // milliseconds
 
-    // Raise EMCIDeviceError("No MCI device open") when no device is open.
-    void Play();      // from the current position; rewinds first at the end (AutoRewind); no wait
-    void Pause();     // playing -> paused; paused -> resume (a refused resume plays); else nothing
-    int32_t Length(); // milliseconds (in the current time format)
-    int32_t Position(); // milliseconds
+    void resume(); // refusals are stored in error(), not raised
+    void rewind(); // seek to the start and wait
 
-    void Resume();                             // refusals are stored in Error(), not raised
-    void Rewind();                             // seek to the start and wait
-    void SetTimeFormat(TMPTimeFormats format); // fails silently (Error()) with no device open
+    TMPModes mode() const; // mpNotReady when no track is open
+    bool isOpen() const;
+    int error() const; // last error code of the media layer, 0 = none
+    QString errorMessage() const;
+    static QString errorText(int code); // "Unknown error code" for a code without text
 
-    TMPModes Mode() const; // mpNotReady when no device is open
-    bool IsOpen() const;
-    int Error() const; // last error code of the media layer, 0 = none
-    QString ErrorMessage() const;
-    static QString ErrorText(int code); // "Unknown error code" for a code without text
+    // The path of the open track; empty when none is open.
+    std::string fileName() const;
 
     // GStreamer description of the audio sink for later opens, e.g. "fakesink sync=false".
     // Empty (the default) plays to the desktop's default output.
-    void SetAudioSink(const std::string& description);
+    void setAudioSink(const std::string& description);
 
-    // How long Open() waits for a device to become ready (the general device gets the same
+    // How long open() waits for a track to become ready (the general decoder gets the same
     // again when it takes over a file). A few seconds by default.
-    void SetOpenTimeout(std::chrono::milliseconds timeout);
+    void setOpenTimeout(std::chrono::milliseconds timeout);
 
     // The device of the open track: "mpegaudio", "windowsmedia", "waveaudio", "sequencer" or
     // "general"; empty when none is open.
-    std::string DeviceName() const;
+    std::string deviceName() const;
+
+    // Whether play() at the end of a track starts it again from the beginning (the default).
+    bool autoRewind() const;
+    void setAutoRewind(bool on);
 
     // Folders searched for a General MIDI sound font (default: the system's sf2 folders).
-    static void SetSoundFontFolders(std::vector<std::string> folders);
+    static void setSoundFontFolders(std::vector<std::string> folders);
     // The sound font the sequencer would use now; empty when none is installed.
-    static std::string FindSoundFont();
+    static std::string findSoundFont();
 
 signals:
-    // The track reached its end; the mode is then mpStopped and Position() == Length().
-    void Finished();
+    // The track reached its end; the mode is then mpStopped and position() == length().
+    void finished();
+    // A better length of the open track became known.
+    void lengthChanged(qint64 ms);
+    // The stream broke while playing (the sound output went away, the file could not be read).
+    void playbackFailed(QString message);
 
 private:
     struct Impl;

@@ -160,8 +160,8 @@ protected:
 };
 
 void playToEnd(TMediaPlayer& p) {
-    QSignalSpy finished(&p, &TMediaPlayer::Finished);
-    p.Play();
+    QSignalSpy finished(&p, &TMediaPlayer::finished);
+    p.play();
     ASSERT_TRUE(finished.count() > 0 || finished.wait(10000)) << "no end of track";
     EXPECT_EQ(finished.count(), 1);
 }
@@ -179,21 +179,20 @@ class OpenEachFormat : public testing::TestWithParam<OpenCase> {};
 TEST_P(OpenEachFormat, IsStoppedAtTheStartWithItsTrueLength) {
     const OpenCase& c = GetParam();
     TMediaPlayer p;
-    p.SetAudioSink(kFastSink);
-    p.FileName = fixture(c.file);
-    ASSERT_NO_THROW(p.Open()) << p.ErrorMessage().toStdString();
-    EXPECT_TRUE(p.IsOpen());
-    EXPECT_EQ(p.DeviceName(), c.device);
-    EXPECT_EQ(p.Mode(), mpStopped);
-    EXPECT_EQ(p.Error(), TMediaPlayer::errNone);
+    p.setAudioSink(kFastSink);
+    ASSERT_NO_THROW(p.open(fixture(c.file))) << p.errorMessage().toStdString();
+    EXPECT_TRUE(p.isOpen());
+    EXPECT_EQ(p.deviceName(), c.device);
+    EXPECT_EQ(p.mode(), mpStopped);
+    EXPECT_EQ(p.error(), TMediaPlayer::errNone);
     const int truth = decodedMs(fixture(c.file));
     ASSERT_NEAR(truth, c.lengthMs, 100) << "the fixture is not what the test thinks it is";
-    EXPECT_NEAR(p.Length(), truth, 50);
-    EXPECT_EQ(p.Position(), 0);
+    EXPECT_NEAR(p.length(), truth, 50);
+    EXPECT_EQ(p.position(), 0);
     playToEnd(p);
-    EXPECT_EQ(p.Mode(), mpStopped);
-    EXPECT_EQ(p.Position(), p.Length());
-    EXPECT_NEAR(p.Length(), truth, 50) << "the length drifted while playing";
+    EXPECT_EQ(p.mode(), mpStopped);
+    EXPECT_EQ(p.position(), p.length());
+    EXPECT_NEAR(p.length(), truth, 50) << "the length drifted while playing";
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, OpenEachFormat,
@@ -217,32 +216,31 @@ INSTANTIATE_TEST_SUITE_P(Formats, OpenEachFormat,
 
 TEST_F(Media, ExtensionIsMatchedWhateverItsCase) {
     TMediaPlayer p;
-    p.SetAudioSink(kFastSink);
-    p.FileName = copyTo("cbr.mp3", "LOUD.Mp3");
-    ASSERT_NO_THROW(p.Open());
-    EXPECT_EQ(p.DeviceName(), "mpegaudio");
+    p.setAudioSink(kFastSink);
+    ASSERT_NO_THROW(p.open(copyTo("cbr.mp3", "LOUD.Mp3")));
+    EXPECT_EQ(p.deviceName(), "mpegaudio");
 }
 
 TEST_F(Media, FileItsDeviceCannotPlayIsOpenedByTheGeneralDevice) {
     TMediaPlayer p;
-    p.SetAudioSink(kFastSink);
-    p.FileName = copyTo("tone.wav", "wave-in-disguise.mp3");
-    ASSERT_NO_THROW(p.Open()) << p.ErrorMessage().toStdString();
-    EXPECT_EQ(p.DeviceName(), "general");
-    EXPECT_NEAR(p.Length(), kToneMs, 50);
+    p.setAudioSink(kFastSink);
+    ASSERT_NO_THROW(p.open(copyTo("tone.wav", "wave-in-disguise.mp3")))
+        << p.errorMessage().toStdString();
+    EXPECT_EQ(p.deviceName(), "general");
+    EXPECT_NEAR(p.length(), kToneMs, 50);
     playToEnd(p);
 }
 
 TEST_F(Media, TruncatedMp3PlaysWhatItHasAndEndsAtItsLength) {
     const std::string whole = readBytes(fixture("cbr.mp3"));
     TMediaPlayer p;
-    p.SetAudioSink(kFastSink);
-    p.FileName = tmp("half.mp3");
-    writeBytes(p.FileName, whole.substr(0, whole.size() / 2));
-    ASSERT_NO_THROW(p.Open());
-    EXPECT_NEAR(p.Length(), kToneMs / 2, 100);
+    p.setAudioSink(kFastSink);
+    const std::string half = tmp("half.mp3");
+    writeBytes(half, whole.substr(0, whole.size() / 2));
+    ASSERT_NO_THROW(p.open(half));
+    EXPECT_NEAR(p.length(), kToneMs / 2, 100);
     playToEnd(p);
-    EXPECT_EQ(p.Position(), p.Length());
+    EXPECT_EQ(p.position(), p.length());
 }
 
 // ---- playing ------------------------------------------------------------------------------
@@ -250,141 +248,131 @@ TEST_F(Media, TruncatedMp3PlaysWhatItHasAndEndsAtItsLength) {
 // These run in real time on the desktop's output (the test environment's null sink).
 TEST_F(Media, PauseStopsThePositionAndASecondPauseResumesFromThere) {
     TMediaPlayer p;
-    p.FileName = fixture("cbr.mp3");
-    ASSERT_NO_THROW(p.Open()) << p.ErrorMessage().toStdString();
-    p.Play();
-    EXPECT_EQ(p.Mode(), mpPlaying);
-    ASSERT_TRUE(waitFor([&] { return p.Position() > 300; }, 3000));
+    ASSERT_NO_THROW(p.open(fixture("cbr.mp3"))) << p.errorMessage().toStdString();
+    p.play();
+    EXPECT_EQ(p.mode(), mpPlaying);
+    ASSERT_TRUE(waitFor([&] { return p.position() > 300; }, 3000));
 
-    p.Pause();
-    EXPECT_EQ(p.Mode(), mpPaused);
-    const int32_t paused = p.Position();
+    p.pause();
+    EXPECT_EQ(p.mode(), mpPaused);
+    const int32_t paused = p.position();
     QTest::qWait(300);
-    EXPECT_EQ(p.Position(), paused);
+    EXPECT_EQ(p.position(), paused);
 
-    p.Pause(); // resumes
-    EXPECT_EQ(p.Mode(), mpPlaying);
-    EXPECT_EQ(p.Error(), TMediaPlayer::errNone);
-    ASSERT_TRUE(waitFor([&] { return p.Position() > paused + 150; }, 3000));
-    EXPECT_LT(p.Position(), paused + 1500) << "resume must go on from the paused position";
+    p.pause(); // resumes
+    EXPECT_EQ(p.mode(), mpPlaying);
+    EXPECT_EQ(p.error(), TMediaPlayer::errNone);
+    ASSERT_TRUE(waitFor([&] { return p.position() > paused + 150; }, 3000));
+    EXPECT_LT(p.position(), paused + 1500) << "resume must go on from the paused position";
 }
 
 TEST_F(Media, PlayOnAPlayingOrPausedTrackGoesOnFromWhereItIs) {
     TMediaPlayer p;
-    p.FileName = fixture("cbr.mp3");
-    ASSERT_NO_THROW(p.Open());
-    p.Play();
-    ASSERT_TRUE(waitFor([&] { return p.Position() > 400; }, 3000));
-    const int32_t before = p.Position();
-    p.Play();
-    EXPECT_EQ(p.Mode(), mpPlaying);
-    EXPECT_GE(p.Position(), before);
+    ASSERT_NO_THROW(p.open(fixture("cbr.mp3")));
+    p.play();
+    ASSERT_TRUE(waitFor([&] { return p.position() > 400; }, 3000));
+    const int32_t before = p.position();
+    p.play();
+    EXPECT_EQ(p.mode(), mpPlaying);
+    EXPECT_GE(p.position(), before);
 
-    p.Pause();
-    const int32_t paused = p.Position();
-    p.Play();
-    EXPECT_EQ(p.Mode(), mpPlaying);
-    EXPECT_GE(p.Position(), paused);
+    p.pause();
+    const int32_t paused = p.position();
+    p.play();
+    EXPECT_EQ(p.mode(), mpPlaying);
+    EXPECT_GE(p.position(), paused);
 }
 
 TEST_F(Media, ResumeOfATrackThatIsNotPausedIsRefusedQuietly) {
     TMediaPlayer p;
-    p.SetAudioSink(kFastSink);
-    p.FileName = fixture("cbr.mp3");
-    ASSERT_NO_THROW(p.Open());
-    p.Resume();
-    EXPECT_EQ(p.Error(), TMediaPlayer::errNotPaused);
-    EXPECT_EQ(p.Mode(), mpStopped);
+    p.setAudioSink(kFastSink);
+    ASSERT_NO_THROW(p.open(fixture("cbr.mp3")));
+    p.resume();
+    EXPECT_EQ(p.error(), TMediaPlayer::errNotPaused);
+    EXPECT_EQ(p.mode(), mpStopped);
 }
 
 TEST_F(Media, PauseOnAStoppedTrackDoesNothing) {
     TMediaPlayer p;
-    p.SetAudioSink(kFastSink);
-    p.FileName = fixture("cbr.mp3");
-    ASSERT_NO_THROW(p.Open());
-    p.Pause();
-    EXPECT_EQ(p.Mode(), mpStopped);
+    p.setAudioSink(kFastSink);
+    ASSERT_NO_THROW(p.open(fixture("cbr.mp3")));
+    p.pause();
+    EXPECT_EQ(p.mode(), mpStopped);
     playToEnd(p);
-    p.Pause();
-    EXPECT_EQ(p.Mode(), mpStopped);
-    EXPECT_EQ(p.Position(), p.Length());
+    p.pause();
+    EXPECT_EQ(p.mode(), mpStopped);
+    EXPECT_EQ(p.position(), p.length());
 }
 
 TEST_F(Media, PlayAtTheEndStartsTheTrackAgain) {
     for (const char* file : {"cbr.mp3", "tone.wma", "tone.wav", "tone.mid", "tone.ogg"}) {
         SCOPED_TRACE(file);
         TMediaPlayer p;
-        p.SetAudioSink(kFastSink);
-        p.FileName = fixture(file);
-        ASSERT_NO_THROW(p.Open());
+        p.setAudioSink(kFastSink);
+        ASSERT_NO_THROW(p.open(fixture(file)));
         playToEnd(p);
-        ASSERT_EQ(p.Position(), p.Length());
+        ASSERT_EQ(p.position(), p.length());
         playToEnd(p); // a second full run from the start, noticed again
-        EXPECT_EQ(p.Position(), p.Length());
+        EXPECT_EQ(p.position(), p.length());
     }
 }
 
 TEST_F(Media, RewindMovesAPlayingTrackToItsStartAndStopsIt) {
     TMediaPlayer p;
-    p.FileName = fixture("cbr.mp3");
-    ASSERT_NO_THROW(p.Open());
-    p.Play();
-    ASSERT_TRUE(waitFor([&] { return p.Position() > 300; }, 3000));
-    p.Rewind();
-    EXPECT_EQ(p.Error(), TMediaPlayer::errNone);
-    EXPECT_EQ(p.Mode(), mpStopped);
-    EXPECT_LT(p.Position(), 50);
+    ASSERT_NO_THROW(p.open(fixture("cbr.mp3")));
+    p.play();
+    ASSERT_TRUE(waitFor([&] { return p.position() > 300; }, 3000));
+    p.rewind();
+    EXPECT_EQ(p.error(), TMediaPlayer::errNone);
+    EXPECT_EQ(p.mode(), mpStopped);
+    EXPECT_LT(p.position(), 50);
 }
 
 TEST_F(Media, ANewOpenClosesThePreviousTrack) {
     TMediaPlayer p;
-    p.SetAudioSink(kFastSink);
-    QSignalSpy finished(&p, &TMediaPlayer::Finished);
-    p.FileName = fixture("cbr.mp3");
-    ASSERT_NO_THROW(p.Open());
-    p.Play();
-    p.FileName = fixture("tone.mid");
-    ASSERT_NO_THROW(p.Open());
-    EXPECT_EQ(p.DeviceName(), "sequencer");
-    EXPECT_EQ(p.Mode(), mpStopped);
-    EXPECT_EQ(p.Position(), 0);
-    EXPECT_NEAR(p.Length(), kMidiMs, 50);
+    p.setAudioSink(kFastSink);
+    QSignalSpy finished(&p, &TMediaPlayer::finished);
+    ASSERT_NO_THROW(p.open(fixture("cbr.mp3")));
+    p.play();
+    ASSERT_NO_THROW(p.open(fixture("tone.mid")));
+    EXPECT_EQ(p.deviceName(), "sequencer");
+    EXPECT_EQ(p.mode(), mpStopped);
+    EXPECT_EQ(p.position(), 0);
+    EXPECT_NEAR(p.length(), kMidiMs, 50);
     QTest::qWait(200); // whatever the closed track had queued must not reach the new one
     EXPECT_EQ(finished.count(), 0);
-    EXPECT_EQ(p.Mode(), mpStopped);
+    EXPECT_EQ(p.mode(), mpStopped);
 
     // Reopening the same file starts it again.
-    p.Play();
+    p.play();
     ASSERT_TRUE(finished.wait(10000));
-    ASSERT_NO_THROW(p.Open());
-    EXPECT_EQ(p.Position(), 0);
-    EXPECT_EQ(p.Mode(), mpStopped);
+    ASSERT_NO_THROW(p.open(fixture("tone.mid")));
+    EXPECT_EQ(p.position(), 0);
+    EXPECT_EQ(p.mode(), mpStopped);
 }
 
 TEST_F(Media, AFailedOpenLeavesNoDeviceOpen) {
     TMediaPlayer p;
-    p.SetAudioSink(kFastSink);
-    p.FileName = fixture("cbr.mp3");
-    ASSERT_NO_THROW(p.Open());
-    p.Play();
-    p.FileName = tmp("missing.mp3");
-    EXPECT_THROW(p.Open(), EMCIDeviceError);
-    EXPECT_FALSE(p.IsOpen());
-    EXPECT_EQ(p.Mode(), mpNotReady);
-    EXPECT_EQ(p.DeviceName(), "");
-    EXPECT_THROW(p.Play(), EMCIDeviceError);
+    p.setAudioSink(kFastSink);
+    ASSERT_NO_THROW(p.open(fixture("cbr.mp3")));
+    p.play();
+    EXPECT_THROW(p.open(tmp("missing.mp3")), EMCIDeviceError);
+    EXPECT_FALSE(p.isOpen());
+    EXPECT_EQ(p.mode(), mpNotReady);
+    EXPECT_EQ(p.deviceName(), "");
+    EXPECT_THROW(p.play(), EMCIDeviceError);
 }
 
 // ---- no device open -----------------------------------------------------------------------
 
 TEST(NoDevice, CommandsRaiseOrFailQuietlyAsTheWindowExpects) {
     TMediaPlayer p;
-    EXPECT_EQ(p.Mode(), mpNotReady);
-    EXPECT_FALSE(p.IsOpen());
-    EXPECT_TRUE(p.AutoRewind);
+    EXPECT_EQ(p.mode(), mpNotReady);
+    EXPECT_FALSE(p.isOpen());
+    EXPECT_TRUE(p.autoRewind());
     for (const auto& command : std::vector<std::function<void()>>{
-             [&] { p.Play(); }, [&] { p.Pause(); }, [&] { (void)p.Length(); },
-             [&] { (void)p.Position(); }}) {
+             [&] { p.play(); }, [&] { p.pause(); }, [&] { (void)p.length(); },
+             [&] { (void)p.position(); }}) {
         try {
             command();
             ADD_FAILURE() << "no error raised";
@@ -392,11 +380,10 @@ TEST(NoDevice, CommandsRaiseOrFailQuietlyAsTheWindowExpects) {
             EXPECT_STREQ(e.what(), "No MCI device open");
         }
     }
-    EXPECT_NO_THROW(p.SetTimeFormat(tfMilliseconds));
-    EXPECT_EQ(p.Error(), TMediaPlayer::errNotOpen);
-    EXPECT_NO_THROW(p.Resume());
-    EXPECT_NO_THROW(p.Rewind());
-    EXPECT_NO_THROW(p.Close());
+    EXPECT_NO_THROW(p.resume());
+    EXPECT_EQ(p.error(), TMediaPlayer::errNotOpen);
+    EXPECT_NO_THROW(p.rewind());
+    EXPECT_NO_THROW(p.close());
 }
 
 // ---- errors -------------------------------------------------------------------------------
@@ -419,21 +406,20 @@ TEST_P(OpenErrors, RaiseTheMediaLayersTextAndOpenNothing) {
     ASSERT_TRUE(dir.isValid());
     const ErrorCase& c = GetParam();
     TMediaPlayer p;
-    p.SetAudioSink(kFastSink);
-    p.FileName = c.make(dir.path().toStdString());
+    p.setAudioSink(kFastSink);
     QElapsedTimer clock;
     clock.start();
     try {
-        p.Open();
-        FAIL() << "opened " << p.FileName;
+        p.open(c.make(dir.path().toStdString()));
+        FAIL() << "opened " << p.fileName();
     } catch (const EMCIDeviceError& e) {
-        EXPECT_EQ(p.Error(), c.code) << e.what();
-        EXPECT_EQ(QString::fromStdString(e.what()), p.ErrorMessage());
+        EXPECT_EQ(p.error(), c.code) << e.what();
+        EXPECT_EQ(QString::fromStdString(e.what()), p.errorMessage());
         EXPECT_TRUE(QString::fromStdString(e.what()).endsWith('.')) << e.what();
     }
     EXPECT_LT(clock.elapsed(), 2500) << "an open that fails must not wait out its timeout";
-    EXPECT_FALSE(p.IsOpen());
-    EXPECT_EQ(p.Mode(), mpNotReady);
+    EXPECT_FALSE(p.isOpen());
+    EXPECT_EQ(p.mode(), mpNotReady);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -489,43 +475,39 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Media, MidiWithoutASoundFontNamesThePackageToInstall) {
     const std::string none = tmp("no-fonts");
     mkdir(none.c_str(), 0700);
-    TMediaPlayer::SetSoundFontFolders({none});
+    TMediaPlayer::setSoundFontFolders({none});
     TMediaPlayer p;
-    p.SetAudioSink(kFastSink);
-    p.FileName = fixture("tone.mid");
-    EXPECT_THROW(p.Open(), EMCIDeviceError);
-    TMediaPlayer::SetSoundFontFolders({"/usr/share/sounds/sf2", "/usr/share/soundfonts"});
-    EXPECT_EQ(p.Error(), TMediaPlayer::errNoSoundFont);
-    EXPECT_TRUE(p.ErrorMessage().contains("timgm6mb-soundfont"));
+    p.setAudioSink(kFastSink);
+    EXPECT_THROW(p.open(fixture("tone.mid")), EMCIDeviceError);
+    TMediaPlayer::setSoundFontFolders({"/usr/share/sounds/sf2", "/usr/share/soundfonts"});
+    EXPECT_EQ(p.error(), TMediaPlayer::errNoSoundFont);
+    EXPECT_TRUE(p.errorMessage().contains("timgm6mb-soundfont"));
 
     // Any font in a folder will do once the well-known ones are missing.
-    writeBytes(tmp("no-fonts/mine.sf2"), readBytes(TMediaPlayer::FindSoundFont()));
-    TMediaPlayer::SetSoundFontFolders({none});
-    EXPECT_EQ(TMediaPlayer::FindSoundFont(), tmp("no-fonts/mine.sf2"));
-    p.FileName = fixture("tone.mid");
-    EXPECT_NO_THROW(p.Open());
-    TMediaPlayer::SetSoundFontFolders({"/usr/share/sounds/sf2", "/usr/share/soundfonts"});
+    writeBytes(tmp("no-fonts/mine.sf2"), readBytes(TMediaPlayer::findSoundFont()));
+    TMediaPlayer::setSoundFontFolders({none});
+    EXPECT_EQ(TMediaPlayer::findSoundFont(), tmp("no-fonts/mine.sf2"));
+    EXPECT_NO_THROW(p.open(fixture("tone.mid")));
+    TMediaPlayer::setSoundFontFolders({"/usr/share/sounds/sf2", "/usr/share/soundfonts"});
 }
 
 TEST_F(Media, NoSoundOutputIsReportedAsSuch) {
     TMediaPlayer p;
-    p.SetAudioSink("pulsesink server=unix:" + tmp("no-server"));
-    p.FileName = fixture("cbr.mp3");
-    EXPECT_THROW(p.Open(), EMCIDeviceError);
-    EXPECT_EQ(p.Error(), TMediaPlayer::errNoSoundOutput);
+    p.setAudioSink("pulsesink server=unix:" + tmp("no-server"));
+    EXPECT_THROW(p.open(fixture("cbr.mp3")), EMCIDeviceError);
+    EXPECT_EQ(p.error(), TMediaPlayer::errNoSoundOutput);
 }
 
 TEST_F(Media, AFileThatNeverBecomesReadyFailsAfterTheTimeout) {
     TMediaPlayer p;
-    p.SetAudioSink("valve drop=true ! fakesink"); // nothing ever reaches the sink
-    p.SetOpenTimeout(std::chrono::milliseconds(400));
-    p.FileName = fixture("cbr.mp3");
+    p.setAudioSink("valve drop=true ! fakesink"); // nothing ever reaches the sink
+    p.setOpenTimeout(std::chrono::milliseconds(400));
     QElapsedTimer clock;
     clock.start();
-    EXPECT_THROW(p.Open(), EMCIDeviceError);
-    EXPECT_EQ(p.Error(), TMediaPlayer::errNotReadyInTime);
+    EXPECT_THROW(p.open(fixture("cbr.mp3")), EMCIDeviceError);
+    EXPECT_EQ(p.error(), TMediaPlayer::errNotReadyInTime);
     EXPECT_LT(clock.elapsed(), 3000);
-    EXPECT_FALSE(p.IsOpen());
+    EXPECT_FALSE(p.isOpen());
 }
 
 // A missing decoder cannot be arranged in this process, whose GStreamer has every plug-in, so a
@@ -535,12 +517,11 @@ constexpr const char* kChildEnv = "LUMVERA_MEDIA_NO_MP3_DECODER";
 TEST(MissingDecoder, NamesTheElementAndThePackage) {
     if (qEnvironmentVariableIsSet(kChildEnv)) {
         TMediaPlayer p;
-        p.SetAudioSink(kFastSink);
-        p.FileName = qEnvironmentVariable(kChildEnv).toStdString();
-        EXPECT_THROW(p.Open(), EMCIDeviceError);
-        EXPECT_EQ(p.Error(), TMediaPlayer::errDecoderMissing);
-        EXPECT_TRUE(p.ErrorMessage().contains("mpg123audiodec")) << p.ErrorMessage().toStdString();
-        EXPECT_TRUE(p.ErrorMessage().contains("gstreamer1.0-plugins-good"));
+        p.setAudioSink(kFastSink);
+        EXPECT_THROW(p.open(qEnvironmentVariable(kChildEnv).toStdString()), EMCIDeviceError);
+        EXPECT_EQ(p.error(), TMediaPlayer::errDecoderMissing);
+        EXPECT_TRUE(p.errorMessage().contains("mpg123audiodec")) << p.errorMessage().toStdString();
+        EXPECT_TRUE(p.errorMessage().contains("gstreamer1.0-plugins-good"));
         return;
     }
     QTemporaryDir dir;
@@ -573,9 +554,9 @@ TEST(MissingDecoder, NamesTheElementAndThePackage) {
 }
 
 TEST(ErrorTexts, ACodeWithoutTextIsUnknown) {
-    EXPECT_EQ(TMediaPlayer::ErrorText(-1), "Unknown error code");
-    EXPECT_EQ(TMediaPlayer::ErrorText(99999), "Unknown error code");
-    EXPECT_NE(TMediaPlayer::ErrorText(TMediaPlayer::errBadFormat), "Unknown error code");
+    EXPECT_EQ(TMediaPlayer::errorText(-1), "Unknown error code");
+    EXPECT_EQ(TMediaPlayer::errorText(99999), "Unknown error code");
+    EXPECT_NE(TMediaPlayer::errorText(TMediaPlayer::errBadFormat), "Unknown error code");
 }
 
 // ---- file names ---------------------------------------------------------------------------
@@ -596,10 +577,9 @@ TEST_F(Media, OddFileNamesOpenAndPlay) {
     for (const auto& name : names) {
         SCOPED_TRACE(name);
         TMediaPlayer p;
-        p.SetAudioSink(kFastSink);
-        p.FileName = copyTo("cbr.mp3", name);
-        ASSERT_NO_THROW(p.Open()) << p.ErrorMessage().toStdString();
-        EXPECT_NEAR(p.Length(), kToneMs, 50);
+        p.setAudioSink(kFastSink);
+        ASSERT_NO_THROW(p.open(copyTo("cbr.mp3", name))) << p.errorMessage().toStdString();
+        EXPECT_NEAR(p.length(), kToneMs, 50);
         playToEnd(p);
     }
     EXPECT_FALSE(QFile::exists(QDir::current().filePath("pwned")));
