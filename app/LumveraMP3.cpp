@@ -49,7 +49,7 @@ template <class T> T* place(T* widget, const layout::Place& where) {
 }
 
 TspSkinButton* toolButton(QWidget* panel, TspSkinData* skin, const layout::Place& where,
-                          const QString& hint, const QPixmap& glyph) {
+                          const QString& hint, const QIcon& glyph) {
     auto* button = place(new TspSkinButton(panel), where);
     button->SetSkinData(skin);
     button->SetSkinDataName(QStringLiteral("toolbutton"));
@@ -249,8 +249,9 @@ void TForm1::FormCreate() {
         return;
     }
     const QString skins = app::SkinDir();
-    m_skin->LoadFromFile(skins + QStringLiteral("/skin1/skin.ini"));
-    m_secondSkin->LoadFromFile(skins + QStringLiteral("/skin2/skin.ini"));
+    // A refused first skin still leaves the second one loaded; the box names what was refused.
+    TspSkinData::loadEach({{m_skin, skins + QStringLiteral("/skin1/skin.ini")},
+                           {m_secondSkin, skins + QStringLiteral("/skin2/skin.ini")}});
 }
 
 void TForm1::FormDestroy() {

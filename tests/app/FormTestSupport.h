@@ -1,13 +1,14 @@
 #pragma once
 // What the window tests share: the window's parts found by their designer names, a watcher for
-// modal boxes, real audio files made with GStreamer, ID3v2.3 tags built byte by byte, and a
-// person's double-click.
+// modal boxes, real audio files made with GStreamer, ID3v2.3 tags built byte by byte (with the
+// tests' one tag builder), and a person's double-click.
 #include "ChooseInDialog.h"
 #include "FileBrowser.h"
 #include "LumveraMP3.h"
 #include "SkinControls.h"
 #include "TOpenDialog.h"
 #include "TProgressBar.h"
+#include "TagBuilder.h"
 #include "TrackController.h"
 
 #include <QApplication>
@@ -167,37 +168,10 @@ inline bool MakeMp3(const QString& path, double seconds) {
            gst.exitCode() == 0 && QFile(path).size() > 0;
 }
 
-// One frame of an ID3v2.3 tag: ID, size (big-endian), two flag bytes, data.
-inline std::string Frame(const std::string& id, const std::string& data) {
-    std::string f = id;
-    const auto n = static_cast<uint32_t>(data.size());
-    for (int shift : {24, 16, 8, 0})
-        f += char((n >> shift) & 0xFF);
-    f += std::string(2, '\0');
-    return f + data;
-}
-
-// A UTF-16 text with its byte-order mark, little- or big-endian.
+// A UTF-16 text with its byte-order mark, little- or big-endian (the tags themselves come from
+// TagBuilder.h).
 inline std::string Utf16(const QString& text, bool littleEndian) {
-    std::string out = littleEndian ? std::string("\xFF\xFE") : std::string("\xFE\xFF");
-    for (QChar c : text) {
-        const char lo = char(c.unicode() & 0xFF), hi = char(c.unicode() >> 8);
-        out += littleEndian ? std::string{lo, hi} : std::string{hi, lo};
-    }
-    return out;
-}
-
-inline std::string Tag(const std::vector<std::string>& frames) {
-    std::string body;
-    for (const std::string& f : frames)
-        body += f;
-    body += std::string(64, '\0'); // padding
-    const auto n = static_cast<uint32_t>(body.size());
-    std::string header = "ID3\x03";
-    header += std::string(2, '\0'); // revision, flags
-    for (int shift : {21, 14, 7, 0})
-        header += char((n >> shift) & 0x7F);
-    return header + body;
+    return Utf16(text.toStdU16String(), littleEndian);
 }
 
 // The tag, then the sound.

@@ -11,7 +11,7 @@
 #include <optional>
 
 using namespace std::string_literals;
-using tagtest::Bytes;
+using testsupport::Bytes;
 
 namespace {
 
@@ -272,7 +272,7 @@ TEST(StoreFrameTest, MatchesIdsByteForByteAndLastWins) {
     ID3v2::StoreFrame("TIT", "short", info);
     ID3v2::StoreFrame("APIC", "picture", info);
     ID3v2::StoreFrame("WXXX", "link", info);
-    for (size_t i = 0; i < info.FrameText.size(); ++i) {
+    for (size_t i = 0; i < ID3v2::FrameIds.size(); ++i) {
         const std::string expected = i == 0 ? "second" : i == 11 ? "link" : "";
         EXPECT_EQ(info.FrameText[i], expected) << ID3v2::FrameIds[i];
     }

@@ -1,7 +1,9 @@
 // ReadTag on whole files assembled from bytes: header and size rule, the frame walk and its
 // stops, the failure table, special files, and how much of a file is read.
 #include "ID3v2.h"
+#include "ReadCounter.h"
 #include "TagBuilder.h"
+#include "TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +19,7 @@
 
 using namespace std::string_literals;
 using namespace tagtest;
+using namespace testsupport;
 
 namespace {
 
@@ -144,8 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
                    HeaderOnly(3, 138)},
         HeaderCase{"all_size_bits_in_small_file", Padded(Header("\xFF\xFF\xFF\xFF"s), 200), true,
                    HeaderOnly(3, 0)},
-        HeaderCase{"version_2_4_frames_not_read", Tag(Frame("TIT2", Latin1("Four")), 4) + kAudio,
-                   true, HeaderOnly(4, 25)},
+        HeaderCase{"unknown_version_frames_not_read",
+                   Tag(Frame("TIT2", Latin1("Five")), 5) + kAudio, true, HeaderOnly(5, 25)},
         HeaderCase{"version_2_2_frames_not_read", Padded(Header("\0\0\0\x20"s, 2), 100), true,
                    HeaderOnly(2, 42)}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -300,9 +303,11 @@ INSTANTIATE_TEST_SUITE_P(Frames, WalkTest,
                                           Frame("TRCK", "\x01\xFF\xFE"
                                                         "1\0"s)),
                                       [] {
+                                          // Whole code units: the last zero byte
+                                          // is the high byte of "i".
                                           TID3v2 t = HeaderOnly(3, 10 + 17 + 24 + 15);
-                                          t.Title = "\xFF\xFEH\0i"s;
-                                          t.Comment = "\xFF\xFEH\0i"s;
+                                          t.Title = "\xFF\xFEH\0i\0"s;
+                                          t.Comment = "\xFF\xFEH\0i\0"s;
                                           return t;
                                       }()}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -406,10 +411,10 @@ TEST_F(ReaderTest, ReaderUsedAgainStartsCleared) {
     EXPECT_FALSE(m_tag.ReadTag((m_dir.Path() / "missing.mp3").string()));
     ExpectCleared(m_tag);
 
-    // A version 2.4 tag after a 2.3 one keeps only its own header facts.
+    // A tag of an unknown version after a 2.3 one keeps only its own header facts.
     ASSERT_TRUE(m_tag.ReadTag(tagged));
-    EXPECT_TRUE(m_tag.ReadTag(m_dir.Write("v4.mp3", Tag(kTitle, 4))));
-    ExpectFields(m_tag, HeaderOnly(4, 26));
+    EXPECT_TRUE(m_tag.ReadTag(m_dir.Write("v5.mp3", Tag(kTitle, 5))));
+    ExpectFields(m_tag, HeaderOnly(5, 26));
 }
 
 TEST_F(ReaderTest, ClearEmptiesEveryField) {
@@ -445,38 +450,6 @@ TEST_F(ReaderTest, NoDescriptorStaysOpen) {
 }
 
 // --- How much is read -----------------------------------------------------------------
-
-// Bytes this process has received from read calls so far (/proc/self/io "rchar"). Reading
-// the counter counts itself; that share is taken off.
-class ReadCounter {
-public:
-    ReadCounter() { m_start = Sample(m_selfCost); }
-    int64_t Delta() const {
-        int64_t ignored = 0;
-        return Sample(ignored) - m_start - m_selfCost;
-    }
-
-private:
-    static int64_t Sample(int64_t& cost) {
-        const int fd = ::open("/proc/self/io", O_RDONLY | O_CLOEXEC);
-        if (fd < 0)
-            return -1;
-        char buffer[512];
-        const ssize_t n = ::read(fd, buffer, sizeof buffer - 1);
-        ::close(fd);
-        if (n <= 0)
-            return -1;
-        buffer[n] = '\0';
-        cost = n;
-        return std::strtoll(std::strstr(buffer, "rchar:") + 6, nullptr, 10);
-    }
-    int64_t m_selfCost = 0;
-    int64_t m_start = 0;
-};
-
-bool CanCountReads() {
-    return ::access("/proc/self/io", R_OK) == 0;
-}
 
 TEST_F(ReaderTest, ReadsAtMostOneFrameHeaderAnd250BytesPerFrame) {
     if (!CanCountReads())

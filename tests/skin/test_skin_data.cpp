@@ -21,8 +21,8 @@ private slots:
     void badPictureStopsTheLoadAndEmptiesTheSkin();
     void densePictureIsLoadedBesideThePlainOne();
     void shippedSkinsLoadWithEveryElement();
-    void picksDensePictureAboveOneAndAHalf_data();
-    void picksDensePictureAboveOneAndAHalf();
+    void picksDensePictureAboveOne_data();
+    void picksDensePictureAboveOne();
     void nineSliceKeepsCornersAndEdges();
     void fractionalScalesLeaveNoGaps_data();
     void fractionalScalesLeaveNoGaps();
@@ -234,18 +234,18 @@ void TestSkinData::shippedSkinsLoadWithEveryElement() {
     }
 }
 
-void TestSkinData::picksDensePictureAboveOneAndAHalf_data() {
+void TestSkinData::picksDensePictureAboveOne_data() {
     QTest::addColumn<qreal>("scale");
     QTest::addColumn<bool>("dense");
     QTest::newRow("1") << 1.0 << false;
-    QTest::newRow("1.25") << 1.25 << false;
-    QTest::newRow("1.5") << 1.5 << false;
+    QTest::newRow("1.25") << 1.25 << true;
+    QTest::newRow("1.5") << 1.5 << true;
     QTest::newRow("1.75") << 1.75 << true;
     QTest::newRow("2") << 2.0 << true;
     QTest::newRow("3") << 3.0 << true;
 }
 
-void TestSkinData::picksDensePictureAboveOneAndAHalf() {
+void TestSkinData::picksDensePictureAboveOne() {
     QFETCH(qreal, scale);
     QFETCH(bool, dense);
     QPixmap plain(10, 10), twice(20, 20);
@@ -274,7 +274,7 @@ void TestSkinData::nineSliceKeepsCornersAndEdges() {
             else if (edgeX || edgeY)
                 source.setPixel(x, y, qRgb(255, 255, 0));
         }
-    const SkinPicture picture(QPixmap::fromImage(source), {}, QMargins(3, 3, 3, 3));
+    const SkinPicture picture(QPixmap::fromImage(source), QPixmap(), QMargins(3, 3, 3, 3));
     QImage out(60, 30, QImage::Format_ARGB32);
     out.fill(Qt::transparent);
     {
@@ -334,4 +334,4 @@ void TestSkinData::fractionalScalesLeaveNoGaps() {
 }
 
 QTEST_MAIN(TestSkinData)
-#include "tst_skin_data.moc"
+#include "test_skin_data.moc"
