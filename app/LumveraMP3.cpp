@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QUrl>
+#include <QWindowStateChangeEvent>
 
 namespace {
 
@@ -241,6 +242,7 @@ void TForm1::connectParts() {
     connectGuarded(m_volume, &MasterVolume::changeNoticed, this, &TForm1::MixerControlChange);
     connect(m_volume, &MasterVolume::rangeChanged, this, &TForm1::showVolumeRange);
     connect(m_volume, &MasterVolume::valueChanged, m_volumeBar, &vcl::TProgressBar::SetPosition);
+    connect(m_volume, &MasterVolume::mutedChanged, m_volumeBar, &vcl::TProgressBar::SetMuted);
 }
 
 void TForm1::FormCreate() {
@@ -262,6 +264,14 @@ void TForm1::FormDestroy() {
 void TForm1::MixerControlChange() {
     if (!isMinimized())
         m_volume->refresh();
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || isMinimized())
+        return;
+    if (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized)
+        vcl::guard([this] { m_volume->refresh(); });
 }
 
 void TForm1::Open1Click() {

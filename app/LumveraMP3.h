@@ -57,6 +57,11 @@ public:
     // Runs FormDestroy (once), then the components go.
     ~TForm1() override;
 
+protected:
+    // Restored after having been minimised: the volume is read again, as its notices were not
+    // followed meanwhile.
+    void changeEvent(QEvent* event) override;
+
 signals:
     // Raised by FormDestroy, for whoever needs to know that the window's last handler ran.
     void destroying();

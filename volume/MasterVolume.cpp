@@ -26,6 +26,11 @@ MasterVolume::~MasterVolume() {
 bool MasterVolume::setUp() {
     // A mixer that cannot be opened is not an error of its own: it simply offers no speakers.
     m_mixer->Open([this] { emit changeNoticed(); });
+    m_open = true;
+    return takeUpSpeakers();
+}
+
+bool MasterVolume::takeUpSpeakers() {
     if (!m_mixer->FindSpeakers())
         return false;
     m_ready = true;
@@ -95,6 +100,12 @@ void MasterVolume::setFromPress(int x, int width) {
 }
 
 void MasterVolume::refresh() {
+    // Speakers missing at the set-up may come later: a sound server that starts after the
+    // program, or one that had no output yet.
+    if (!m_ready && m_open) {
+        takeUpSpeakers();
+        return;
+    }
     if (!usable())
         return;
     read();
@@ -102,6 +113,7 @@ void MasterVolume::refresh() {
 }
 
 void MasterVolume::close() {
+    m_open = false;
     if (!m_ready)
         return;
     m_ready = false;

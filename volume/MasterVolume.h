@@ -29,8 +29,8 @@ public:
     ~MasterVolume() override;
 
     // Opens the mixer, finds the speakers and reads their volume, then announces the range and
-    // the value. False when there are no speakers: everything else then does nothing, and the
-    // mixer stays open until the end, as the set-up is never tried again.
+    // the value. False when there are no speakers: everything else then does nothing but look
+    // for them again at refresh(), and the mixer stays open until the end.
     bool setUp();
     // True once the set-up has found speakers.
     bool isReady() const { return m_ready; }
@@ -52,6 +52,8 @@ public:
     void setFromPress(int x, int width);
     // Reads the mixer again, its volume and its mute: after a change notice, and when the
     // window is shown again after having been minimised (notices are not shown meanwhile).
+    // Before speakers were found, looks for them again, and takes them up as the set-up does
+    // when they are there now.
     void refresh();
     // Closes the mixer when the set-up found speakers; afterwards nothing happens any more.
     void close();
@@ -70,6 +72,7 @@ signals:
 
 private:
     bool usable() const;
+    bool takeUpSpeakers();
     void step(int direction);
     void raiseAboveMaximum();
     void unmute();
@@ -79,6 +82,8 @@ private:
     void write(int32_t tested);
 
     std::unique_ptr<mixer::IMixer> m_mixer;
+    // From the set-up to the close.
+    bool m_open = false;
     bool m_ready = false;
     // A speakers destination can lack a usable volume control: then the range stays the bar's
     // first one and nothing is read or written, as bounds never delivered must not be used.

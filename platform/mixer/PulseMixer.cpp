@@ -29,15 +29,28 @@ bool PulseMixer::Open(std::function<void()> onChange) {
     if (!qtRunsGlib())
         return false;
     const pulse::ProbeResult probe = pulse::probeServer(kOpenPatience);
-    if (!probe.reachable)
+    if (!probe.reachable || !begin(std::move(onChange)))
         return false;
+    take(probe.output);
+    startConnection();
+    return true;
+}
+
+bool PulseMixer::Await(std::function<void()> onChange) {
+    Close();
+    if (!qtRunsGlib() || !begin(std::move(onChange)))
+        return false;
+    // Fails at once while there is no server; the retries take over from there.
+    startConnection();
+    return true;
+}
+
+bool PulseMixer::begin(std::function<void()> onChange) {
     m_loop.reset(pa_glib_mainloop_new(nullptr));
     if (!m_loop)
         return false;
     m_api = pa_glib_mainloop_get_api(m_loop.get());
     m_onChange = std::move(onChange);
-    take(probe.output);
-    startConnection();
     return true;
 }
 

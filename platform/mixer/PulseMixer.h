@@ -22,6 +22,10 @@ public:
     // False when no sound server can be reached now, or when Qt does not run GLib's main
     // loop (then no notice could ever arrive).
     bool Open(std::function<void()> onChange) override;
+    // For a machine where no server runs yet: offers nothing, and tries to reach one every
+    // half second; once one answers, its output is announced through onChange as a change.
+    // False only when Qt does not run GLib's main loop.
+    bool Await(std::function<void()> onChange);
     bool FindSpeakers() override;
     std::optional<VolumeControl> SpeakersVolume() override;
     bool Read(int32_t& value) override;
@@ -39,6 +43,7 @@ public:
     static constexpr std::chrono::milliseconds kRetryInterval{500};
 
 private:
+    bool begin(std::function<void()> onChange);
     void startConnection();
     void scheduleRetry();
     static void onRetry(pa_mainloop_api* api, pa_time_event* e, const struct timeval* tv,

@@ -7,7 +7,8 @@ namespace mixer {
 namespace {
 
 // The sound server's mixer where a server runs; the ALSA mixer of the first card where none
-// does. Which one is decided once, when the mixer is opened.
+// does. With neither, the sound server's mixer waits for a server to start, so that the volume
+// comes to life when one does.
 class SystemMixer final : public IMixer {
 public:
     bool Open(std::function<void()> onChange) override {
@@ -18,11 +19,19 @@ public:
             return true;
         }
         auto alsa = std::make_unique<AlsaMixer>();
-        const bool opened = alsa->Open(std::move(onChange));
-        // Kept even when it did not open: the calls that follow then find nothing, as on a
-        // machine with no sound at all.
-        m_mixer = std::move(alsa);
-        return opened;
+        if (alsa->Open(onChange) && alsa->FindSpeakers()) {
+            m_mixer = std::move(alsa);
+            return true;
+        }
+        if (pulse->Await(std::move(onChange))) {
+            alsa->Close();
+            m_mixer = std::move(pulse);
+        } else {
+            // Kept even when it did not open: the calls that follow then find nothing, as on
+            // a machine with no sound at all.
+            m_mixer = std::move(alsa);
+        }
+        return false;
     }
     bool FindSpeakers() override { return m_mixer && m_mixer->FindSpeakers(); }
     std::optional<VolumeControl> SpeakersVolume() override {

@@ -1,6 +1,8 @@
 #include "TProgressBar.h"
 
 #include <QMouseEvent>
+#include <QStyleOptionProgressBar>
+#include <QStylePainter>
 #include <algorithm>
 
 namespace vcl {
@@ -27,6 +29,26 @@ void TProgressBar::SetMax(int32_t v) {
 void TProgressBar::SetPosition(int32_t v) {
     // QProgressBar ignores values outside its range; the platform's bar clamps them instead.
     setValue(std::clamp(v, minimum(), std::max(minimum(), maximum())));
+}
+
+void TProgressBar::SetMuted(bool muted) {
+    if (muted == m_muted)
+        return;
+    m_muted = muted;
+    update();
+}
+
+void TProgressBar::paintEvent(QPaintEvent*) {
+    // As QProgressBar paints itself, but a muted bar in the disabled look. The widget itself
+    // stays enabled: a press on it must still arrive, to unmute.
+    QStylePainter painter(this);
+    QStyleOptionProgressBar option;
+    initStyleOption(&option);
+    if (m_muted) {
+        option.state &= ~QStyle::State_Enabled;
+        option.palette.setCurrentColorGroup(QPalette::Disabled);
+    }
+    painter.drawControl(QStyle::CE_ProgressBar, option);
 }
 
 void TProgressBar::mousePressEvent(QMouseEvent* event) {

@@ -19,6 +19,10 @@ public:
     void SetMax(int32_t v);
     void SetPosition(int32_t v);
     int32_t Width() const { return width(); }
+    // A muted output: the bar keeps its position and takes presses, drawn in the colours of a
+    // disabled bar.
+    void SetMuted(bool muted);
+    bool Muted() const { return m_muted; }
 
 signals:
     // Any mouse button; x and y are in the bar's own coordinates.
@@ -26,6 +30,10 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool m_muted = false;
 };
 
 } // namespace vcl

@@ -438,11 +438,31 @@ private slots:
         script->calls.clear();
         QTest::mouseClick(p.volumeBar, Qt::LeftButton, {}, QPoint(200, 8));
         QTest::mouseClick(p.volumeUpButton, Qt::LeftButton);
+        // A notice only looks for speakers again.
         script->changeElsewhere(30000);
+        QCOMPARE(script->calls, std::vector<std::string>{"FindSpeakers"});
         QCOMPARE(p.volumeBar->Position(), 0);
         QCOMPARE(p.volumeBar->Max(), 100);
+        script->calls.clear();
         m_form.reset(); // and the end makes no mixer call either
         QVERIFY(script->calls.empty());
+        QCOMPARE(m_boxes->seen().size(), size_t(1));
+    }
+
+    void speakersThatComeLaterBringTheBarToLife() {
+        auto script = std::make_shared<testsupport::MixerScript>();
+        script->speakers = false;
+        script->control = mixer::VolumeControl{1, 0, 65536};
+        makeForm(script);
+        const FormParts p(*m_form);
+        QCOMPARE(m_boxes->seen().size(), size_t(1));
+        // A sound server started after the program: its output's notice brings the bar.
+        script->speakers = true;
+        script->changeElsewhere(40000);
+        QCOMPARE(p.volumeBar->Max(), 65536);
+        QCOMPARE(p.volumeBar->Position(), 40000);
+        QTest::mouseClick(p.volumeUpButton, Qt::LeftButton);
+        QCOMPARE(script->writes, std::vector<int32_t>{40000 + 6553});
         QCOMPARE(m_boxes->seen().size(), size_t(1));
     }
 
@@ -470,17 +490,45 @@ private slots:
 
         script->changeElsewhere(21000);
         QCOMPARE(p.volumeBar->Position(), 21000);
-        // Minimised, a change elsewhere does not show; restored, the next notice brings it.
+        // Minimised, a change elsewhere does not show; restored, the bar catches up at once
+        // and Volume Down steps from there.
         m_form->showMinimized();
         QTRY_VERIFY(m_form->isMinimized());
         script->changeElsewhere(29000);
         QCOMPARE(p.volumeBar->Position(), 21000);
         m_form->showNormal();
         QTRY_VERIFY(!m_form->isMinimized());
-        QCOMPARE(p.volumeBar->Position(), 21000);
+        QCOMPARE(p.volumeBar->Position(), 29000);
+        QTest::mouseClick(p.volumeDownButton, Qt::LeftButton);
+        QCOMPARE(script->writes.back(), 28000);
         script->changeElsewhere(29500);
         QCOMPARE(p.volumeBar->Position(), 29500);
         QVERIFY(m_boxes->seen().empty());
+    }
+
+    void aMutedOutputShowsInTheBarAndAPressUnmutesIt() {
+        auto script = std::make_shared<testsupport::MixerScript>();
+        script->control = mixer::VolumeControl{1, 0, 65536};
+        script->value = 30000;
+        script->muted = false;
+        makeForm(script);
+        const FormParts p(*m_form);
+        QVERIFY(!p.volumeBar->Muted());
+        const QImage unmuted = p.volumeBar->grab().toImage();
+        script->muted = true;
+        script->changeElsewhere(30000);
+        QVERIFY(p.volumeBar->Muted());
+        QCOMPARE(p.volumeBar->Position(), 30000);
+        QVERIFY2(p.volumeBar->grab().toImage() != unmuted, "a muted bar looks the same");
+        // Volume Down keeps the mute; a press on the bar lifts it.
+        QTest::mouseClick(p.volumeDownButton, Qt::LeftButton);
+        QVERIFY(p.volumeBar->Muted());
+        QVERIFY(*script->muted);
+        QTest::mouseClick(p.volumeBar, Qt::LeftButton, {}, QPoint(156, 8));
+        QVERIFY(!*script->muted);
+        QVERIFY(!p.volumeBar->Muted());
+        script->changeElsewhere(30000);
+        QCOMPARE(p.volumeBar->grab().toImage(), unmuted);
     }
 
     void homePageLinkOpensTheAddress() {

@@ -346,7 +346,8 @@ TEST_F(MixerTest, NoSoundServerFindsNoSpeakersAndDoesNothing) {
     m_volume->refresh();
     QTest::qWait(100);
     m_volume->close();
-    EXPECT_TRUE(m_log->empty());
+    // The refresh only looked for speakers again.
+    EXPECT_EQ(*m_log, std::vector<std::string>{"FindSpeakers"});
     EXPECT_EQ(m_bar->Min(), 0);
     EXPECT_EQ(m_bar->Max(), 100);
     EXPECT_EQ(m_bar->Position(), 0);

@@ -16,6 +16,7 @@
 #include <ostream>
 #include <pulse/volume.h>
 #include <string>
+#include <sys/resource.h>
 
 namespace testsupport {
 void PrintTo(ServerKind kind, std::ostream* os) {
@@ -47,6 +48,25 @@ double balanceOf(const char* sink) {
 
 bool sinkLoudestReaches(const char* sink, int expected) {
     return QTest::qWaitFor([&] { return loudestOf(sink) == expected; }, kWaitMs);
+}
+
+// Processor time this process spends while its event loop runs for ms: a mixer that keeps
+// trying to reach a server that is away must wait between its attempts, not spin.
+double cpuSecondsWhileWaiting(int ms) {
+    const auto cpu = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+               (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    };
+    const double before = cpu();
+    QTest::qWait(ms);
+    return cpu() - before;
+}
+
+// With a sound card present the ALSA mixer takes the place of a server that is not there.
+bool soundCardPresent() {
+    return !QDir("/dev/snd").entryList({"controlC*"}, QDir::System).isEmpty();
 }
 
 class SystemVolumeTest : public ::testing::TestWithParam<ServerKind> {
@@ -182,7 +202,7 @@ TEST_P(SystemVolumeTest, TheBarComesBackWithTheServer) {
     SoundServer::setVolume(SoundServer::kFirst, {"30000"});
     ASSERT_TRUE(setUp());
     m_server.stop(SIGKILL);
-    QTest::qWait(300);
+    EXPECT_LT(cpuSecondsWhileWaiting(1000), 0.15) << "busy while the server is away";
     // Commands while the server is away change nothing and harm nothing.
     m_volume.stepUp();
     m_volume.setFromPress(100, 313);
@@ -204,8 +224,37 @@ INSTANTIATE_TEST_SUITE_P(Servers, SystemVolumeTest,
                                                                                      : "PipeWire");
                          });
 
+class LateServerTest : public ::testing::TestWithParam<ServerKind> {};
+
+TEST_P(LateServerTest, TheBarComesToLifeWhenAServerStartsAfterTheProgram) {
+    if (soundCardPresent())
+        GTEST_SKIP() << "a sound card is present; its mixer would stand in for the server";
+    SoundServer server(GetParam());
+    MasterVolume volume(mixer::makeSystemMixer());
+    QObject::connect(&volume, &MasterVolume::changeNoticed, &volume, &MasterVolume::refresh);
+    ASSERT_FALSE(volume.setUp()) << "speakers without a server";
+    EXPECT_LT(cpuSecondsWhileWaiting(1000), 0.15) << "busy while waiting for a server";
+    EXPECT_FALSE(volume.isReady());
+
+    ASSERT_TRUE(server.start()) << server.error().toStdString();
+    SoundServer::setVolume(SoundServer::kFirst, {"20000"});
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return volume.isReady() && volume.value() == 20000; }, kWaitMs))
+        << "the bar is at " << volume.value();
+    EXPECT_EQ(volume.maximum(), 65536);
+    volume.stepDown();
+    EXPECT_TRUE(sinkLoudestReaches(SoundServer::kFirst, 20000 - kStep));
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, LateServerTest,
+                         ::testing::Values(ServerKind::PulseAudio, ServerKind::PipeWire),
+                         [](const auto& info) {
+                             return std::string(info.param == ServerKind::PulseAudio ? "PulseAudio"
+                                                                                     : "PipeWire");
+                         });
+
 TEST(SystemVolumeAbsent, NoServerAndNoCardMeanNoSpeakers) {
-    if (!QDir("/dev/snd").entryList({"controlC*"}, QDir::System).isEmpty())
+    if (soundCardPresent())
         GTEST_SKIP()
             << "a sound card is present; this needs a machine with neither server nor card";
     SoundServer server(ServerKind::PulseAudio); // never started

@@ -86,10 +86,15 @@ TEST_P(NoSpeakersTest, EveryOperationDoesNothing) {
     volume().stepUp();
     volume().stepDown();
     volume().setFromPress(200, 313);
+    // A notice and a refresh only look for speakers again; none came.
     m_script->changeElsewhere(30000);
     volume().refresh();
+    EXPECT_EQ(m_script->calls, (std::vector<std::string>{"FindSpeakers", "FindSpeakers"}));
+    m_script->calls.clear();
     volume().close();
-    EXPECT_TRUE(m_script->calls.empty());
+    m_script->speakers = true;
+    m_script->changeElsewhere(30000);
+    EXPECT_TRUE(m_script->calls.empty()) << "looked for speakers after the close";
     EXPECT_EQ(volume().minimum(), 0);
     EXPECT_EQ(volume().maximum(), 100);
     EXPECT_EQ(volume().value(), 0);
@@ -103,6 +108,31 @@ INSTANTIATE_TEST_SUITE_P(Volume, NoSpeakersTest,
                          ::testing::Values(NoSpeakersCase{"NoDevice", false},
                                            NoSpeakersCase{"NoSpeakersDestination", true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A sound server that starts after the program, or one that gets its first output later.
+TEST_F(VolumeTest, SpeakersThatComeLaterAreTakenUpAtTheNextNotice) {
+    m_script->speakers = false;
+    m_script->control = mixer::VolumeControl{3, 0, 65536};
+    ASSERT_FALSE(setup());
+    std::vector<std::string> order;
+    QObject::connect(&volume(), &MasterVolume::rangeChanged, [&](int min, int max) {
+        order.push_back("range " + std::to_string(min) + ".." + std::to_string(max));
+    });
+    QObject::connect(&volume(), &MasterVolume::valueChanged,
+                     [&](int v) { order.push_back("value " + std::to_string(v)); });
+    m_script->calls.clear();
+
+    m_script->speakers = true;
+    m_script->changeElsewhere(30000);
+    EXPECT_TRUE(volume().isReady());
+    EXPECT_EQ(order, (std::vector<std::string>{"range 0..65536", "value 30000"}));
+    EXPECT_EQ(m_script->calls,
+              (std::vector<std::string>{"FindSpeakers", "SpeakersVolume", "Read", "ReadMuted"}));
+    volume().stepDown();
+    EXPECT_EQ(m_script->writes, std::vector<int32_t>{30000 - 6553});
+    volume().close();
+    EXPECT_EQ(m_script->calls.back(), "Close");
+}
 
 TEST_F(VolumeTest, SpeakersWithoutAUsableVolumeControlStayReadyAndWriteNothing) {
     m_script->control = std::nullopt;
