@@ -127,11 +127,13 @@ SINK
     sound_pids+=($!)
   done
 fi
+# Decided once: asking again could catch WirePlumber in the middle of republishing its defaults.
+ready=false
 for _ in $(seq 200); do
-  sound_ready && break
+  if sound_ready; then ready=true; break; fi
   sleep 0.05
 done
-if ! sound_ready; then
+if ! $ready; then
   echo "test-env: the sound server ($sound_server) did not start:" >&2
   cat "$sound_log" >&2 || true
   exit 1
