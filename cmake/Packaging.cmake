@@ -38,14 +38,15 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # Wayland platform plugin lets the window run natively on a Wayland desktop.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-pulseaudio, libpulse0, libpulse-mainloop-glib0, libasound2-plugins, qt6-wayland, fonts-dejavu-core, fonts-dejavu-extra")
+    "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-pulseaudio, libasound2-plugins, qt6-wayland, fonts-dejavu-core, fonts-dejavu-extra")
 # What one format alone needs: WMA (the ASF demuxer in -ugly, the decoder in -libav), MIDI (the
 # synthesiser in -bad and a General MIDI sound font), AAC (a decoder in -libav or -bad). apt
 # installs them by default; without them the error box names the package to install.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
     "gstreamer1.0-plugins-bad, gstreamer1.0-plugins-ugly, gstreamer1.0-libav, timgm6mb-soundfont | fluid-soundfont-gm")
-# A sound server: the volume is the default output's volume there, and playback goes to it.
-# Without one only the first ALSA card is left, with its own mixer.
+# A sound server: playback goes to it, and the volume is its default output's, through its
+# client library (libpulse0, a dependency through the binary). Without one only the first ALSA
+# card is left, with its own mixer.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "${CPACK_DEBIAN_PACKAGE_RECOMMENDS}, pipewire-pulse | pulseaudio")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "playerctl")
 
