@@ -1,5 +1,6 @@
 #include "PulseConnection.h"
 
+#include <cstring>
 #include <pulse/introspect.h>
 #include <pulse/subscribe.h>
 
@@ -7,7 +8,10 @@ namespace mixer::pulse {
 
 namespace {
 constexpr const char* kClientName = "Lumvera MP3";
-}
+// The placeholder both servers put up while they have no real output ("Dummy Output"):
+// PulseAudio's always-sink module and pipewire-pulse alike. Sound sent there goes nowhere.
+constexpr const char* kPlaceholderSink = "auto_null";
+} // namespace
 
 Connection::Connection(pa_mainloop_api* api, Events events)
     : m_api(api), m_events(std::move(events)) {}
@@ -99,7 +103,8 @@ void Connection::onState(pa_context* c, void* self) {
 void Connection::onServerInfo(pa_context* c, const pa_server_info* info, void* self) {
     auto* me = static_cast<Connection*>(self);
     // Without a default output name there is nothing to ask for: the server has no output.
-    if (!info || !info->default_sink_name || !*info->default_sink_name) {
+    if (!info || !info->default_sink_name || !*info->default_sink_name ||
+        std::strcmp(info->default_sink_name, kPlaceholderSink) == 0) {
         if (me->m_events.output)
             me->m_events.output(std::nullopt);
         return;

@@ -274,10 +274,12 @@ TEST(PulseMixerAbsent, NoServerMeansNoMixer) {
     EXPECT_LT(cpuSeconds() - cpuBefore, 0.1);
 }
 
-// PulseAudio only: on PipeWire, WirePlumber puts up a dummy output ("auto_null") of its own
-// whenever there is none, so a server there always has one.
-TEST(PulseMixerAbsent, AServerWithoutOutputsHasNoSpeakers) {
-    SoundServer server(ServerKind::PulseAudio, false);
+// On PipeWire the server puts up a placeholder output ("auto_null", "Dummy Output") whenever
+// it has none; sound sent there goes nowhere, so it counts as no output.
+class NoOutputTest : public ::testing::TestWithParam<ServerKind> {};
+
+TEST_P(NoOutputTest, AServerWithoutOutputsHasNoSpeakers) {
+    SoundServer server(GetParam(), false);
     ASSERT_TRUE(server.start()) << server.error().toStdString();
     mixer::PulseMixer m;
     int notices = 0;
@@ -290,7 +292,13 @@ TEST(PulseMixerAbsent, AServerWithoutOutputsHasNoSpeakers) {
     SoundServer::pactl({"load-module", "module-null-sink", "sink_name=late"});
     EXPECT_TRUE(QTest::qWaitFor([&] { return m.Available(); }, kWaitMs));
     EXPECT_GE(notices, 1);
+    ASSERT_TRUE(m.SpeakersVolume());
+    EXPECT_EQ(m.SpeakersVolume()->max, 65536);
 }
+
+INSTANTIATE_TEST_SUITE_P(Servers, NoOutputTest,
+                         ::testing::Values(ServerKind::PulseAudio, ServerKind::PipeWire),
+                         [](const auto& info) { return kindName(info.param); });
 
 TEST(PulseMixerAbsent, AServerThatNeverAnswersDoesNotHoldTheProgram) {
     SoundServer server(ServerKind::PulseAudio);

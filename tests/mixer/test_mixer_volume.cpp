@@ -246,6 +246,26 @@ TEST_P(LateServerTest, TheBarComesToLifeWhenAServerStartsAfterTheProgram) {
     EXPECT_TRUE(sinkLoudestReaches(SoundServer::kFirst, 20000 - kStep));
 }
 
+TEST_P(LateServerTest, TheBarComesToLifeWhenTheServerGetsItsFirstOutput) {
+    SoundServer server(GetParam(), false);
+    ASSERT_TRUE(server.start()) << server.error().toStdString();
+    MasterVolume volume(mixer::makeSystemMixer());
+    QObject::connect(&volume, &MasterVolume::changeNoticed, &volume, &MasterVolume::refresh);
+    ASSERT_FALSE(volume.setUp()) << "speakers on a server without outputs";
+
+    constexpr const char* kLate = "lumvera_mixer_late";
+    bool loaded = false;
+    SoundServer::pactl({"load-module", "module-null-sink", QString("sink_name=") + kLate}, &loaded);
+    ASSERT_TRUE(loaded);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return SoundServer::defaultOutput() == kLate; }, kWaitMs));
+    SoundServer::setVolume(kLate, {"30000"});
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return volume.isReady() && volume.value() == 30000; }, kWaitMs))
+        << "the bar is at " << volume.value();
+    volume.stepUp();
+    EXPECT_TRUE(sinkLoudestReaches(kLate, 30000 + kStep));
+}
+
 INSTANTIATE_TEST_SUITE_P(Servers, LateServerTest,
                          ::testing::Values(ServerKind::PulseAudio, ServerKind::PipeWire),
                          [](const auto& info) {
