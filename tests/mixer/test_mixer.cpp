@@ -257,7 +257,7 @@ TEST_F(ServerTest, AChangeMadeElsewhereReachesTheBar) {
     EXPECT_EQ(m_bar->Position(), 20000);
 }
 
-TEST_F(ServerTest, AChangeWhileMinimisedDoesNotShow) {
+TEST_F(ServerTest, AChangeWhileMinimisedShowsOnlyWhenReadAgain) {
     PrivatePulse::SetVolume({"30000"});
     ASSERT_TRUE(setup());
     m_window.showMinimized();
@@ -269,10 +269,12 @@ TEST_F(ServerTest, AChangeWhileMinimisedDoesNotShow) {
         << "the change notice never came";
     EXPECT_EQ(m_bar->Position(), 30000);
 
-    // Restored, the bar catches up with the next change, not before.
+    // Restored, the window reads the mixer again: the bar catches up, and follows from there.
     m_window.showNormal();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !m_window.isMinimized(); }, 2000));
     EXPECT_EQ(m_bar->Position(), 30000);
+    m_volume->refresh();
+    EXPECT_EQ(m_bar->Position(), 12345);
     PrivatePulse::SetVolume({"23456"});
     EXPECT_TRUE(QTest::qWaitFor([&] { return m_bar->Position() == 23456; }, 5000));
 }
