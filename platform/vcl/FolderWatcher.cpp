@@ -4,6 +4,7 @@
 #include <array>
 #include <cerrno>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vcl {
@@ -33,7 +34,7 @@ FolderWatcher::FolderWatcher(QObject* parent) : QObject(parent) {
         emit changed();
     });
     m_poll.setInterval(kPollMs);
-    connect(&m_poll, &QTimer::timeout, this, &FolderWatcher::noticeChange);
+    connect(&m_poll, &QTimer::timeout, this, &FolderWatcher::look);
 
     auto inotify = std::make_unique<Descriptor>();
     inotify->fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
@@ -45,6 +46,18 @@ FolderWatcher::FolderWatcher(QObject* parent) : QObject(parent) {
 }
 
 FolderWatcher::~FolderWatcher() = default;
+
+bool FolderWatcher::Stamp::operator==(const Stamp& other) const {
+    return exists == other.exists && device == other.device && inode == other.inode &&
+           modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
+}
+
+FolderWatcher::Stamp FolderWatcher::stampOf(const std::string& folder) {
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return {};
+    return {true, info.st_dev, info.st_ino, info.st_mtim};
+}
 
 void FolderWatcher::watch(const std::string& folder) {
     if (folder == m_folder)
@@ -59,10 +72,12 @@ void FolderWatcher::watch(const std::string& folder) {
 void FolderWatcher::addWatch() {
     if (m_inotify)
         m_watch = inotify_add_watch(m_inotify->fd, m_folder.c_str(), kNameEvents);
-    if (m_watch >= 0)
+    if (m_watch >= 0) {
         m_poll.stop();
-    else
+    } else if (!m_poll.isActive()) {
+        m_seen = stampOf(m_folder);
         m_poll.start();
+    }
 }
 
 void FolderWatcher::removeWatch() {
@@ -98,12 +113,23 @@ void FolderWatcher::readEvents() {
                 if (!(event->mask & IN_IGNORED))
                     inotify_rm_watch(m_inotify->fd, m_watch);
                 m_watch = -1;
+                m_seen = stampOf(m_folder);
                 m_poll.start();
             }
         }
     }
     if (relevant)
         noticeChange();
+}
+
+void FolderWatcher::look() {
+    // Only a folder that looks different is worth reading again: one that stays gone, or that
+    // no one touches, costs a stat call twice a second and nothing more.
+    const Stamp now = stampOf(m_folder);
+    if (now == m_seen)
+        return;
+    m_seen = now;
+    noticeChange();
 }
 
 void FolderWatcher::noticeChange() {
