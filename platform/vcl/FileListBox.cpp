@@ -65,6 +65,7 @@ void TFileListBox::refresh() {
     // selection, the focus and the scroll position stay.
     const std::vector<std::string> wanted = matchingNames();
     const std::unordered_set<std::string> kept(wanted.begin(), wanted.end());
+    const std::string selected = itemIndex() >= 0 ? fileNameAt(itemIndex()) : std::string();
     int row = 0;
     for (const std::string& name : wanted) {
         while (row < count() && !kept.count(fileNameAt(row)))
@@ -77,6 +78,9 @@ void TFileListBox::refresh() {
     }
     while (count() > row)
         delete takeItem(row);
+    // Taking out the selected row makes the view select its neighbour, a file no one chose.
+    if (!selected.empty() && !kept.count(selected))
+        setItemIndex(-1);
 }
 
 void TFileListBox::setItemHeight(int height) {
