@@ -87,7 +87,10 @@ void TDirectoryListBox::keyPressEvent(QKeyEvent* event) {
         goToParent();
         return;
     case Qt::Key_F5:
+        // A person who asks for a fresh look means the files of the folder too.
         refresh();
+        if (m_fileList)
+            m_fileList->refresh();
         return;
     default:
         QListWidget::keyPressEvent(event);

@@ -82,7 +82,8 @@ public:
     std::string itemPath(int index) const;
     // Lists the folder again as it is now, keeping the row that has the focus when it is still
     // there; a current folder that is gone gives way to its nearest parent that exists. The
-    // list does this by itself when the folder's names change, and on F5.
+    // list does this by itself when the folder's names change, and on F5 (which reads the file
+    // list again too).
     void refresh();
 
     // Where the list learns which volumes exist; mountedVolumes unless told otherwise.

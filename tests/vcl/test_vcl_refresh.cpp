@@ -124,8 +124,11 @@ private slots:
         QCOMPARE(names(files), (Names{"a.mp3", "b.mp3"}));
         QCOMPARE(files.filePath(), d + "/a.mp3");
         QCOMPARE(paths(folders).back(), d + "/x");
+        makeFile(d + "/c.mp3");
         QTest::keyClick(&folders, Qt::Key_F5);
         QCOMPARE(paths(folders).back(), d + "/y");
+        QCOMPARE(names(files), (Names{"a.mp3", "b.mp3", "c.mp3"}));
+        QCOMPARE(files.filePath(), d + "/a.mp3");
         QCOMPARE(folders.currentItem()->text(), dir.path().section(u'/', -1));
     }
 
