@@ -145,8 +145,8 @@ private slots:
         QSignalSpy moves(&folders, &vcl::TDirectoryListBox::directoryChanged);
 
         fs::create_directory(d + "/m/a");
-        fs::rename(d + "/m/b", d + "/m/c");
-        const Names wanted{d + "/m", d + "/m/a", d + "/m/c", d + "/m/d"};
+        fs::rename(d + "/m/b", d + "/m/c\xe9"); // to a name that is not UTF-8
+        const Names wanted{d + "/m", d + "/m/a", d + "/m/c\xe9", d + "/m/d"};
         const auto tail = [&] {
             const Names all = paths(folders);
             return all.size() < 4 ? all : Names(all.end() - 4, all.end());
