@@ -201,6 +201,26 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(changes.count(), seen + 1, kShowsWithinMs);
     }
 
+    void readingTheFolderAndItsFilesIsNoChange() {
+        // The lists read the folder on every change, the player reads its files: were either
+        // taken for a change, the list would read the folder for ever.
+        QTemporaryDir dir;
+        const std::string d = bytes(dir);
+        makeFile(d + "/a.mp3");
+        vcl::TFileListBox list;
+        list.setDirectory(d);
+        vcl::FolderWatcher watcher;
+        watcher.watch(d);
+        QSignalSpy changes(&watcher, &vcl::FolderWatcher::changed);
+        list.refresh();
+        QFile track(QFile::decodeName(QByteArray::fromStdString(d + "/a.mp3")));
+        QVERIFY(track.open(QIODevice::ReadOnly));
+        track.readAll();
+        track.close();
+        QTest::qWait(300);
+        QCOMPARE(changes.count(), 0);
+    }
+
     void anotherFolderIsFollowedAndTheFirstNoLonger() {
         QTemporaryDir dir;
         const std::string first = bytes(dir) + "/1", second = bytes(dir) + "/2";
