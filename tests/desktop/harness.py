@@ -108,9 +108,17 @@ class Env:
         e["PULSE_CLIENTCONFIG"] = conf
         e["LUMVERA_TEST_SINK"] = SINK
         if not self.sound:
+            # start_sound_server() later puts a server at this address.
             e["PULSE_SERVER"] = "unix:" + os.path.join(rt, "nonexistent")
             return
-        sock = os.path.join(e["PULSE_RUNTIME_PATH"], "native")
+        self.start_sound_server(os.path.join(e["PULSE_RUNTIME_PATH"], "native"))
+
+    def start_sound_server(self, sock=None):
+        """PulseAudio with the null sink as its default output, at sock (the address the
+        player was given, by default)."""
+        e = self.env
+        rt = e["XDG_RUNTIME_DIR"]
+        sock = sock or e["PULSE_SERVER"][len("unix:"):]
         pa = os.path.join(rt, "pulse.pa")
         with open(pa, "w") as f:
             f.write(f"load-module module-native-protocol-unix socket={sock} auth-anonymous=1\n"

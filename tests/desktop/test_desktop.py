@@ -370,7 +370,7 @@ def scenario_volume(binary):
 
 def scenario_no_sound_server(binary):
     """Without a sound server the player says so, then shows its unskinned window whose bar
-    does nothing."""
+    does nothing, until a server starts."""
     with Env(sound=False) as env:
         tracks = Tracks(env)
         with Player(env, binary, tracks.dir) as app:
@@ -394,6 +394,16 @@ def scenario_no_sound_server(binary):
             app.press_button("up")
             time.sleep(0.5)  # nothing is supposed to happen, so there is nothing to wait for
             check(app.bar_shot() == before, "the bar changed without a mixer")
+            check(app.other_windows() == [], "a box opened")
+
+            # A sound server that starts after the player brings the bar to life.
+            env.start_sound_server()
+            env.set_sink_volume(VOLUME_RANGE[1] * 3 // 4)
+            poll("the bar to show the new server's volume", lambda: app.bar_shot() != before,
+                 timeout=5)
+            shown, written = expected_press(156)
+            app.press_bar(156)
+            poll(f"volume {written}", lambda: env.sink_volume() == written, timeout=5)
             check(app.other_windows() == [], "a box opened")
 
 
