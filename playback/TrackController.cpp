@@ -12,11 +12,23 @@ TrackController::TrackController(QObject* parent)
     m_timer->setObjectName(QStringLiteral("Timer1"));
     m_timer->setInterval(1000);
     connect(m_timer, &QTimer::timeout, this, &TrackController::tick);
+    connect(m_player, &TMediaPlayer::finished, this, &TrackController::updatePlayState);
+    connect(m_player, &TMediaPlayer::playbackFailed, this, &TrackController::updatePlayState);
+    connect(m_player, &TMediaPlayer::lengthChanged, this, &TrackController::lengthChanged);
 }
 
 void TrackController::select(const std::string& path) {
     m_tag = std::make_unique<TID3v2>();
-    m_player->open(path);
+    m_stopped = false;
+    try {
+        m_player->open(path);
+    } catch (const EMCIDeviceError&) {
+        // The failed open has closed the track that was open: that is a change too.
+        updatePlayState();
+        emit trackClosed();
+        throw;
+    }
+    updatePlayState();
     // start() on a running timer would restart its one-second rhythm.
     if (!m_timer->isActive())
         m_timer->start();
@@ -28,10 +40,39 @@ void TrackController::select(const std::string& path) {
 
 void TrackController::play() {
     m_player->play();
+    updatePlayState();
 }
 
 void TrackController::pause() {
     m_player->pause();
+    updatePlayState();
+}
+
+void TrackController::stop() {
+    if (!m_player->isOpen())
+        return;
+    if (m_player->mode() == mpPlaying)
+        m_player->pause();
+    m_player->rewind();
+    m_stopped = true;
+    updatePlayState();
+    // The time label shows the whole length again at once, not only at the next tick.
+    tick();
+}
+
+void TrackController::updatePlayState() {
+    const TMPModes mode = m_player->mode();
+    if (mode == mpPlaying)
+        m_stopped = false;
+    PlayState state = PlayState::Stopped;
+    if (mode == mpPlaying)
+        state = PlayState::Playing;
+    else if (mode == mpPaused && !m_stopped)
+        state = PlayState::Paused;
+    if (state == m_state)
+        return;
+    m_state = state;
+    emit playStateChanged(state);
 }
 
 void TrackController::selectAndPlay(const std::string& path) {
@@ -40,6 +81,8 @@ void TrackController::selectAndPlay(const std::string& path) {
 }
 
 void TrackController::tick() {
+    // The stream can also end or break without a signal of its own reaching us first.
+    updatePlayState();
     if (!m_player->isOpen())
         return;
     int64_t remaining = 0;
