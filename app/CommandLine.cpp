@@ -1,0 +1,123 @@
+#include "CommandLine.h"
+
+#include <QCommandLineParser>
+#include <QStringList>
+#include <QUrl>
+
+#ifndef LUMVERA_VERSION
+#define LUMVERA_VERSION "unknown"
+#endif
+
+namespace app {
+
+namespace {
+
+const QString kProgram = QStringLiteral("lumvera-mp3");
+
+// The parser's usage line begins with the running program's name, which only exists once an
+// application object does; ours is always lumvera-mp3.
+QString helpText(const QCommandLineParser& parser) {
+    QString text = parser.helpText();
+    const qsizetype end = text.indexOf(QLatin1Char('\n'));
+    const QString usage = QStringLiteral("Usage: ") + kProgram;
+    const qsizetype options = text.indexOf(QStringLiteral(" ["));
+    if (text.startsWith(QStringLiteral("Usage: ")) && options > 0 && options < end)
+        text.replace(0, options, usage);
+    return text;
+}
+
+// The positional arguments, taken from the raw bytes: names that are not valid in the
+// locale's encoding must still reach the player unchanged. Our options take no values, so
+// every argument that does not begin with "-" is a file, and so is everything after "--".
+std::vector<std::string> fileArguments(const std::vector<std::string>& arguments) {
+    std::vector<std::string> files;
+    bool optionsEnded = false;
+    for (size_t i = 1; i < arguments.size(); ++i) {
+        const std::string& a = arguments[i];
+        if (!optionsEnded && a == "--")
+            optionsEnded = true;
+        else if (optionsEnded || a.size() < 2 || a[0] != '-')
+            files.push_back(a);
+    }
+    return files;
+}
+
+} // namespace
+
+CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Lumvera MP3, a small skinned audio player. With files, the first one "
+                       "plays; a player already running takes them over."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A track to play."),
+                                 QStringLiteral("[FILE...]"));
+
+    QStringList list;
+    for (const std::string& a : arguments)
+        list << QString::fromLocal8Bit(a.data(), qsizetype(a.size()));
+    if (list.isEmpty())
+        list << kProgram;
+
+    CommandLine result;
+    if (!parser.parse(list)) {
+        result.exitNow = true;
+        result.exitCode = 2;
+        result.errors = kProgram + QStringLiteral(": ") + parser.errorText() + QLatin1Char('\n') +
+                        helpText(parser);
+        return result;
+    }
+    if (parser.isSet(help)) {
+        result.exitNow = true;
+        result.output = helpText(parser);
+        return result;
+    }
+    if (parser.isSet(version)) {
+        result.exitNow = true;
+        result.output =
+            kProgram + QStringLiteral(" ") + QStringLiteral(LUMVERA_VERSION) + QLatin1Char('\n');
+        return result;
+    }
+    result.files = fileArguments(arguments);
+    return result;
+}
+
+std::string absolutePath(const std::string& file, const std::string& folder) {
+    std::string path = file;
+    if (file.rfind("file:", 0) == 0) {
+        const QUrl url = QUrl::fromEncoded(QByteArray::fromStdString(file), QUrl::StrictMode);
+        if (!url.isValid() || !url.isLocalFile())
+            return file;
+        // The URI's bytes, percent-decoded, are the path's bytes.
+        path =
+            QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()).toStdString();
+    }
+    if (path.empty())
+        return path;
+    if (path[0] != '/')
+        path = folder + "/" + path;
+    // Made plain by its bytes ("." and empty parts dropped, ".." taking one back), so that
+    // names that are not valid text keep every byte.
+    std::vector<std::string> parts;
+    size_t begin = 0;
+    while (begin <= path.size()) {
+        size_t end = path.find('/', begin);
+        if (end == std::string::npos)
+            end = path.size();
+        const std::string part = path.substr(begin, end - begin);
+        if (part == "..") {
+            if (!parts.empty())
+                parts.pop_back();
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
+        }
+        begin = end + 1;
+    }
+    std::string clean;
+    for (const std::string& part : parts)
+        clean += "/" + part;
+    return clean.empty() ? std::string("/") : clean;
+}
+
+} // namespace app
