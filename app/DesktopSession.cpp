@@ -9,6 +9,10 @@
 #include "MprisService.h"
 #include "Settings.h"
 #include "SingleInstance.h"
+#include "TagEncodingMenu.h"
+#include "TrackController.h"
+
+#include <QLocale>
 
 namespace app {
 
@@ -40,6 +44,17 @@ void DesktopSession::applySettings(const std::string& current, const std::string
             filter.setCurrentIndex(int(i));
 
     Settings* settings = m_settings.get();
+    // Until the user picks one, the code page follows the language of the session.
+    playback::TrackController& tracks = m_window.tracks();
+    tracks.setCodePage(settings->codePage().value_or(
+        ID3v2::DefaultCodePage(QLocale::system().name().toStdString())));
+    auto* encodings =
+        new TagEncodingMenu(m_window.fileMenu(), m_window.exitAction(), tracks.codePage());
+    connect(encodings, &TagEncodingMenu::chosen, this, [settings, &tracks](ID3v2::CodePage page) {
+        tracks.setCodePage(page);
+        settings->setCodePage(page);
+    });
+
     settings->setLastFolder(folders.directory());
     settings->setFilterMask(filter.mask());
     connect(&folders, &vcl::TDirectoryListBox::directoryChanged, this,

@@ -66,6 +66,8 @@ public:
     volume::MasterVolume& masterVolume() { return *m_volume; }
     vcl::TDirectoryListBox& folderList() { return *m_folderList; }
     vcl::TFilterComboBox& filterCombo() { return *m_filterCombo; }
+    QMenu* fileMenu() const { return m_fileMenu; }
+    QAction* exitAction() const { return m_exitAction; }
 
 signals:
     // Raised by FormDestroy, for whoever needs to know that the window's last handler ran.

@@ -12,6 +12,7 @@ namespace {
 
 const QString kFolderKey = QStringLiteral("browser/folder");
 const QString kFilterKey = QStringLiteral("browser/filter");
+const QString kCodePageKey = QStringLiteral("tags/codepage");
 
 bool isFolder(const std::string& path) {
     struct stat st {};
@@ -54,6 +55,9 @@ Settings::Settings(QString fileName) : m_fileName(std::move(fileName)) {
     const QVariant mask = file.value(kFilterKey);
     if (mask.typeId() == QMetaType::QString)
         m_mask = mask.toString();
+    const QVariant page = file.value(kCodePageKey);
+    if (page.typeId() == QMetaType::QString)
+        m_codePage = ID3v2::CodePageFromKey(page.toString().toStdString());
 }
 
 void Settings::setLastFolder(const std::string& folder) {
@@ -67,6 +71,13 @@ void Settings::setFilterMask(const QString& mask) {
     if (mask == m_mask)
         return;
     m_mask = mask;
+    save();
+}
+
+void Settings::setCodePage(ID3v2::CodePage page) {
+    if (m_codePage == page)
+        return;
+    m_codePage = page;
     save();
 }
 
@@ -94,6 +105,8 @@ void Settings::save() {
     QSettings file(m_fileName, QSettings::IniFormat);
     file.setValue(kFolderKey, QByteArray::fromStdString(m_folder));
     file.setValue(kFilterKey, m_mask);
+    if (m_codePage)
+        file.setValue(kCodePageKey, QString::fromUtf8(ID3v2::CodePageInfo(*m_codePage).key));
     file.sync();
     if (file.status() != QSettings::NoError)
         report(QStringLiteral("cannot write the settings file %1").arg(m_fileName));
@@ -101,7 +114,9 @@ void Settings::save() {
 
 void Settings::report(const QString& problem) {
     m_writable = false;
-    std::fprintf(stderr, "lumvera-mp3: %s; the folder and filter will not be remembered\n",
+    std::fprintf(stderr,
+                 "lumvera-mp3: %s; the folder, filter and tag encoding will not be "
+                 "remembered\n",
                  qPrintable(problem));
 }
 

@@ -1,7 +1,7 @@
+#include "AppIcon.h"
 #include "Application.h"
 #include "CommandLine.h"
 #include "DesktopSession.h"
-#include "Images.h"
 #include "LumveraMP3.h"
 #include "Settings.h"
 #include "SingleInstance.h"
@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
     if (instance.handOver(files))
         return 0;
 
-    QApplication::setWindowIcon(QIcon(app::ApplicationIcon()));
+    QApplication::setWindowIcon(app::AppIcon());
     vcl::setApplicationTitle(QStringLiteral("Lumvera MP3"));
     {
         TForm1 Form1;

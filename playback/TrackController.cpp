@@ -1,7 +1,6 @@
 #include "TrackController.h"
 
 #include "RemainingTime.h"
-#include "TagText.h"
 
 namespace playback {
 
@@ -23,6 +22,7 @@ void TrackController::select(const std::string& path) {
     try {
         m_player->open(path);
     } catch (const EMCIDeviceError&) {
+        m_trackPath.clear();
         // The failed open has closed the track that was open: that is a change too.
         updatePlayState();
         emit trackClosed();
@@ -33,9 +33,30 @@ void TrackController::select(const std::string& path) {
     if (!m_timer->isActive())
         m_timer->start();
     m_tag->ReadTag(path);
-    const TID3v2& tag = *m_tag;
-    emit trackOpened({labelText(tag.Title), labelText(tag.Artist), labelText(tag.Album),
-                      labelText(tag.Year), labelText(tag.Comment), labelText(tag.Genre), path});
+    m_trackPath = path;
+    emit trackOpened(fieldsOf(*m_tag, path));
+}
+
+TrackFields TrackController::fieldsOf(const TID3v2& tag, const std::string& path) const {
+    const auto text = [this](const std::string& bytes, ID3v2::TextEncoding encoding) {
+        return QString::fromStdString(ID3v2::ToUtf8(bytes, encoding, m_codePage));
+    };
+    const TID3v2::FieldEncodings& e = tag.Encodings;
+    return {text(tag.Title, e.Title),
+            text(tag.Artist, e.Artist),
+            text(tag.Album, e.Album),
+            text(tag.Year, e.Year),
+            text(tag.Comment, e.Comment),
+            text(tag.Genre, e.Genre),
+            path};
+}
+
+void TrackController::setCodePage(ID3v2::CodePage page) {
+    if (page == m_codePage)
+        return;
+    m_codePage = page;
+    if (m_tag && !m_trackPath.empty())
+        emit labelsChanged(fieldsOf(*m_tag, m_trackPath));
 }
 
 void TrackController::play() {

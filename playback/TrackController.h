@@ -9,6 +9,7 @@
 
 #include "ID3v2.h"
 #include "TMediaPlayer.h"
+#include "TextDecoder.h"
 
 namespace playback {
 
@@ -50,8 +51,15 @@ public:
     const QTimer& timer() const { return *m_timer; }
     PlayState playState() const { return m_state; }
 
+    // The code page of single-byte tag texts (those flagged ISO-8859-1). A change relabels the
+    // open track through labelsChanged.
+    void setCodePage(ID3v2::CodePage page);
+    ID3v2::CodePage codePage() const { return m_codePage; }
+
 signals:
     void trackOpened(const playback::TrackFields& fields);
+    // The open track's texts, decoded again after the code page changed.
+    void labelsChanged(const playback::TrackFields& fields);
     // A selection failed: no track is open any more.
     void trackClosed();
     void remainingTimeChanged(const QString& text);
@@ -62,12 +70,15 @@ signals:
 
 private:
     void updatePlayState();
+    TrackFields fieldsOf(const TID3v2& tag, const std::string& path) const;
 
     TMediaPlayer* m_player;
     QTimer* m_timer;
     std::unique_ptr<TID3v2> m_tag;
     PlayState m_state = PlayState::Stopped;
     bool m_stopped = false; // paused by stop(): shown as stopped
+    ID3v2::CodePage m_codePage = ID3v2::CodePage::Latin1;
+    std::string m_trackPath; // of the open track's labels; empty after a failed open
 };
 
 } // namespace playback

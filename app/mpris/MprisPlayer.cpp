@@ -28,6 +28,7 @@ MprisPlayer::MprisPlayer(QObject* host, playback::TrackController& tracks,
     setAutoRelaySignals(false);
     using playback::TrackController;
     connect(&tracks, &TrackController::trackOpened, this, &MprisPlayer::trackOpened);
+    connect(&tracks, &TrackController::labelsChanged, this, &MprisPlayer::trackRelabelled);
     connect(&tracks, &TrackController::trackClosed, this, &MprisPlayer::trackClosed);
     connect(&tracks, &TrackController::playStateChanged, this, &MprisPlayer::announceChanges);
     connect(&tracks, &TrackController::lengthChanged, this, [this] {
@@ -136,16 +137,31 @@ void MprisPlayer::trackOpened(const playback::TrackFields& fields) {
                 QString::fromLatin1(
                     QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(fields.path)))
                         .toEncoded()));
-    // As the labels show them; a field the tag does not have is left out, so the desktop
-    // shows its own fallback (the file's name) instead of a blank.
-    if (!fields.title.isEmpty())
-        data.insert(QStringLiteral("xesam:title"), fields.title);
-    if (!fields.artist.isEmpty())
-        data.insert(QStringLiteral("xesam:artist"), QStringList{fields.artist});
-    if (!fields.album.isEmpty())
-        data.insert(QStringLiteral("xesam:album"), fields.album);
+    putTexts(data, fields);
     m_metadata = data;
     announceChanges();
+}
+
+void MprisPlayer::trackRelabelled(const playback::TrackFields& fields) {
+    if (m_trackPath != fields.path)
+        return;
+    // The same track, so the same id: only its texts read differently now.
+    putTexts(m_metadata, fields);
+    announceChanges();
+}
+
+void MprisPlayer::putTexts(QVariantMap& data, const playback::TrackFields& fields) {
+    // Left out when empty, so the desktop shows its own fallback (the file's name) instead of
+    // a blank.
+    const auto put = [&data](const QString& key, const QVariant& value, bool empty) {
+        if (empty)
+            data.remove(key);
+        else
+            data.insert(key, value);
+    };
+    put(QStringLiteral("xesam:title"), fields.title, fields.title.isEmpty());
+    put(QStringLiteral("xesam:artist"), QStringList{fields.artist}, fields.artist.isEmpty());
+    put(QStringLiteral("xesam:album"), fields.album, fields.album.isEmpty());
 }
 
 void MprisPlayer::trackClosed() {

@@ -72,6 +72,9 @@ signals:
 
 private:
     void trackOpened(const playback::TrackFields& fields);
+    void trackRelabelled(const playback::TrackFields& fields);
+    // The tag's texts as the labels show them; a field the tag does not have is left out.
+    static void putTexts(QVariantMap& data, const playback::TrackFields& fields);
     void trackClosed();
     QVariantMap signalledValues() const;
 
