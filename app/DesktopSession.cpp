@@ -27,7 +27,8 @@ DesktopSession::DesktopSession(TForm1& window, std::unique_ptr<Settings> setting
 
     connect(&m_mpris->root(), &mpris::MprisRoot::raiseRequested, &window, &TForm1::bringToFront);
     connect(&m_mpris->root(), &mpris::MprisRoot::quitRequested, &window, &QWidget::close);
-    connect(&m_mpris->player(), &mpris::MprisPlayer::openRequested, &window, &TForm1::openFile);
+    // As the command line does: the file's folder shown, the file selected and playing.
+    m_mpris->player().setOpener([this](const std::string& path) { openFiles({path}); });
 }
 
 DesktopSession::~DesktopSession() = default;

@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "Guard.h"
 #include "MasterVolume.h"
+#include "MprisHost.h"
 #include "TrackController.h"
 
 #include <QDBusConnection>
@@ -21,9 +22,9 @@ const QString kInterface = QStringLiteral("org.mpris.MediaPlayer2.Player");
 
 } // namespace
 
-MprisPlayer::MprisPlayer(QObject* host, playback::TrackController& tracks,
+MprisPlayer::MprisPlayer(MprisHost* host, playback::TrackController& tracks,
                          volume::MasterVolume& volume)
-    : QDBusAbstractAdaptor(host), m_tracks(tracks), m_volume(volume) {
+    : QDBusAbstractAdaptor(host), m_host(host), m_tracks(tracks), m_volume(volume) {
     // The adaptor only reports what happened; it never sets its own properties by itself.
     setAutoRelaySignals(false);
     using playback::TrackController;
@@ -112,15 +113,21 @@ void MprisPlayer::Play() {
 void MprisPlayer::OpenUri(const QString& uri) {
     const QUrl url(uri, QUrl::StrictMode);
     if (!url.isValid() || !url.isLocalFile()) {
-        if (calledFromDBus())
-            sendErrorReply(QDBusError::NotSupported,
-                           QStringLiteral("Lumvera MP3 opens only file:// URIs, not %1").arg(uri));
+        if (m_host->calledFromDBus())
+            m_host->sendErrorReply(
+                QDBusError::NotSupported,
+                QStringLiteral("Lumvera MP3 opens only file:// URIs, not %1").arg(uri));
         return;
     }
     const std::string path = app::absolutePath(uri.toUtf8().toStdString(), "/");
     // Answered first: the open may show a modal error box.
     QMetaObject::invokeMethod(
-        this, [this, path] { emit openRequested(path); }, Qt::QueuedConnection);
+        this,
+        [this, path] {
+            if (m_open)
+                m_open(path);
+        },
+        Qt::QueuedConnection);
 }
 
 void MprisPlayer::trackOpened(const playback::TrackFields& fields) {

@@ -4,9 +4,9 @@
 // there is no next, previous or seeking. Every change of a property is signalled with
 // org.freedesktop.DBus.Properties.PropertiesChanged.
 #include <QDBusAbstractAdaptor>
-#include <QDBusContext>
 #include <QDBusObjectPath>
 #include <QVariantMap>
+#include <functional>
 #include <string>
 
 namespace playback {
@@ -19,7 +19,9 @@ class MasterVolume;
 
 namespace mpris {
 
-class MprisPlayer : public QDBusAbstractAdaptor, protected QDBusContext {
+class MprisHost;
+
+class MprisPlayer : public QDBusAbstractAdaptor {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.mpris.MediaPlayer2.Player")
     Q_PROPERTY(QString PlaybackStatus READ playbackStatus)
@@ -37,7 +39,7 @@ class MprisPlayer : public QDBusAbstractAdaptor, protected QDBusContext {
     Q_PROPERTY(bool CanControl READ yes)
 public:
     // host is the object at /org/mpris/MediaPlayer2 on the connection given to publish.
-    MprisPlayer(QObject* host, playback::TrackController& tracks, volume::MasterVolume& volume);
+    MprisPlayer(MprisHost* host, playback::TrackController& tracks, volume::MasterVolume& volume);
 
     QString playbackStatus() const;
     double rate() const { return 1.0; }
@@ -54,6 +56,10 @@ public:
     // announced; called on each change the player and the volume report.
     void announceChanges();
 
+    // Who opens a file:// URI that a client asked for, given as a path of the file system's
+    // bytes. (Not a signal: an adaptor would offer every signal on the bus.)
+    void setOpener(std::function<void(const std::string&)> open) { m_open = std::move(open); }
+
 public slots:
     void Next() {}
     void Previous() {}
@@ -67,8 +73,6 @@ public slots:
 
 signals:
     void Seeked(qlonglong position);
-    // A file:// URI to open, as a path of the file system's bytes.
-    void openRequested(const std::string& path);
 
 private:
     void trackOpened(const playback::TrackFields& fields);
@@ -78,12 +82,14 @@ private:
     void trackClosed();
     QVariantMap signalledValues() const;
 
+    MprisHost* m_host;
     playback::TrackController& m_tracks;
     volume::MasterVolume& m_volume;
     QVariantMap m_metadata;
     QVariantMap m_sent;
     qulonglong m_trackNumber = 0;
     std::string m_trackPath;
+    std::function<void(const std::string&)> m_open;
 };
 
 } // namespace mpris

@@ -1,5 +1,6 @@
 #include "MprisService.h"
 
+#include "MprisHost.h"
 #include "MprisPlayer.h"
 #include "MprisRoot.h"
 
@@ -14,7 +15,7 @@ const QString kObjectPath = QStringLiteral("/org/mpris/MediaPlayer2");
 
 MprisService::MprisService(playback::TrackController& tracks, volume::MasterVolume& volume,
                            QObject* parent)
-    : QObject(parent), m_host(new QObject(this)), m_root(new MprisRoot(m_host)),
+    : QObject(parent), m_host(new MprisHost(this)), m_root(new MprisRoot(m_host)),
       m_player(new MprisPlayer(m_host, tracks, volume)) {}
 
 MprisService::~MprisService() {

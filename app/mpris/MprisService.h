@@ -12,6 +12,7 @@ class MasterVolume;
 
 namespace mpris {
 
+class MprisHost;
 class MprisRoot;
 class MprisPlayer;
 
@@ -32,7 +33,7 @@ public:
     MprisPlayer& player() { return *m_player; }
 
 private:
-    QObject* m_host;
+    MprisHost* m_host;
     MprisRoot* m_root;
     MprisPlayer* m_player;
     bool m_published = false;
