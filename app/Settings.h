@@ -14,7 +14,7 @@ namespace app {
 
 class Settings {
 public:
-    // ~/.config/lumvera-mp3/lumvera-mp3.conf, or where XDG_CONFIG_HOME says.
+    // ~/.config/lumvera-mp3/lumvera-mp3.ini, or where XDG_CONFIG_HOME says.
     static QString defaultFileName();
 
     explicit Settings(QString fileName = defaultFileName());

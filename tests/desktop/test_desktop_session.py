@@ -8,6 +8,7 @@ Each scenario starts its own display, sound server, session bus and players."""
 
 import configparser
 import os
+import re
 import subprocess
 import sys
 import time
@@ -19,7 +20,7 @@ from sound import Monitor, frequency, rms  # noqa: E402
 
 MPRIS = "org.mpris.MediaPlayer2.lumvera"
 MPRIS_PATH = "/org/mpris/MediaPlayer2"
-SETTINGS = ("lumvera-mp3", "lumvera-mp3.conf")  # under XDG_CONFIG_HOME
+SETTINGS = ("lumvera-mp3", "lumvera-mp3.ini")  # under XDG_CONFIG_HOME
 ATSPI_SELECTED = 23  # AtspiStateType: the entry is the list's selection
 CP1251_TITLE = "Привет".encode("cp1251")  # the same bytes read as ISO-8859-1: "Ïðèâåò"
 
@@ -468,32 +469,53 @@ def scenario_tag_encoding(binary, _drag):
     with Env() as env:
         tracks = Tracks(env)
         tag(env, tracks.path(Tracks.TONE), CP1251_TITLE)
-        env.env["LANG"] = "en_US.UTF-8"
-        env.env.pop("LC_ALL", None)
+        # C.UTF-8: a Western session whose tools (gdbus) still print every letter.
+        env.env["LANG"] = "C.UTF-8"
+        for key in ("LC_ALL", "LC_CTYPE", "LC_NUMERIC", "LC_MESSAGES", "LANGUAGE"):
+            env.env.pop(key, None)
         with Session(env, binary, tracks.dir, [Tracks.TONE]) as app:
             started(app)
             watch = BusWatch(env)
             poll("the Western title", lambda: app.labels().get("Title") == western, timeout=10)
+            check(mpris_title(env) == western, f"MPRIS title {mpris_title(env)!r}")
             mark = watch.mark()
             app.key("alt+f", win=app.main)
             _menu_pick(app, "Tag encoding")
             _menu_pick(app, "Cyrillic (Windows-1251)")
             poll("the Cyrillic title", lambda: app.labels().get("Title") == cyrillic, timeout=5)
-            check(playerctl(env, "metadata", "xesam:title") == cyrillic, "MPRIS title")
+            check(mpris_title(env) == cyrillic, f"MPRIS title {mpris_title(env)!r}")
             watch.changed(mark, "Metadata")
             check(app.title() == tracks.path(Tracks.TONE), "the track was reopened")
-        check(read_settings(env).has_section("tags"), "the code page was not kept")
+        kept = read_settings(env)
+        check(kept.get("tags", "codepage", fallback="") == "windows-1251",
+              "the code page was not kept")
         with Session(env, binary, tracks.dir, [Tracks.TONE]) as app:
             started(app)
             poll("the kept Cyrillic title", lambda: app.labels().get("Title") == cyrillic,
                  timeout=10)
 
+        # A Russian session with nothing chosen yet. The locale need not be installed: the
+        # player goes by its name; busctl prints the title's bytes whatever the locale.
         env.env["XDG_CONFIG_HOME"] = os.path.join(env.root, "fresh-config")
         env.env["LANG"] = "ru_RU.UTF-8"
         with Session(env, binary, tracks.dir, [Tracks.TONE]) as app:
             started(app)
             poll("the Cyrillic title of a Russian session",
-                 lambda: app.labels().get("Title") == cyrillic, timeout=10)
+                 lambda: mpris_title(env) == cyrillic, timeout=10)
+
+
+def mpris_title(env):
+    """xesam:title of the player's metadata, read with busctl: it prints the bytes as they
+    are, where gdbus converts them to the locale's character set."""
+    r = subprocess.run(["busctl", f"--address={env.env['DBUS_SESSION_BUS_ADDRESS']}",
+                        "get-property", MPRIS, MPRIS_PATH, "org.mpris.MediaPlayer2.Player",
+                        "Metadata"], env=env.env, capture_output=True, timeout=30)
+    m = re.search(rb'"xesam:title" s "((?:\\.|[^"\\])*)"', r.stdout)
+    if not m:
+        return None
+    # busctl writes every byte outside ASCII as an octal escape.
+    raw = re.sub(rb"\\([0-7]{3})", lambda e: bytes([int(e.group(1), 8)]), m.group(1))
+    return raw.decode("utf-8", errors="replace")
 
 
 def _menu_pick(app, caption):
