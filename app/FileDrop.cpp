@@ -36,15 +36,24 @@ bool FileDrop::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto* drag = static_cast<QDragMoveEvent*>(event);
-        if (localFiles(drag->mimeData()).empty())
+        m_offered = localFiles(drag->mimeData());
+        if (m_offered.empty())
             drag->ignore();
         else
             drag->acceptProposedAction();
         return true;
     }
+    case QEvent::DragLeave:
+        m_offered.clear();
+        return QObject::eventFilter(watched, event);
     case QEvent::Drop: {
         auto* drop = static_cast<QDropEvent*>(event);
-        const std::vector<std::string> paths = localFiles(drop->mimeData());
+        std::vector<std::string> paths = localFiles(drop->mimeData());
+        // Some sources no longer hand out the data once the button is released (seen with
+        // X11 drags); the files of the drag are those it offered while it moved.
+        if (paths.empty())
+            paths = std::move(m_offered);
+        m_offered.clear();
         if (paths.empty()) {
             drop->ignore();
             return true;

@@ -25,6 +25,9 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::vector<std::string> m_offered; // the local files of the drag over the window
 };
 
 } // namespace app

@@ -371,12 +371,15 @@ def scenario_drop(binary, drag):
                     t = time.monotonic()
                     env.xdotool("mousemove", "--window", win, 60, 40)
                     env.xdotool("mousedown", 1)
+                    env.xdotool("mousemove", 70, 45)
+                    time.sleep(0.2)
                     wx, wy, ww, wh = app.geometry()
                     # In steps, as a hand moves: each step is an XDND position message.
                     for i in range(1, 9):
                         env.xdotool("mousemove", 60 + (wx + ww // 2 - 60) * i // 8,
                                     40 + (wy + wh // 2 - 40) * i // 8)
                         time.sleep(0.05)
+                    time.sleep(0.3)  # the target's answer to the last position arrives first
                     env.xdotool("mouseup", 1)
                     said = poll("the drag to end", lambda: source.output().strip(), timeout=10)
                     check(said == ("dropped" if dropped else "refused"),

@@ -1,5 +1,5 @@
-// A small window that starts a drag of the files given on its command line as soon as the
-// mouse is pressed on it, as a file manager does. The desktop tests drive it with xdotool to
+// A small window that starts a drag of the files given on its command line when the mouse
+// is pressed on it and moved, as a file manager does. The desktop tests drive it with xdotool to
 // drop files on the player over the display's real drag-and-drop protocol (XDND).
 //
 // Usage: lumvera-dragsource FILE...   Prints "dropped" or "refused" when the drag ends.
@@ -21,9 +21,16 @@ public:
     }
 
 protected:
+    // As file managers do: the press arms the drag, the first move with the button held
+    // starts it.
     void mousePressEvent(QMouseEvent* event) override {
-        if (event->button() != Qt::LeftButton)
+        m_armed = event->button() == Qt::LeftButton;
+    }
+
+    void mouseMoveEvent(QMouseEvent* event) override {
+        if (!m_armed || !(event->buttons() & Qt::LeftButton))
             return;
+        m_armed = false;
         auto* drag = new QDrag(this);
         auto* data = new QMimeData;
         data->setUrls(m_urls);
@@ -35,6 +42,7 @@ protected:
 
 private:
     QList<QUrl> m_urls;
+    bool m_armed = false;
 };
 
 } // namespace
