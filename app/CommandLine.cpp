@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QStringList>
 #include <QUrl>
+#include <cctype>
 
 #ifndef LUMVERA_VERSION
 #define LUMVERA_VERSION "unknown"
@@ -40,6 +41,19 @@ std::vector<std::string> fileArguments(const std::vector<std::string>& arguments
             files.push_back(a);
     }
     return files;
+}
+
+// "scheme://" in front: a URI, not a relative path.
+bool isOtherUri(const std::string& file) {
+    const size_t colon = file.find("://");
+    if (colon == std::string::npos || colon == 0 || !std::isalpha(uint8_t(file[0])))
+        return false;
+    for (size_t i = 0; i < colon; ++i) {
+        const char c = file[i];
+        if (!std::isalnum(uint8_t(c)) && c != '+' && c != '-' && c != '.')
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -92,6 +106,8 @@ std::string absolutePath(const std::string& file, const std::string& folder) {
         // The URI's bytes, percent-decoded, are the path's bytes.
         path =
             QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()).toStdString();
+    } else if (isOtherUri(file)) {
+        return file;
     }
     if (path.empty())
         return path;
