@@ -3,7 +3,9 @@
 #include <QCommandLineParser>
 #include <QStringList>
 #include <QUrl>
+#include <algorithm>
 #include <cctype>
+#include <string_view>
 
 #ifndef LUMVERA_VERSION
 #define LUMVERA_VERSION "unknown"
@@ -43,6 +45,53 @@ std::vector<std::string> fileArguments(const std::vector<std::string>& arguments
     return files;
 }
 
+// Qt's own options (-platform NAME, -style NAME, -reverse, ...) are the application object's
+// business: it takes them out of argv itself. They are left out here, with their values.
+std::vector<std::string> withoutQtOptions(const std::vector<std::string>& arguments) {
+    static constexpr std::string_view kWithValue[] = {"platform",
+                                                      "platformpluginpath",
+                                                      "platformtheme",
+                                                      "plugin",
+                                                      "qwindowgeometry",
+                                                      "qwindowicon",
+                                                      "qwindowtitle",
+                                                      "display",
+                                                      "geometry",
+                                                      "title",
+                                                      "name",
+                                                      "style",
+                                                      "stylesheet",
+                                                      "session"};
+    static constexpr std::string_view kAlone[] = {"reverse", "nograb", "dograb", "sync",
+                                                  "widgetcount"};
+    std::vector<std::string> kept;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& a = arguments[i];
+        if (i == 0 || a.size() < 2 || a[0] != '-') {
+            kept.push_back(a);
+            continue;
+        }
+        if (a == "--") {
+            kept.insert(kept.end(), arguments.begin() + std::ptrdiff_t(i), arguments.end());
+            break;
+        }
+        std::string_view name(a);
+        name.remove_prefix(name.starts_with("--") ? 2 : 1);
+        const size_t equals = name.find('=');
+        const std::string_view bare = name.substr(0, equals);
+        const auto among = [bare](const auto& names) {
+            return std::find(std::begin(names), std::end(names), bare) != std::end(names);
+        };
+        if (among(kWithValue)) {
+            if (equals == std::string_view::npos)
+                ++i; // the value follows
+        } else if (!among(kAlone)) {
+            kept.push_back(a);
+        }
+    }
+    return kept;
+}
+
 // "scheme://" in front: a URI, not a relative path.
 bool isOtherUri(const std::string& file) {
     const size_t colon = file.find("://");
@@ -68,8 +117,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A track to play."),
                                  QStringLiteral("[FILE...]"));
 
+    const std::vector<std::string> ours = withoutQtOptions(arguments);
     QStringList list;
-    for (const std::string& a : arguments)
+    for (const std::string& a : ours)
         list << QString::fromLocal8Bit(a.data(), qsizetype(a.size()));
     if (list.isEmpty())
         list << kProgram;
@@ -82,7 +132,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
                         helpText(parser);
         return result;
     }
-    if (parser.isSet(help)) {
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
         result.exitNow = true;
         result.output = helpText(parser);
         return result;
@@ -93,7 +143,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             kProgram + QStringLiteral(" ") + QStringLiteral(LUMVERA_VERSION) + QLatin1Char('\n');
         return result;
     }
-    result.files = fileArguments(arguments);
+    result.files = fileArguments(ours);
     return result;
 }
 

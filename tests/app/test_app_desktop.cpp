@@ -60,6 +60,11 @@ private slots:
             << QString();
         QTest::addRow("bytes that are no UTF-8 stay")
             << Args{"caf\xe9.mp3"} << false << 0 << Args{"caf\xe9.mp3"} << QString();
+        QTest::addRow("Qt's own options are left to Qt")
+            << Args{"-platform", "xcb", "a.mp3", "--style=fusion", "-reverse", "b.mp3"} << false
+            << 0 << Args{"a.mp3", "b.mp3"} << QString();
+        QTest::addRow("help with Qt's options")
+            << Args{"--help-all"} << true << 0 << Args{} << QStringLiteral("Usage: lumvera-mp3");
         QTest::addRow("help") << Args{"--help"} << true << 0 << Args{}
                               << QStringLiteral("Usage: lumvera-mp3 [options] [FILE...]");
         QTest::addRow("help among files")
