@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <sys/stat.h>
 
@@ -13,6 +15,16 @@ namespace {
 const QString kFolderKey = QStringLiteral("browser/folder");
 const QString kFilterKey = QStringLiteral("browser/filter");
 const QString kCodePageKey = QStringLiteral("tags/codepage");
+
+constexpr qint64 kMaxFileBytes = 64 * 1024;
+
+bool hasText(const QString& fileName) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray data = file.read(kMaxFileBytes);
+    return std::any_of(data.begin(), data.end(), [](char c) { return !std::isspace(uint8_t(c)); });
+}
 
 bool isFolder(const std::string& path) {
     struct stat st {};
@@ -37,12 +49,15 @@ Settings::Settings(QString fileName) : m_fileName(std::move(fileName)) {
     const QFileInfo info(m_fileName);
     if (!info.exists())
         return;
-    if (!info.isFile() || !info.isReadable()) {
+    // Ours is a few lines long: anything far larger is not ours to read.
+    if (!info.isFile() || !info.isReadable() || info.size() > kMaxFileBytes) {
         m_damaged = true;
         return;
     }
     QSettings file(m_fileName, QSettings::IniFormat);
-    if (file.status() != QSettings::NoError) {
+    // The INI reader passes over lines it cannot read; a file of which it read nothing, though
+    // it holds more than blanks, is damaged, and is kept aside rather than written over.
+    if (file.status() != QSettings::NoError || (file.allKeys().isEmpty() && hasText(m_fileName))) {
         m_damaged = true;
         return;
     }

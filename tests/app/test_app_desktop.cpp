@@ -186,7 +186,6 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::addRow("relative folder, unknown code page")
             << QByteArray("[browser]\nfolder=music\n[tags]\ncodepage=klingon\n");
-        QTest::addRow("binary junk") << QByteArray("\xff\xfe\x00\x01[\x80\x81]\n=\x00\n", 14);
         QTest::addRow("list instead of text")
             << QByteArray("[browser]\nfolder=/a, /b\n[tags]\ncodepage=a, b\n");
     }
@@ -199,6 +198,29 @@ private slots:
         app::Settings s(file);
         QVERIFY(s.lastFolder().empty());
         QVERIFY(!s.codePage());
+    }
+
+    // What the player cannot read is not written over: it is kept beside, byte for byte, and
+    // a fresh file takes its place.
+    void aDamagedSettingsFileIsKeptAside_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addRow("binary junk") << QByteArray("\xff\xfe\x00\x01\x80\x81\n\x00\n", 10);
+        QTest::addRow("far too large")
+            << QByteArray("[browser]\nfilter=*.mp3\n" + QByteArray(100 * 1024, ';'));
+    }
+
+    void aDamagedSettingsFileIsKeptAside() {
+        QFETCH(QByteArray, content);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("lumvera-mp3.ini"));
+        write(file, content);
+        app::Settings s(file);
+        QVERIFY(s.filterMask().isEmpty());
+        QCOMPARE(readAll(file), content); // reading alone changes nothing
+        s.setLastFolder("/music");
+        QVERIFY(s.isWritable());
+        QCOMPARE(readAll(file + QStringLiteral(".damaged")), content);
+        QCOMPARE(app::Settings(file).lastFolder(), std::string("/music"));
     }
 
     void aSettingsFileThatIsAFolderIsLeftAlone() {
