@@ -15,8 +15,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import App, Env, Failure, check, poll, run  # noqa: E402
-from test_desktop import NO_DEVICE, TITLE, Player, Tracks, hears, silent  # noqa: E402
-from sound import Monitor, frequency, rms  # noqa: E402
+from test_desktop import NO_DEVICE, TITLE, Player, Tracks, fill, hears  # noqa: E402
+from sound import Monitor, frequency  # noqa: E402
 
 MPRIS = "org.mpris.MediaPlayer2.lumvera"
 MPRIS_PATH = "/org/mpris/MediaPlayer2"
@@ -327,12 +327,23 @@ def scenario_media_controls(binary, _drag):
             mon.wait_sound(t, timeout=5)
             check(abs(frequency(mon.listen(0.5)) - 1000) < 50, "play after stop: not the start")
 
-            # The volume is the master volume, read and set both ways.
-            for share, sink in ((0.25, 16384), (1.0, 65536), (0.5, 32768)):
+            # The volume is the master volume, read and set both ways, and the bar shows it.
+            def bar_settles():
+                first = app.bar_shot()
+                time.sleep(0.15)
+                return first if app.bar_shot() == first else None
+
+            bars = {}
+            for share, sink in ((0.0, 0), (1.0, 65536), (0.25, 16384), (0.5, 32768)):
                 mark = watch.mark()
                 playerctl(env, "volume", str(share))
                 poll(f"sink volume {sink}", lambda: env.sink_volume() == sink, timeout=5)
                 watch.changed(mark, f"'Volume': <{share}>")
+                if share in (0.0, 1.0):
+                    bars[share] = poll("the bar to settle", bar_settles, timeout=5)
+                else:
+                    poll(f"the bar at {share:.0%}", lambda: abs(
+                        fill(app.bar_shot(), bars[1.0], bars[0.0]) - share) < 0.04, timeout=5)
             mark = watch.mark()
             env.set_sink_volume(49152)
             poll("volume 0.75", lambda: playerctl(env, "volume") == "0.750000", timeout=5)
@@ -532,7 +543,45 @@ def _menu_pick(app, caption):
     app.click_screen(x + w // 2, y + h // 2)
 
 
+ICON_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "icons")
+ICON_SIZES = [16, 22, 24, 32, 48, 64, 128, 256]
+
+
+def window_icons(env, win):
+    """The window's _NET_WM_ICON: {size: [ARGB pixel, ...]} as the window manager reads it."""
+    out = run(["xprop", "-id", str(win), "-notype", "32c", "_NET_WM_ICON"], env=env.env).stdout
+    values = [int(v) for v in re.findall(r"\d+", out.split("=", 1)[1])] if "=" in out else []
+    icons, i = {}, 0
+    while i + 2 <= len(values):
+        w, h = values[i], values[i + 1]
+        icons[(w, h)] = values[i + 2:i + 2 + w * h]
+        i += 2 + w * h
+    return icons
+
+
+def scenario_window_icon(binary, _drag):
+    """The window carries the theme's icon at every drawn size, pixel for pixel."""
+    with Env(a11y=False) as env:
+        tracks = Tracks(env)
+        with Session(env, binary, tracks.dir) as app:
+            app.wait_window()
+            icons = poll("the window icon", lambda: window_icons(env, app.main), timeout=10)
+            check(sorted(icons) == [(n, n) for n in ICON_SIZES], f"icon sizes {sorted(icons)}")
+            for n in (16, 48, 256):
+                png = os.path.join(ICON_DIR, "hicolor", f"{n}x{n}", "apps", "lumvera-mp3.png")
+                rgba = subprocess.run(["convert", png, "-depth", "8", "rgba:-"],
+                                      capture_output=True, timeout=30).stdout
+                check(len(rgba) == n * n * 4, f"cannot read {png}")
+                want = [rgba[k + 3] << 24 | rgba[k] << 16 | rgba[k + 1] << 8 | rgba[k + 2]
+                        for k in range(0, len(rgba), 4)]
+                # Fully transparent pixels may carry any colour.
+                differ = sum(1 for a, b in zip(icons[(n, n)], want)
+                             if a != b and (a >> 24 or b >> 24))
+                check(differ == 0, f"{n} px: {differ} pixels differ from {png}")
+
+
 SCENARIOS = {
+    "window_icon": scenario_window_icon,
     "command_line": scenario_command_line,
     "file_argument": scenario_file_argument,
     "second_instance": scenario_second_instance,
