@@ -1,5 +1,5 @@
 """What the desktop session tests share: the player started with arguments and what a screen
-reader shows of it, its media controls as playerctl, gdbus and busctl see them, the signals it
+reader shows of it, its media controls as playerctl and gdbus see them, the signals it
 sends, the tags a real tagger writes, the settings file and the window's icon."""
 
 import configparser
@@ -151,17 +151,14 @@ def started(app):
 
 
 def mpris_title(env):
-    """xesam:title of the player's metadata, read with busctl: it prints the bytes as they
-    are, where gdbus converts them to the locale's character set."""
-    r = subprocess.run(["busctl", f"--address={env.env['DBUS_SESSION_BUS_ADDRESS']}",
-                        "get-property", MPRIS, MPRIS_PATH, "org.mpris.MediaPlayer2.Player",
-                        "Metadata"], env=env.env, capture_output=True, timeout=30)
-    m = re.search(rb'"xesam:title" s "((?:\\.|[^"\\])*)"', r.stdout)
-    if not m:
-        return None
-    # busctl writes every byte outside ASCII as an octal escape.
-    raw = re.sub(rb"\\([0-7]{3})", lambda e: bytes([int(e.group(1), 8)]), m.group(1))
-    return raw.decode("utf-8", errors="replace")
+    """xesam:title of the player's metadata. gdbus prints text in the character set of its
+    locale, so it runs under C.UTF-8 whatever the player's own locale is."""
+    tool_env = dict(env.env, LC_ALL="C.UTF-8")
+    r = run(["gdbus", "call", "--session", "--dest", MPRIS, "--object-path", MPRIS_PATH,
+             "--method", "org.freedesktop.DBus.Properties.Get", "org.mpris.MediaPlayer2.Player",
+             "Metadata"], env=tool_env, check_rc=False)
+    m = re.search(r"""'xesam:title': <(['"])((?:\\.|(?!\1).)*)\1>""", r.stdout)
+    return m.group(2).replace("\\'", "'") if m else None
 
 
 def menu_pick(app, caption):

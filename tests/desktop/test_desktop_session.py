@@ -378,7 +378,7 @@ def scenario_tag_encoding(binary, _drag):
                  timeout=10)
 
         # A Russian session with nothing chosen yet. The locale need not be installed: the
-        # player goes by its name; busctl prints the title's bytes whatever the locale.
+        # player goes by its name.
         env.env["XDG_CONFIG_HOME"] = os.path.join(env.root, "fresh-config")
         env.env["LANG"] = "ru_RU.UTF-8"
         with Session(env, binary, tracks.dir, [Tracks.TONE]) as app:
