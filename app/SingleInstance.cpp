@@ -24,7 +24,8 @@ public slots:
     Q_SCRIPTABLE void Open(const QByteArrayList& paths) {
         std::vector<std::string> files;
         for (const QByteArray& p : paths)
-            if (!p.isEmpty() && !p.contains('\0'))
+            // A later start sends absolute paths; anything else is no file of ours.
+            if (p.startsWith('/') && !p.contains('\0'))
                 files.push_back(p.toStdString());
         // The caller gets its answer first; opening may show a modal error box.
         QMetaObject::invokeMethod(
