@@ -6,9 +6,10 @@
 # then PipeWire with pipewire-pulse and WirePlumber (on a session bus of its own) serves the
 # same socket.
 #
-# The command sees DISPLAY, XDG_RUNTIME_DIR, PULSE_SERVER, LUMVERA_TEST_SINK (the default null
-# sink's name; its monitor source is "$LUMVERA_TEST_SINK.monitor"), LUMVERA_TEST_SINK_2 (the
-# other output) and LUMVERA_SOUND_SERVER (pulseaudio or pipewire).
+# The command sees DISPLAY, XDG_RUNTIME_DIR, PULSE_SERVER, DBUS_SESSION_BUS_ADDRESS (a private
+# session bus), LUMVERA_TEST_SINK (the default null sink's name; its monitor source is
+# "$LUMVERA_TEST_SINK.monitor"), LUMVERA_TEST_SINK_2 (the other output) and
+# LUMVERA_SOUND_SERVER (pulseaudio or pipewire).
 set -euo pipefail
 
 sound_server=${LUMVERA_SOUND_SERVER:-pulseaudio}
@@ -26,8 +27,10 @@ chmod 700 "$runtime"
 xvfb_pid=""
 pulse_pid=""
 sound_pids=()
+bus_pid=""
 
 cleanup() {
+  [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null && wait "$bus_pid" 2>/dev/null || true
   [ -n "$pulse_pid" ] && kill "$pulse_pid" 2>/dev/null && wait "$pulse_pid" 2>/dev/null || true
   # The PipeWire stack goes in the reverse order of its start.
   for ((i = ${#sound_pids[@]} - 1; i >= 0; i--)); do
@@ -138,6 +141,19 @@ if ! $ready; then
   cat "$sound_log" >&2 || true
   exit 1
 fi
+
+# Session bus: the desktop's own would let tests meet a player the user is running.
+dbus-daemon --session --nofork --print-address=4 --address="unix:dir=$runtime" \
+  4>"$runtime/bus-address" >/dev/null 2>"$runtime/bus.log" &
+bus_pid=$!
+for _ in $(seq 100); do
+  [ -s "$runtime/bus-address" ] && break
+  sleep 0.05
+done
+if [ ! -s "$runtime/bus-address" ]; then
+  echo "test-env: the session bus did not start:" >&2; cat "$runtime/bus.log" >&2; exit 1
+fi
+export DBUS_SESSION_BUS_ADDRESS="$(head -n1 "$runtime/bus-address")"
 
 set +e
 "$@"

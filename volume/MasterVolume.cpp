@@ -99,6 +99,14 @@ void MasterVolume::setFromPress(int x, int width) {
     write(value);
 }
 
+void MasterVolume::setValue(int32_t value) {
+    if (!usable())
+        return;
+    unmute();
+    setPosition(value);
+    write(value);
+}
+
 void MasterVolume::refresh() {
     // Speakers missing at the set-up may come later: a sound server that starts after the
     // program, or one that had no output yet.

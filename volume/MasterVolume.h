@@ -50,6 +50,8 @@ public:
     void stepDown();
     // A press at x on a bar of that width sets the volume from the place pressed.
     void setFromPress(int x, int width);
+    // Sets the volume to value (held within the range), as a press on that place would.
+    void setValue(int32_t value);
     // Reads the mixer again, its volume and its mute: after a change notice, and when the
     // window is shown again after having been minimised (notices are not shown meanwhile).
     // Before speakers were found, looks for them again, and takes them up as the set-up does
