@@ -419,6 +419,7 @@ INSTANTIATE_TEST_SUITE_P(
     Volume, UnmuteTest,
     ::testing::Values(UnmuteCase{"VolumeUp", [](MasterVolume& v) { v.stepUp(); }, true},
                       UnmuteCase{"Press", [](MasterVolume& v) { v.setFromPress(100, 313); }, true},
+                      UnmuteCase{"SetValue", [](MasterVolume& v) { v.setValue(20000); }, true},
                       UnmuteCase{"VolumeDown", [](MasterVolume& v) { v.stepDown(); }, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
