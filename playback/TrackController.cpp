@@ -24,6 +24,7 @@ void TrackController::select(const std::string& path) {
     const TID3v2& tag = *m_tag;
     emit trackOpened({labelText(tag.Title), labelText(tag.Artist), labelText(tag.Album),
                       labelText(tag.Year), labelText(tag.Comment), labelText(tag.Genre), path});
+    tick();
 }
 
 void TrackController::play() {
@@ -32,6 +33,18 @@ void TrackController::play() {
 
 void TrackController::pause() {
     m_player->pause();
+}
+
+void TrackController::playOrPause() {
+    if (m_player->isOpen() && m_player->mode() == mpPlaying)
+        m_player->pause();
+    else
+        m_player->play();
+}
+
+void TrackController::pauseIfPlaying() {
+    if (m_player->isOpen() && m_player->mode() == mpPlaying)
+        m_player->pause();
 }
 
 void TrackController::selectAndPlay(const std::string& path) {
