@@ -343,7 +343,13 @@ void TForm1::showTrack(const playback::TrackFields& fields) {
     m_yearValue->SetCaption(fields.year);
     m_commentValue->SetCaption(fields.comment);
     m_genreValue->SetCaption(fields.genre);
-    vcl::setApplicationTitle(vcl::displayName(fields.path));
+    const QString path = vcl::displayName(fields.path);
+    // A screen reader says the active window's new name, not a label's that has no focus, so
+    // the window's name carries the new track's title before its path: that is what is
+    // announced as the track opens. The title bar keeps the path alone.
+    const QString title = fields.title.trimmed();
+    setAccessibleName(title.isEmpty() ? path : title + QStringLiteral(" - ") + path);
+    vcl::setApplicationTitle(path);
 }
 
 void TForm1::showRemainingTime(const QString& text) {

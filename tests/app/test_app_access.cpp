@@ -201,6 +201,10 @@ private slots:
         QCOMPARE(name(p.timeLabel), QStringLiteral("Time remaining: 00:00"));
         QVERIFY(clickEntry(*m_form, "long.mp3"));
         QCOMPARE(name(p.titleValue), QStringLiteral("Title: ") + QLatin1String(kLongTitle));
+        // The window's name, which a screen reader says when it changes, tells the title first.
+        QCOMPARE(name(m_form.get()), QLatin1String(kLongTitle) + QStringLiteral(" - ") +
+                                         QString::fromStdString(bytes(m_dir.filePath("long.mp3"))));
+        QCOMPARE(m_form->windowTitle(), QString::fromStdString(bytes(m_dir.filePath("long.mp3"))));
         QCOMPARE(name(p.artistValue), QStringLiteral("Artist: "));
         QCOMPARE(name(p.timeLabel), QStringLiteral("Time remaining: 00:03"));
         // The long title is cut with dots on the screen and whole in its tooltip.

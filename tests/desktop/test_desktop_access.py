@@ -252,11 +252,15 @@ def scenario_screen_reader(binary):
             empty_title = shot(app, TITLE_VALUE)
             mark = reader.mark()
             app.file_item(AccessTracks.TAGGED, tracks)
+            # What a screen reader speaks of it is the active window's new name; the title
+            # label says it too, for one who reads the window.
             title = f"Title: {LONG_TITLE}"
-            poll("the title announced", lambda: any(
-                e["role"] == "label" and e["name"] == title
-                for e in reader.since(mark, "object:property-change:accessible-name")),
-                timeout=5)
+            window = f"{LONG_TITLE} - {tracks.path(AccessTracks.TAGGED)}"
+            for role, name in (("frame", window), ("label", title)):
+                poll(f"the {role} to say {name!r}", lambda: any(
+                    e["role"] == role and e["name"] == name
+                    for e in reader.since(mark, "object:property-change:accessible-name")),
+                    timeout=5)
             for where, expected in ((artist, "Artist: The Lanterns"),
                                     (time_label, "Time remaining: 00:06")):
                 said = app.env.a11y.name(*where)
