@@ -41,8 +41,10 @@ def main(argv):
             value = source.get_current_value() if "Value" in source.get_interfaces() else None
             say(event=event.type, role=source.get_role_name(), name=source.get_name(),
                 value=value, detail=event.detail1)
-        except gi.repository.GLib.Error:
-            pass  # the object went away before it could be read
+        except gi.repository.GLib.Error as e:
+            # The object went away before it could be read; said, so a test that misses an
+            # event can tell why.
+            say(event="unreadable", role="", name=str(e), value=None, detail=event.type)
 
     listener = Atspi.EventListener.new(heard)
     for kind in EVENTS:

@@ -257,10 +257,15 @@ def scenario_screen_reader(binary):
             title = f"Title: {LONG_TITLE}"
             window = f"{LONG_TITLE} - {tracks.path(AccessTracks.TAGGED)}"
             for role, name in (("frame", window), ("label", title)):
-                poll(f"the {role} to say {name!r}", lambda: any(
-                    e["role"] == role and e["name"] == name
-                    for e in reader.since(mark, "object:property-change:accessible-name")),
-                    timeout=5)
+                def said():
+                    return [e["name"] for e in
+                            reader.since(mark, "object:property-change:accessible-name")
+                            if e["role"] == role]
+                try:
+                    poll(f"the {role} to say {name!r}", lambda: name in said(), timeout=5)
+                except Failure:
+                    raise Failure(f"the {role} said {said()}, not {name!r}; heard: "
+                                  f"{reader.since(mark)}")
             for where, expected in ((artist, "Artist: The Lanterns"),
                                     (time_label, "Time remaining: 00:06")):
                 said = app.env.a11y.name(*where)
