@@ -153,10 +153,9 @@ void TForm1::createBrowser() {
     m_filterCombo = place(new vcl::TFilterComboBox(m_client), layout::kFilterCombo);
     m_filterCombo->setFilter(kBrowserFilter);
     m_filterCombo->setFileList(m_fileList);
+    // The lists are named; a combo box is heard by the choice it shows.
     m_fileList->setAccessibleName(QStringLiteral("Files"));
     m_folderList->setAccessibleName(QStringLiteral("Folders"));
-    m_driveCombo->setAccessibleName(QStringLiteral("Drive"));
-    m_filterCombo->setAccessibleName(QStringLiteral("File type"));
     // The browser starts in the process's current folder.
     m_folderList->setDirectory(QFile::encodeName(QDir::currentPath()).toStdString());
 }
