@@ -192,6 +192,7 @@ def scenario_keyboard(binary):
             check(shot(app, BAR_AROUND) != bar_before, "the bar shows no focus mark")
             for keys, expected in [("Left", VOLUME_MAX - STEP), ("Next", VOLUME_MAX - 2 * STEP),
                                    ("Right", VOLUME_MAX - STEP), ("Prior", VOLUME_MAX)]:
+                mark = reader.mark()
                 app.key(keys)
                 try:
                     poll(f"the volume {expected}", lambda: env.sink_volume() == expected,
@@ -199,6 +200,11 @@ def scenario_keyboard(binary):
                 except Failure:
                     raise Failure(f"{keys} on the bar: volume {env.sink_volume()}, expected "
                                   f"{expected}")
+                # The screen reader hears the slider's new value, to say it.
+                poll(f"the slider's value {expected} heard", lambda: any(
+                    e["role"] == "slider" and e["value"] == expected
+                    for e in reader.since(mark, "object:property-change:accessible-value")),
+                    timeout=5)
 
             link_before = shot(app, LINK)
             mark = reader.mark()
