@@ -2,6 +2,7 @@
 #include "SkinFormParts.h"
 #include "SkinTestWindow.h"
 
+#include <QAccessible>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -313,6 +314,10 @@ void TestSkinControls::hintShowsInTheSkinsLookAfterItsPauses() {
     QCOMPARE(hint.PendingPause(), 100);
     QTRY_VERIFY(hint.Window()->isVisible());
     QCOMPARE(hint.Window()->Text(), QStringLiteral("Pause"));
+    // A screen reader finds the hint's window as a tooltip that says the hint.
+    QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(hint.Window());
+    QCOMPARE(shown->role(), QAccessible::ToolTip);
+    QCOMPARE(shown->text(QAccessible::Name), QStringLiteral("Pause"));
 
     // A press takes the hint down; Qt's own tooltip never shows for these controls.
     QTest::mousePress(w.buttons[1], Qt::LeftButton);
