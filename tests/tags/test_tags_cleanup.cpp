@@ -2,6 +2,7 @@
 // data followed by zero bytes up to 250.
 #include "CleanUp.h"
 #include "FrameWalk.h"
+#include "NamedCase.h"
 #include "TagBuilder.h"
 #include "TagHeader.h"
 
@@ -13,6 +14,9 @@
 using namespace std::string_literals;
 using testsupport::Bytes;
 
+using tagtest::CaseName;
+using tagtest::NamedCase;
+
 namespace {
 
 // The frame text the walk would build from these data bytes.
@@ -22,15 +26,10 @@ Bytes FrameText(const Bytes& data) {
     return text;
 }
 
-struct TextCase {
-    const char* name;
+struct TextCase : NamedCase {
     Bytes data;
     Bytes expected;
 };
-
-void PrintTo(const TextCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class TrimTest : public testing::TestWithParam<TextCase> {};
 
@@ -47,17 +46,12 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"inner_zero_stays", "\0a\0b"s, "a\0b"s},
                     TextCase{"only_controls", "\0\x01\x1F \t"s, ""}, TextCase{"all_zero", ""s, ""},
                     TextCase{"utf16_title", "\x01\xFF\xFEH\0i\0"s, "\xFF\xFEH\0i"s}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
-struct IntegerCase {
-    const char* name;
+struct IntegerCase : NamedCase {
     Bytes text;
     std::optional<int32_t> expected;
 };
-
-void PrintTo(const IntegerCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class IntegerRuleTest : public testing::TestWithParam<IntegerCase> {};
 
@@ -97,17 +91,12 @@ INSTANTIATE_TEST_SUITE_P(
                                 "\0"s
                                 "12",
                                 std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
-struct TrackCase {
-    const char* name;
+struct TrackCase : NamedCase {
     Bytes data;
     int32_t expected;
 };
-
-void PrintTo(const TrackCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class TrackNumberTest : public testing::TestWithParam<TrackCase> {};
 
@@ -149,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, TrackNumberTest,
                                                    "1\0"
                                                    "2\0"s,
                                                    0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 class GenreTest : public testing::TestWithParam<TextCase> {};
 
@@ -179,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"not_a_reference", "\0(Live)"s, "(Live)"}, TextCase{"unclosed", "\0(17"s, "(17"},
         TextCase{"lone_escape", "\0(("s, "("}, TextCase{"empty", ""s, ""},
         TextCase{"reference_with_high_bytes", "\0(17)Caf\xE9"s, "Caf\xE9"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(GenreNameTest, CoversTheListAndItsExtensions) {
     EXPECT_EQ(ID3v2::GenreName(0), "Blues");
@@ -215,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
                              "eng\xFF\xFE\0\0\xFF\xFEH\0i\0"s,
                              "\xFF\xFEH\0i"s},
                     TextCase{"empty", ""s, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(CleanRulesTest, ShortTextsAreSafe) {
     // Texts shorter than the parts a rule drops (never handed over by the walk, but the
@@ -238,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"long_description_without_end", "\0"s + Bytes(300, 'u'),
                              Bytes(249, 'u')},
                     TextCase{"link_trimmed", "\0Home\0 http://x \r\n"s, "http://x"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 struct SizeCase {
     std::array<uint8_t, 4> size;

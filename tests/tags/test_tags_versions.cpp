@@ -1,7 +1,9 @@
 // ID3v2.4, ID3v2.2 and ID3v1 tags, and UTF-16 texts of any version, on files assembled from
 // bytes: what each field holds, byte for byte where the bytes kept matter, and what it shows.
 #include "ID3v2.h"
+#include "NamedCase.h"
 #include "ReadCounter.h"
+#include "ReaderExpect.h"
 #include "TagBuilder.h"
 #include "TagHeader.h"
 #include "TempDir.h"
@@ -49,15 +51,10 @@ Shown Show(const TID3v2& t) {
             t.TrackNumber};
 }
 
-struct VersionCase {
-    const char* name;
+struct VersionCase : NamedCase {
     Bytes file;
     Shown expected;
 };
-
-void PrintTo(const VersionCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class VersionTest : public testing::TestWithParam<VersionCase> {};
 
@@ -67,8 +64,6 @@ TEST_P(VersionTest, ShowsTheFields) {
     ASSERT_TRUE(tag.ReadTag(dir.Write("f.mp3", GetParam().file)));
     EXPECT_EQ(Show(tag), GetParam().expected);
 }
-
-const Bytes kAudio = Bytes(64, '\xFF') + Bytes(64, '\x00');
 
 Bytes Le(std::u16string_view s) {
     return Utf16(s, true);
@@ -203,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
                         s.track = 3;
                         return s;
                     }()}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 Shown Genre(uint8_t major, std::string genre) {
     Shown s = Title(major, "");
@@ -232,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 Tag(Frame("TCON", "\x01" + Le(u"(17)Рок"))), Genre(3, "Рок")},
                     VersionCase{"bare_number_of_an_id3v23_tag_is_a_name",
                                 Tag(Frame("TCON", Latin1("17"))), Genre(3, "17")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 Shown AllOf22(std::string title) {
     Shown s;
@@ -270,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Title(2, "Title")},
         VersionCase{"compressed_tag_not_read", Tag(Frame22("TT2", Latin1("Title")), 2, 0x40),
                     Title(2, "")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 Shown V1(std::string title) {
     Shown s;
@@ -341,20 +336,15 @@ INSTANTIATE_TEST_SUITE_P(
                     VersionCase{"unknown_version_gives_way_to_v1",
                                 Tag(Frame("TIT2", Latin1("Five")), 5) + kV1.bytes(), V1("Title")},
                     VersionCase{"no_v1_in_a_short_file", "TAG" + Bytes(100, 'x'), Title(0, "")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 // --- The bytes a UTF-16 field keeps --------------------------------------------------------
 
-struct BytesCase {
-    const char* name;
+struct BytesCase : NamedCase {
     Bytes file;
     Bytes title;
     std::string shown;
 };
-
-void PrintTo(const BytesCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class Utf16BytesTest : public testing::TestWithParam<BytesCase> {};
 
@@ -398,7 +388,7 @@ INSTANTIATE_TEST_SUITE_P(
         BytesCase{"v24_values_in_the_first_mark_s_order",
                   Tag(Frame24("TIT2", "\x01" + Be(u"A") + "\0\0"s + Le(u"Б")), 4), Be(u"A / Б"),
                   "A / Б"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(Utf16BytesTest, CommentAndLinkBehindAUtf16Description) {
     const TempDir dir;
