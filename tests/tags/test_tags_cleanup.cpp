@@ -10,6 +10,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 using namespace std::string_literals;
 using testsupport::Bytes;
@@ -26,26 +27,41 @@ Bytes FrameText(const Bytes& data) {
     return text;
 }
 
+// A clean-up rule for the text of one kind of frame.
+using TextRule = std::string (*)(std::string_view);
+
 struct TextCase : NamedCase {
     Bytes data;
     Bytes expected;
+    TextRule rule = nullptr;
 };
 
-class TrimTest : public testing::TestWithParam<TextCase> {};
+// The cases of one rule.
+std::vector<TextCase> Cases(TextRule rule, std::vector<TextCase> cases) {
+    for (TextCase& c : cases)
+        c.rule = rule;
+    return cases;
+}
 
-TEST_P(TrimTest, RemovesControlsAndBlanksAtBothEnds) {
-    EXPECT_EQ(ID3v2::Trim(FrameText(GetParam().data)), GetParam().expected);
+// Trim takes controls and blanks off both ends; CleanGenre resolves the leading references;
+// CleanComment and CleanUrl take the text behind the description.
+class TextRuleTest : public testing::TestWithParam<TextCase> {};
+
+TEST_P(TextRuleTest, GivesTheCleanText) {
+    EXPECT_EQ(GetParam().rule(FrameText(GetParam().data)), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Examples, TrimTest,
-    testing::Values(TextCase{"plain", "\0Blue Sky"s, "Blue Sky"},
-                    TextCase{"blanks_and_line_end", "\0  Blue Sky \r\n"s, "Blue Sky"},
-                    TextCase{"high_bytes_stay", "\0Caf\xE9\xA0"s, "Caf\xE9\xA0"},
-                    TextCase{"high_bytes_at_start_stay", "\xFF\x80x\x01"s, "\xFF\x80x"},
-                    TextCase{"inner_zero_stays", "\0a\0b"s, "a\0b"s},
-                    TextCase{"only_controls", "\0\x01\x1F \t"s, ""}, TextCase{"all_zero", ""s, ""},
-                    TextCase{"utf16_title", "\x01\xFF\xFEH\0i\0"s, "\xFF\xFEH\0i"s}),
+    Trim, TextRuleTest,
+    testing::ValuesIn(Cases(ID3v2::Trim,
+                            {TextCase{"plain", "\0Blue Sky"s, "Blue Sky"},
+                             TextCase{"blanks_and_line_end", "\0  Blue Sky \r\n"s, "Blue Sky"},
+                             TextCase{"high_bytes_stay", "\0Caf\xE9\xA0"s, "Caf\xE9\xA0"},
+                             TextCase{"high_bytes_at_start_stay", "\xFF\x80x\x01"s, "\xFF\x80x"},
+                             TextCase{"inner_zero_stays", "\0a\0b"s, "a\0b"s},
+                             TextCase{"only_controls", "\0\x01\x1F \t"s, ""},
+                             TextCase{"all_zero", ""s, ""},
+                             TextCase{"utf16_title", "\x01\xFF\xFEH\0i\0"s, "\xFF\xFEH\0i"s}})),
     CaseName());
 
 struct IntegerCase : NamedCase {
@@ -140,34 +156,34 @@ INSTANTIATE_TEST_SUITE_P(Examples, TrackNumberTest,
                                                    0}),
                          CaseName());
 
-class GenreTest : public testing::TestWithParam<TextCase> {};
-
-TEST_P(GenreTest, ResolvesLeadingReferences) {
-    EXPECT_EQ(ID3v2::CleanGenre(FrameText(GetParam().data)), GetParam().expected);
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Examples, GenreTest,
-    testing::Values(
-        TextCase{"reference_and_name", "\0(17)Rock"s, "Rock"},
-        TextCase{"reference_only", "\0(17)"s, "Rock"}, TextCase{"name_only", "\0Rock"s, "Rock"},
-        TextCase{"two_references", "\0(13)(17)Pop"s, "Pop"},
-        TextCase{"blank_behind_reference_stays", "\0(17) Rock"s, " Rock"},
-        TextCase{"parenthesis_inside_name", "\0Rock (live)"s, "Rock (live)"},
-        TextCase{"escaped_parenthesis", "\0((Live) Rock"s, "(Live) Rock"},
-        TextCase{"escape_after_reference", "\0(17)((Live)"s, "(Live)"},
-        TextCase{"first_reference_names_it", "\0(13)(17)"s, "Pop"},
-        TextCase{"remix", "\0(RX)"s, "Remix"}, TextCase{"cover", "\0(CR)"s, "Cover"},
-        TextCase{"remix_then_number", "\0(RX)(17)"s, "Remix"},
-        TextCase{"lower_case_rx_is_a_name", "\0(rx)"s, "(rx)"},
-        TextCase{"first_of_list", "\0(0)"s, "Blues"}, TextCase{"jazz", "\0(8)"s, "Jazz"},
-        TextCase{"last_of_list", "\0(191)"s, "Psybient"},
-        TextCase{"leading_zeros", "\0(017)"s, "Rock"}, TextCase{"unknown_number", "\0(192)"s, ""},
-        TextCase{"huge_number", "\0(99999999999999999999)"s, ""},
-        TextCase{"empty_parentheses", "\0()Rock"s, "()Rock"},
-        TextCase{"not_a_reference", "\0(Live)"s, "(Live)"}, TextCase{"unclosed", "\0(17"s, "(17"},
-        TextCase{"lone_escape", "\0(("s, "("}, TextCase{"empty", ""s, ""},
-        TextCase{"reference_with_high_bytes", "\0(17)Caf\xE9"s, "Caf\xE9"}),
+    Genre, TextRuleTest,
+    testing::ValuesIn(Cases(ID3v2::CleanGenre,
+                            {TextCase{"reference_and_name", "\0(17)Rock"s, "Rock"},
+                             TextCase{"reference_only", "\0(17)"s, "Rock"},
+                             TextCase{"name_only", "\0Rock"s, "Rock"},
+                             TextCase{"two_references", "\0(13)(17)Pop"s, "Pop"},
+                             TextCase{"blank_behind_reference_stays", "\0(17) Rock"s, " Rock"},
+                             TextCase{"parenthesis_inside_name", "\0Rock (live)"s, "Rock (live)"},
+                             TextCase{"escaped_parenthesis", "\0((Live) Rock"s, "(Live) Rock"},
+                             TextCase{"escape_after_reference", "\0(17)((Live)"s, "(Live)"},
+                             TextCase{"first_reference_names_it", "\0(13)(17)"s, "Pop"},
+                             TextCase{"remix", "\0(RX)"s, "Remix"},
+                             TextCase{"cover", "\0(CR)"s, "Cover"},
+                             TextCase{"remix_then_number", "\0(RX)(17)"s, "Remix"},
+                             TextCase{"lower_case_rx_is_a_name", "\0(rx)"s, "(rx)"},
+                             TextCase{"first_of_list", "\0(0)"s, "Blues"},
+                             TextCase{"jazz", "\0(8)"s, "Jazz"},
+                             TextCase{"last_of_list", "\0(191)"s, "Psybient"},
+                             TextCase{"leading_zeros", "\0(017)"s, "Rock"},
+                             TextCase{"unknown_number", "\0(192)"s, ""},
+                             TextCase{"huge_number", "\0(99999999999999999999)"s, ""},
+                             TextCase{"empty_parentheses", "\0()Rock"s, "()Rock"},
+                             TextCase{"not_a_reference", "\0(Live)"s, "(Live)"},
+                             TextCase{"unclosed", "\0(17"s, "(17"},
+                             TextCase{"lone_escape", "\0(("s, "("},
+                             TextCase{"empty", ""s, ""},
+                             TextCase{"reference_with_high_bytes", "\0(17)Caf\xE9"s, "Caf\xE9"}})),
     CaseName());
 
 TEST(GenreNameTest, CoversTheListAndItsExtensions) {
@@ -186,24 +202,19 @@ TEST(GenreNameTest, CoversTheListAndItsExtensions) {
         EXPECT_FALSE(ID3v2::GenreName(n).empty()) << n;
 }
 
-class CommentTest : public testing::TestWithParam<TextCase> {};
-
-TEST_P(CommentTest, TakesTheTextBehindTheDescription) {
-    EXPECT_EQ(ID3v2::CleanComment(FrameText(GetParam().data)), GetParam().expected);
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Examples, CommentTest,
-    testing::Values(TextCase{"no_description", "\0eng\0Nice tune"s, "Nice tune"},
-                    TextCase{"description", "\0engNote\0Nice tune"s, "Nice tune"},
-                    TextCase{"comment_trimmed", "\0eng\0  Nice tune \n"s, "Nice tune"},
-                    TextCase{"long_description_without_end", "\0eng"s + Bytes(300, 'd'),
-                             Bytes(246, 'd')},
-                    TextCase{"utf16",
-                             "\x01"
-                             "eng\xFF\xFE\0\0\xFF\xFEH\0i\0"s,
-                             "\xFF\xFEH\0i"s},
-                    TextCase{"empty", ""s, ""}),
+    Comment, TextRuleTest,
+    testing::ValuesIn(Cases(ID3v2::CleanComment,
+                            {TextCase{"no_description", "\0eng\0Nice tune"s, "Nice tune"},
+                             TextCase{"description", "\0engNote\0Nice tune"s, "Nice tune"},
+                             TextCase{"comment_trimmed", "\0eng\0  Nice tune \n"s, "Nice tune"},
+                             TextCase{"long_description_without_end", "\0eng"s + Bytes(300, 'd'),
+                                      Bytes(246, 'd')},
+                             TextCase{"utf16",
+                                      "\x01"
+                                      "eng\xFF\xFE\0\0\xFF\xFEH\0i\0"s,
+                                      "\xFF\xFEH\0i"s},
+                             TextCase{"empty", ""s, ""}})),
     CaseName());
 
 TEST(CleanRulesTest, ShortTextsAreSafe) {
@@ -213,20 +224,15 @@ TEST(CleanRulesTest, ShortTextsAreSafe) {
     EXPECT_EQ(ID3v2::CleanUrl(""), "");
 }
 
-class UrlTest : public testing::TestWithParam<TextCase> {};
-
-TEST_P(UrlTest, TakesTheLinkBehindTheDescription) {
-    EXPECT_EQ(ID3v2::CleanUrl(FrameText(GetParam().data)), GetParam().expected);
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Examples, UrlTest,
-    testing::Values(TextCase{"no_description", "\0\0abc"s, "abc"},
-                    TextCase{"description", "\0Home\0abc"s, "abc"},
-                    TextCase{"zero_fill_ends_the_description", "\0http://x"s, ""},
-                    TextCase{"long_description_without_end", "\0"s + Bytes(300, 'u'),
-                             Bytes(249, 'u')},
-                    TextCase{"link_trimmed", "\0Home\0 http://x \r\n"s, "http://x"}),
+    Url, TextRuleTest,
+    testing::ValuesIn(Cases(ID3v2::CleanUrl,
+                            {TextCase{"no_description", "\0\0abc"s, "abc"},
+                             TextCase{"description", "\0Home\0abc"s, "abc"},
+                             TextCase{"zero_fill_ends_the_description", "\0http://x"s, ""},
+                             TextCase{"long_description_without_end", "\0"s + Bytes(300, 'u'),
+                                      Bytes(249, 'u')},
+                             TextCase{"link_trimmed", "\0Home\0 http://x \r\n"s, "http://x"}})),
     CaseName());
 
 struct SizeCase {

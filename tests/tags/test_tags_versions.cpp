@@ -230,16 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 Shown AllOf22(std::string title) {
-    Shown s;
-    s.major = 2;
-    s.title = std::move(title);
-    s.artist = "Artist";
-    s.album = "Album";
-    s.year = "1987";
-    s.genre = "Rock";
-    s.comment = "Nice";
-    s.track = 4;
-    return s;
+    return {2, std::move(title), "Artist", "Album", "1987", "Rock", "Nice", 4};
 }
 
 const Bytes kFrames22 = Frame22("TP1", Latin1("Artist")) + Frame22("TAL", Latin1("Album")) +
@@ -268,15 +259,7 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 Shown V1(std::string title) {
-    Shown s;
-    s.major = 1;
-    s.title = std::move(title);
-    s.artist = "Artist";
-    s.album = "Album";
-    s.year = "1999";
-    s.genre = "Jazz";
-    s.comment = "Comment";
-    return s;
+    return {1, std::move(title), "Artist", "Album", "1999", "Jazz", "Comment", 0};
 }
 
 const Id3v1 kV1{"Title", "Artist", "Album", "1999", "Comment", 0, 8};
