@@ -13,6 +13,7 @@
 
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <unistd.h>
 
 using namespace std::string_literals;
@@ -264,61 +265,49 @@ Shown V1(std::string title) {
 
 const Id3v1 kV1{"Title", "Artist", "Album", "1999", "Comment", 0, 8};
 
+// Audio with kV1 behind it, changed as given.
+Bytes AudioWithV1(const std::function<void(Id3v1&)>& change) {
+    Id3v1 tag = kV1;
+    change(tag);
+    return kAudio + tag.bytes();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Id3v1Tags, VersionTest,
-    testing::Values(VersionCase{"v1_at_the_end", kAudio + kV1.bytes(), V1("Title")},
-                    VersionCase{"v11_track_number",
-                                kAudio +
-                                    [] {
-                                        Id3v1 t = kV1;
-                                        t.track = 12;
-                                        return t.bytes();
-                                    }(),
-                                [] {
-                                    Shown s = V1("Title");
-                                    s.track = 12;
-                                    return s;
-                                }()},
-                    VersionCase{"v1_latin1",
-                                kAudio +
-                                    [] {
-                                        Id3v1 t = kV1;
-                                        t.title = "Caf\xE9 ";
-                                        return t.bytes();
-                                    }(),
-                                V1("Café")},
-                    VersionCase{"v1_old_bytes_behind_the_end",
-                                kAudio +
-                                    [] {
-                                        Bytes b = kV1.bytes();
-                                        std::memcpy(b.data() + 3, "Title\0old", 9);
-                                        return b;
-                                    }(),
-                                V1("Title")},
-                    VersionCase{"v1_genre_outside_the_list",
-                                kAudio +
-                                    [] {
-                                        Id3v1 t = kV1;
-                                        t.genre = 200;
-                                        return t.bytes();
-                                    }(),
-                                [] {
-                                    Shown s = V1("Title");
-                                    s.genre = "";
-                                    return s;
-                                }()},
-                    VersionCase{"v23_tag_wins_over_v1",
-                                Tag(Frame("TIT2", Latin1("Two"))) + kV1.bytes(), Title(3, "Two")},
-                    VersionCase{"v24_tag_wins_over_v1",
-                                Tag(Frame24("TPE1", Latin1("Two")), 4) + kV1.bytes(),
-                                [] {
-                                    Shown s = Title(4, "");
-                                    s.artist = "Two";
-                                    return s;
-                                }()},
-                    VersionCase{"unknown_version_gives_way_to_v1",
-                                Tag(Frame("TIT2", Latin1("Five")), 5) + kV1.bytes(), V1("Title")},
-                    VersionCase{"no_v1_in_a_short_file", "TAG" + Bytes(100, 'x'), Title(0, "")}),
+    testing::Values(
+        VersionCase{"v1_at_the_end", kAudio + kV1.bytes(), V1("Title")},
+        VersionCase{"v11_track_number", AudioWithV1([](Id3v1& t) { t.track = 12; }),
+                    [] {
+                        Shown s = V1("Title");
+                        s.track = 12;
+                        return s;
+                    }()},
+        VersionCase{"v1_latin1", AudioWithV1([](Id3v1& t) { t.title = "Caf\xE9 "; }), V1("Café")},
+        VersionCase{"v1_old_bytes_behind_the_end",
+                    kAudio +
+                        [] {
+                            Bytes b = kV1.bytes();
+                            std::memcpy(b.data() + 3, "Title\0old", 9);
+                            return b;
+                        }(),
+                    V1("Title")},
+        VersionCase{"v1_genre_outside_the_list", AudioWithV1([](Id3v1& t) { t.genre = 200; }),
+                    [] {
+                        Shown s = V1("Title");
+                        s.genre = "";
+                        return s;
+                    }()},
+        VersionCase{"v23_tag_wins_over_v1", Tag(Frame("TIT2", Latin1("Two"))) + kV1.bytes(),
+                    Title(3, "Two")},
+        VersionCase{"v24_tag_wins_over_v1", Tag(Frame24("TPE1", Latin1("Two")), 4) + kV1.bytes(),
+                    [] {
+                        Shown s = Title(4, "");
+                        s.artist = "Two";
+                        return s;
+                    }()},
+        VersionCase{"unknown_version_gives_way_to_v1",
+                    Tag(Frame("TIT2", Latin1("Five")), 5) + kV1.bytes(), V1("Title")},
+        VersionCase{"no_v1_in_a_short_file", "TAG" + Bytes(100, 'x'), Title(0, "")}),
     CaseName());
 
 // --- The bytes a UTF-16 field keeps --------------------------------------------------------
