@@ -56,6 +56,7 @@ private slots:
     void menuBarOpensTheWindowsOwnMenu();
     void altFOpensTheMenu();
     void onlyTheCaptionMovesTheWindow();
+    void bodyMovesTheWindowOnlyWhileDraggable();
     void captionMovesTheWindowItselfWithoutSystemMove();
     void withoutWindowPictureTheDesktopFrameStays();
     void hintShowsInTheSkinsLookAfterItsPauses();
@@ -233,6 +234,22 @@ void TestSkinControls::onlyTheCaptionMovesTheWindow() {
     Press(w.skinForm->MinimizeButton(), {8, 8});
     w.form.showNormal();
     Press(w.skinForm->SkinnedMenuBar(), {300, 9});
+    QCOMPARE(w.skinForm->moves, 1);
+}
+
+void TestSkinControls::bodyMovesTheWindowOnlyWhileDraggable() {
+    FullSkinWindow w;
+    w.form.show();
+    w.LoadSkin();
+    auto* body = w.client->findChild<skin::WindowBackground*>();
+    QVERIFY(body);
+    Press(body, {300, 200});
+    QCOMPARE(w.skinForm->moves, 0);
+    w.skinForm->DraggAble = true;
+    Press(body, {300, 200});
+    QCOMPARE(w.skinForm->moves, 1);
+    // Only the left button moves it.
+    QTest::mouseClick(body, Qt::RightButton, {}, {300, 200});
     QCOMPARE(w.skinForm->moves, 1);
 }
 
