@@ -14,6 +14,12 @@ using testsupport::Bytes;
 using testsupport::Frame;
 using testsupport::Latin1;
 
+// A copy of value with one change made to it, for the expected results of a table.
+template <typename T, typename Change> T With(T value, Change change) {
+    change(value);
+    return value;
+}
+
 inline void ExpectFields(const TID3v2& actual, const TID3v2& expected) {
     EXPECT_EQ(actual.HasTag, expected.HasTag);
     EXPECT_EQ(actual.MajorVersion, expected.MajorVersion);

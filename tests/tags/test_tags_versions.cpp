@@ -13,7 +13,6 @@
 
 #include <cstring>
 #include <fcntl.h>
-#include <functional>
 #include <unistd.h>
 
 using namespace std::string_literals;
@@ -148,57 +147,27 @@ INSTANTIATE_TEST_SUITE_P(
                     Title(4, "A / 日本")},
         VersionCase{"recording_time_gives_the_year",
                     Tag(Frame24("TDRC", Latin1("2001-05-30T14:00")), 4),
-                    [] {
-                        Shown s = Title(4, "");
-                        s.year = "2001";
-                        return s;
-                    }()},
+                    With(Title(4, ""), [](Shown& s) { s.year = "2001"; })},
         VersionCase{"recording_time_before_year_frame",
-                    Tag(Frame24("TYER", Latin1("1999")) + Frame24("TDRC", "\x01" + Le(u"2004")),
-                        4),
-                    [] {
-                        Shown s = Title(4, "");
-                        s.year = "2004";
-                        return s;
-                    }()},
-        VersionCase{"year_frame_without_recording_time",
-                    Tag(Frame24("TYER", Latin1("1999")), 4),
-                    [] {
-                        Shown s = Title(4, "");
-                        s.year = "1999";
-                        return s;
-                    }()},
+                    Tag(Frame24("TYER", Latin1("1999")) + Frame24("TDRC", "\x01" + Le(u"2004")), 4),
+                    With(Title(4, ""), [](Shown& s) { s.year = "2004"; })},
+        VersionCase{"year_frame_without_recording_time", Tag(Frame24("TYER", Latin1("1999")), 4),
+                    With(Title(4, ""), [](Shown& s) { s.year = "1999"; })},
         VersionCase{"recording_time_that_is_no_date", Tag(Frame24("TDRC", Latin1("circa 90")), 4),
-                    [] {
-                        Shown s = Title(4, "");
-                        s.year = "circa 90";
-                        return s;
-                    }()},
+                    With(Title(4, ""), [](Shown& s) { s.year = "circa 90"; })},
         VersionCase{"comment_in_utf16_with_description",
                     Tag(Frame24("COMM", "\x01"
                                         "eng" +
                                             Le(u"Описание") + "\0\0"s + Le(u"Текст")),
                         4),
-                    [] {
-                        Shown s = Title(4, "");
-                        s.comment = "Текст";
-                        return s;
-                    }()},
+                    With(Title(4, ""), [](Shown& s) { s.comment = "Текст"; })},
         VersionCase{"comment_in_utf8",
                     Tag(Frame24("COMM", "\x03"
                                         "engДа\0Нет"s),
                         4),
-                    [] {
-                        Shown s = Title(4, "");
-                        s.comment = "Нет";
-                        return s;
-                    }()},
+                    With(Title(4, ""), [](Shown& s) { s.comment = "Нет"; })},
         VersionCase{"unicode_track_number", Tag(Frame24("TRCK", "\x01" + Le(u"3/12")), 4),
-                    [] {
-                        Shown s = Title(4, "");
-                        s.track = 3;
-                        return s;
-                    }()}),
+                    With(Title(4, ""), [](Shown& s) { s.track = 3; })}),
     CaseName());
 
 Shown Genre(uint8_t major, std::string genre) {
@@ -265,24 +234,14 @@ Shown V1(std::string title) {
 
 const Id3v1 kV1{"Title", "Artist", "Album", "1999", "Comment", 0, 8};
 
-// Audio with kV1 behind it, changed as given.
-Bytes AudioWithV1(const std::function<void(Id3v1&)>& change) {
-    Id3v1 tag = kV1;
-    change(tag);
-    return kAudio + tag.bytes();
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Id3v1Tags, VersionTest,
     testing::Values(
         VersionCase{"v1_at_the_end", kAudio + kV1.bytes(), V1("Title")},
-        VersionCase{"v11_track_number", AudioWithV1([](Id3v1& t) { t.track = 12; }),
-                    [] {
-                        Shown s = V1("Title");
-                        s.track = 12;
-                        return s;
-                    }()},
-        VersionCase{"v1_latin1", AudioWithV1([](Id3v1& t) { t.title = "Caf\xE9 "; }), V1("Café")},
+        VersionCase{"v11_track_number", kAudio + With(kV1, [](Id3v1& t) { t.track = 12; }).bytes(),
+                    With(V1("Title"), [](Shown& s) { s.track = 12; })},
+        VersionCase{"v1_latin1", kAudio + With(kV1, [](Id3v1& t) { t.title = "Caf\xE9 "; }).bytes(),
+                    V1("Café")},
         VersionCase{"v1_old_bytes_behind_the_end",
                     kAudio +
                         [] {
@@ -291,20 +250,13 @@ INSTANTIATE_TEST_SUITE_P(
                             return b;
                         }(),
                     V1("Title")},
-        VersionCase{"v1_genre_outside_the_list", AudioWithV1([](Id3v1& t) { t.genre = 200; }),
-                    [] {
-                        Shown s = V1("Title");
-                        s.genre = "";
-                        return s;
-                    }()},
+        VersionCase{"v1_genre_outside_the_list",
+                    kAudio + With(kV1, [](Id3v1& t) { t.genre = 200; }).bytes(),
+                    With(V1("Title"), [](Shown& s) { s.genre = ""; })},
         VersionCase{"v23_tag_wins_over_v1", Tag(Frame("TIT2", Latin1("Two"))) + kV1.bytes(),
                     Title(3, "Two")},
         VersionCase{"v24_tag_wins_over_v1", Tag(Frame24("TPE1", Latin1("Two")), 4) + kV1.bytes(),
-                    [] {
-                        Shown s = Title(4, "");
-                        s.artist = "Two";
-                        return s;
-                    }()},
+                    With(Title(4, ""), [](Shown& s) { s.artist = "Two"; })},
         VersionCase{"unknown_version_gives_way_to_v1",
                     Tag(Frame("TIT2", Latin1("Five")), 5) + kV1.bytes(), V1("Title")},
         VersionCase{"no_v1_in_a_short_file", "TAG" + Bytes(100, 'x'), Title(0, "")}),
