@@ -1,5 +1,6 @@
 #include "LumveraMP3.h"
 
+#include "AppIcon.h"
 #include "Application.h"
 #include "FileBrowser.h"
 #include "Guard.h"
@@ -78,7 +79,7 @@ TForm1::TForm1(const TForm1Options& options, QWidget* parent) : QMainWindow(pare
     setObjectName(QStringLiteral("Form1"));
     vcl::setMainWindow(this);
     setFont(windowFont());
-    setWindowIcon(QIcon(app::ApplicationIcon()));
+    setWindowIcon(app::AppIcon());
 
     m_client = named(new QWidget(this), "client");
     m_client->setFixedSize(layout::kClientSize);
@@ -228,6 +229,7 @@ void TForm1::connectParts() {
     connectGuarded(m_playButton, &QAbstractButton::clicked, m_tracks, &TrackController::play);
     connectGuarded(m_pauseButton, &QAbstractButton::clicked, m_tracks, &TrackController::pause);
     connect(m_tracks, &TrackController::trackOpened, this, &TForm1::showTrack);
+    connect(m_tracks, &TrackController::labelsChanged, this, &TForm1::showTrack);
     connect(m_tracks, &TrackController::remainingTimeChanged, this, &TForm1::showRemainingTime);
     connectGuarded(m_driveCombo, &vcl::TDriveComboBox::driveChosen, m_folderList,
                    &vcl::TDirectoryListBox::setDrive);

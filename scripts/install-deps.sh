@@ -29,7 +29,7 @@ PKGS_TEST=(
   sox
   weston desktop-file-utils appstream shared-mime-info librsvg2-bin man-db
   "${PKGS_PACKAGE[@]}"
-  python3-mutagen id3v2 eyed3
+  python3-mutagen id3v2 eyed3 playerctl
 )
 # Benchmarks only: the peers we measure against.
 PKGS_BENCH=(
