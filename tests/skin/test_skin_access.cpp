@@ -65,14 +65,12 @@ void TestSkinAccess::focusMarkShowsWhileTheControlHasFocus_data() {
 void TestSkinAccess::focusMarkShowsWhileTheControlHasFocus() {
     QFETCH(QString, kind);
     QFETCH(bool, skinned);
-    SkinFolder skin;
-    MakeFullSkin(skin);
-    TestWindow w;
+    FullSkinWindow w;
     auto* other = new QWidget(w.client);
     other->setGeometry(200, 200, 10, 10);
     other->setFocusPolicy(Qt::StrongFocus);
     if (skinned)
-        w.sp.LoadFromFile(skin.Ini());
+        w.LoadSkin();
     QProgressBar* bar = nullptr;
     QWidget* target = Target(w, kind, bar);
     QVERIFY(target);
@@ -102,10 +100,8 @@ void TestSkinAccess::focusMarkShowsWhileTheControlHasFocus() {
 }
 
 void TestSkinAccess::spaceAndReturnPressFocusedControls() {
-    SkinFolder skin;
-    MakeFullSkin(skin);
-    TestWindow w;
-    w.sp.LoadFromFile(skin.Ini());
+    FullSkinWindow w;
+    w.LoadSkin();
     w.form.show();
     w.form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w.form));
@@ -138,10 +134,8 @@ void TestSkinAccess::spaceAndReturnPressFocusedControls() {
 }
 
 void TestSkinAccess::buttonsAreNamedByTheirHintsAndCaptionButtonsByTheirWork() {
-    SkinFolder skin;
-    MakeFullSkin(skin);
-    TestWindow w;
-    w.sp.LoadFromFile(skin.Ini());
+    FullSkinWindow w;
+    w.LoadSkin();
     const QStringList hints{"Play", "Pause", "Volume Up", "Volume Down", "Close"};
     for (int i = 0; i < 5; ++i) {
         QAccessibleInterface* button = QAccessible::queryAccessibleInterface(w.buttons[i]);
@@ -221,10 +215,8 @@ void TestSkinAccess::linkLabelIsALinkThatCanBePressed() {
 }
 
 void TestSkinAccess::longTextIsElidedWithTheWholeTextInTheTooltip() {
-    SkinFolder skin;
-    MakeFullSkin(skin);
-    TestWindow w;
-    w.sp.LoadFromFile(skin.Ini());
+    FullSkinWindow w;
+    w.LoadSkin();
     w.form.show();
     TspSkinLabel* label = w.label; // 329 wide
     const QString longText = QStringLiteral("A title far too long for its field, which goes on "
