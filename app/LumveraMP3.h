@@ -88,6 +88,8 @@ private slots:
     // File > Open: the chosen file becomes the track; a cancel changes nothing.
     void Open1Click();
     void VolumeBarMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    // An arrow or page key on the focused bar: one step, as Volume Up or Volume Down.
+    void VolumeBarKeyStep(int direction);
     // The home-page link.
     void spSkinLabel14Click();
 
@@ -101,6 +103,8 @@ private:
     void createLabels();
     void createMenu();
     void createSkinnedFrame();
+    // Ctrl+O for File > Open, and the media keys while the window is active.
+    void createShortcuts();
     void connectParts();
 
     QWidget* m_client = nullptr;

@@ -35,6 +35,7 @@ void TrackController::select(const std::string& path) {
     m_tag->ReadTag(path);
     m_trackPath = path;
     emit trackOpened(fieldsOf(*m_tag, path));
+    tick();
 }
 
 TrackFields TrackController::fieldsOf(const TID3v2& tag, const std::string& path) const {
@@ -94,6 +95,18 @@ void TrackController::updatePlayState() {
         return;
     m_state = state;
     emit playStateChanged(state);
+}
+
+void TrackController::playOrPause() {
+    if (m_player->isOpen() && m_player->mode() == mpPlaying)
+        pause();
+    else
+        play();
+}
+
+void TrackController::pauseIfPlaying() {
+    if (m_player->isOpen() && m_player->mode() == mpPlaying)
+        pause();
 }
 
 void TrackController::selectAndPlay(const std::string& path) {

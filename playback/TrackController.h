@@ -28,15 +28,22 @@ public:
     explicit TrackController(QObject* parent = nullptr);
 
     // Opens path stopped at its start (closing the track that was open), starts the timer
-    // unless it runs already, reads the tag and emits trackOpened. A failed open raises
-    // EMCIDeviceError and ends there: nothing is emitted and the timer keeps its state; the
-    // tag of the failed track is the new, empty one.
+    // unless it runs already, reads the tag, emits trackOpened and, at once, the new track's
+    // remaining time (the label must not show the old track's time until the next tick). A
+    // failed open raises EMCIDeviceError and ends there: nothing is emitted and the timer
+    // keeps its state; the tag of the failed track is the new, empty one.
     void select(const std::string& path);
     // Both raise EMCIDeviceError("No MCI device open") when no track is open.
     void play();
     void pause();
     // Pauses a playing track and goes back to its start; with no track open it does nothing.
     void stop();
+    // The media keys. Play/Pause pauses a playing track and plays any other (a paused one
+    // resumes where it was); with no track open it raises "No MCI device open" as Play does.
+    // Pause pauses a playing track and leaves any other alone: a key pressed with nothing to
+    // pause is no error.
+    void playOrPause();
+    void pauseIfPlaying();
     // select(path), then play(); a failed open ends it before the play.
     void selectAndPlay(const std::string& path);
     // One tick of the timer: emits remainingTimeChanged with the length minus the position.

@@ -26,6 +26,7 @@ PKGS_TEST=(
   libgtest-dev libgmock-dev
   clang libclang-rt-14-dev libfuzzer-14-dev
   xvfb xdotool x11-utils xauth imagemagick python3 dbus-daemon at-spi2-core libglib2.0-bin
+  python3-gi gir1.2-atspi-2.0
   sox
   pipewire pipewire-bin pipewire-pulse wireplumber
   weston desktop-file-utils appstream shared-mime-info librsvg2-bin man-db

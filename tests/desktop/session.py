@@ -90,8 +90,10 @@ class Session(Player):
                     if name.rstrip().endswith(":")}
         values = {}
         for ext, name in found:
-            if ext[1] in captions and not name.rstrip().endswith(":"):
-                values[captions[ext[1]]] = name
+            caption = captions.get(ext[1])
+            # A value is named as a screen reader says it: "Title: <text>".
+            if caption and name.startswith(caption + ": "):
+                values[caption] = name[len(caption) + 2:]
         return values
 
     def raised_over(self, other):
