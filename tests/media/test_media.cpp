@@ -475,20 +475,19 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Media, MidiWithoutASoundFontNamesThePackageToInstall) {
     const std::string none = tmp("no-fonts");
     mkdir(none.c_str(), 0700);
-    TMediaPlayer::setSoundFontFolders({none});
     TMediaPlayer p;
+    const std::string installed = p.findSoundFont();
+    ASSERT_FALSE(installed.empty());
+    p.setSoundFontFolders({none});
     p.setAudioSink(kFastSink);
     EXPECT_THROW(p.open(fixture("tone.mid")), EMCIDeviceError);
-    TMediaPlayer::setSoundFontFolders({"/usr/share/sounds/sf2", "/usr/share/soundfonts"});
     EXPECT_EQ(p.error(), TMediaPlayer::errNoSoundFont);
     EXPECT_TRUE(p.errorMessage().contains("timgm6mb-soundfont"));
 
     // Any font in a folder will do once the well-known ones are missing.
-    writeBytes(tmp("no-fonts/mine.sf2"), readBytes(TMediaPlayer::findSoundFont()));
-    TMediaPlayer::setSoundFontFolders({none});
-    EXPECT_EQ(TMediaPlayer::findSoundFont(), tmp("no-fonts/mine.sf2"));
+    writeBytes(tmp("no-fonts/mine.sf2"), readBytes(installed));
+    EXPECT_EQ(p.findSoundFont(), tmp("no-fonts/mine.sf2"));
     EXPECT_NO_THROW(p.open(fixture("tone.mid")));
-    TMediaPlayer::setSoundFontFolders({"/usr/share/sounds/sf2", "/usr/share/soundfonts"});
 }
 
 TEST_F(Media, NoSoundOutputIsReportedAsSuch) {

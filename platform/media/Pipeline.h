@@ -1,0 +1,92 @@
+#pragma once
+// One track's GStreamer pipeline: built for its device, brought to PAUSED on a thread of its
+// own, its bus messages handed to whoever owns it, and torn down away from the caller.
+//   fdsrc ! <device elements> ! <audio sink>
+#include <gst/gst.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "DeviceTable.h"
+#include "GstHandles.h"
+#include "MediaErrors.h"
+
+namespace media {
+
+struct PipelineOptions {
+    std::string sinkDescription; // empty: the sound server's own sink, or ALSA when none runs
+    std::string soundFont;       // for the sequencer
+};
+
+// Called on a streaming thread for each message of interest; must not block.
+using BusForward = std::function<void(GstMessage* msg, uint64_t epoch)>;
+
+class Pipeline {
+public:
+    Pipeline(Kind kind, std::shared_ptr<const UniqueFd> fd);
+    ~Pipeline(); // stops forwarding, then tears the pipeline down on a thread of its own
+    Pipeline(const Pipeline&) = delete;
+    Pipeline& operator=(const Pipeline&) = delete;
+
+    Kind kind() const { return m_kind; }
+    GstElement* element() const { return m_pipeline.get(); }
+    GstElement* sink() const { return m_sink; }
+    bool hasSoundOutput() const { return m_systemSink; }
+
+    // Bumped after every flushing seek, so that an end of stream posted before the seek is not
+    // taken for the end of the new run.
+    uint64_t epoch() const { return m_epoch.load(); }
+    void nextEpoch() { m_epoch.fetch_add(1); }
+
+    // From now on EOS, ERROR and DURATION_CHANGED go to forward; what the open left queued is
+    // old news, except an error.
+    void forwardBusTo(BusForward forward);
+
+    // Whether msg comes from the audio sink (or an element inside it).
+    bool fromSink(GstMessage* msg) const;
+
+    // Tears down on the calling thread and waits for the streaming threads.
+    void tearDownHere();
+
+    // Building and prerolling; each step returns a failure or nothing.
+    std::optional<OpenFailure> build(const PipelineOptions& options);
+    std::optional<OpenFailure> preroll(std::chrono::steady_clock::time_point deadline);
+    std::optional<int64_t> durationMs() const;
+
+private:
+    struct Link; // what the bus's sync handler reaches; outlives the handler's last call
+    static GstBusSyncReply onBusSync(GstBus*, GstMessage* msg, gpointer data);
+    OpenFailure classify(GstMessage* msg, const QString& missingAudio) const;
+    GstElement* makeSink(const PipelineOptions& options, std::optional<OpenFailure>& why);
+
+    Kind m_kind;
+    std::shared_ptr<const UniqueFd> m_fd; // open until the pipeline is gone
+    GstPtr<GstElement> m_pipeline;
+    GstElement* m_sink = nullptr; // owned by the pipeline
+    bool m_systemSink = false;
+    std::atomic<uint64_t> m_epoch{0};
+    std::shared_ptr<Link> m_link;
+};
+
+using OpenResult = std::variant<std::unique_ptr<Pipeline>, OpenFailure>;
+
+// Builds and prerolls the device for kind on a worker thread; where that device cannot make
+// the file ready, the general decoder gets one try. The caller waits until the pipeline is
+// ready or has failed, or until timeout: then the worker is left to give up and tear down on
+// its own, and the result is the "not ready in time" failure.
+OpenResult openPipeline(Kind kind, std::shared_ptr<const UniqueFd> fd, PipelineOptions options,
+                        std::chrono::milliseconds timeout);
+
+// GStreamer, once per process; false when it cannot start.
+bool gstreamerReady();
+
+int64_t nsToMs(gint64 ns);
+
+} // namespace media
