@@ -91,10 +91,11 @@ GstElement* openedSink(const char* factory) {
         return nullptr;
     gst_object_ref_sink(sink);
     g_object_set(sink, "buffer-time", kSinkBufferUs, "latency-time", kSinkPeriodUs, nullptr);
-    // The pipeline runs on the system clock, and the sink plays at its own pace without being
-    // pulled to it (see build()).
-    g_object_set(sink, "provide-clock", FALSE, nullptr);
-    gst_util_set_object_arg(G_OBJECT(sink), "slave-method", "none");
+    // A music player places no sample on a clock: the sink hands the samples to the server
+    // back to back, as it takes them. Placed on the clock, the first samples of a track that
+    // sat opened (the server's stream made at the open, then corked) go to the server at the
+    // stream time that passed meanwhile, and the server plays that gap first as silence.
+    g_object_set(sink, "sync", FALSE, nullptr);
     if (gst_element_set_state(sink, GST_STATE_READY) != GST_STATE_CHANGE_SUCCESS) {
         gst_element_set_state(sink, GST_STATE_NULL);
         gst_object_unref(sink);
@@ -229,12 +230,6 @@ std::optional<OpenFailure> Pipeline::build(const PipelineOptions& options) {
     const DeviceInfo& info = deviceInfo(m_kind);
     GstElement* pipeline = gst_pipeline_new("lumvera-media");
     m_pipeline.reset(GST_ELEMENT(gst_object_ref_sink(pipeline)));
-    // The sound server's clock of a stream that sat corked runs on while it waits, then falls
-    // back to the samples played once it starts: a pipeline on that clock stays silent for as
-    // long as the track sat paused. The system clock runs steadily through a pause.
-    GstClock* system = gst_system_clock_obtain();
-    gst_pipeline_use_clock(GST_PIPELINE(pipeline), system);
-    gst_object_unref(system);
     GstBin* bin = GST_BIN(pipeline);
 
     std::vector<GstElement*> chain;
