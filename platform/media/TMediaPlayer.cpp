@@ -114,11 +114,18 @@ struct TMediaPlayer::Impl {
                 setLength(*ms, true);
             return;
         }
-        if (kind == Kind::Aac && !m_pipeline->durationMs()) {
-            // No container states a raw stream's length: the first frames give a fair guess.
+        if (!m_pipeline->durationMs()) {
+            // Until the walk ends, the first frames give a fair guess.
             const std::atomic<bool> never{false};
-            if (const auto ms = walk(never, kWalkedAtOpen))
-                setLength(*ms, false);
+            if (kind == Kind::Aac) {
+                if (const auto ms = walk(never, kWalkedAtOpen))
+                    setLength(*ms, false);
+            } else if (const auto at = findMpegFrames(bytes, start, start + kWalkedAtOpen, end)) {
+                uint8_t h[4];
+                if (bytes.readExactly(*at, h, 4))
+                    if (const auto frame = parseMpegHeader(h))
+                        setLength(estimateMpegLengthMs(*frame, end - *at), false);
+            }
         }
         const uint64_t generation = m_generation;
         m_scan = std::make_unique<LengthScan>(
