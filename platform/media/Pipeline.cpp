@@ -4,7 +4,6 @@
 
 #include <gst/pbutils/pbutils.h>
 
-#include <condition_variable>
 #include <cstring>
 #include <thread>
 #include <unistd.h>
@@ -22,9 +21,6 @@ constexpr int kAutoplugSkip = 2;
 // wait for the sink. Longer periods wake the sink (and the decoder) less often.
 constexpr gint64 kSinkBufferUs = 400000;
 constexpr gint64 kSinkPeriodUs = 50000;
-
-// The name of the message that wakes a worker whose open was given up.
-constexpr const char* kAbandoned = "lumvera-open-abandoned";
 
 void linkNewPad(GstElement*, GstPad* pad, gpointer next) {
     GstPtr<GstPad> sinkPad(gst_element_get_static_pad(GST_ELEMENT(next), "sink"));
@@ -330,7 +326,7 @@ std::optional<OpenFailure> Pipeline::preroll(std::chrono::steady_clock::time_poi
         }
         switch (GST_MESSAGE_TYPE(msg.get())) {
         case GST_MESSAGE_APPLICATION:
-            if (gst_message_has_name(msg.get(), kAbandoned))
+            if (gst_message_has_name(msg.get(), kGiveUp))
                 return failure(TMediaPlayer::errNotReadyInTime);
             continue;
         case GST_MESSAGE_ELEMENT: {
@@ -365,100 +361,22 @@ std::optional<int64_t> Pipeline::durationMs() const {
     return std::nullopt;
 }
 
-namespace {
-
-// What the caller and the worker share. Whoever comes second cleans up.
-struct OpenJob {
-    std::mutex mutex;
-    std::condition_variable done;
-    bool finished = false;
-    bool abandoned = false;
-    GstPtr<GstBus> bus; // of the attempt under way, to wake the worker
-    std::unique_ptr<Pipeline> pipeline;
-    OpenFailure why;
-};
-
-std::unique_ptr<Pipeline> attempt(OpenJob& job, Kind kind,
-                                  const std::shared_ptr<const UniqueFd>& fd,
-                                  const PipelineOptions& options,
-                                  std::chrono::steady_clock::time_point deadline,
-                                  OpenFailure& why) {
-    ::lseek(fd->get().fd, 0, SEEK_SET);
-    auto p = std::make_unique<Pipeline>(kind, fd);
-    if (auto f = p->build(options)) {
-        why = *f;
-        p->tearDownHere();
-        return nullptr;
-    }
-    {
-        std::lock_guard lock(job.mutex);
-        if (job.abandoned) {
-            why = failure(TMediaPlayer::errNotReadyInTime);
-            p->tearDownHere();
-            return nullptr;
-        }
-        job.bus.reset(gst_element_get_bus(p->element()));
-    }
-    auto f = p->preroll(deadline);
-    {
-        std::lock_guard lock(job.mutex);
-        job.bus.reset();
-    }
-    if (f) {
-        why = *f;
-        p->tearDownHere(); // on the worker: the next attempt reads the descriptor from 0 again
-        return nullptr;
-    }
-    return p;
+bool Pipeline::waitForState(std::chrono::nanoseconds timeout) const {
+    const GstStateChangeReturn r =
+        gst_element_get_state(m_pipeline.get(), nullptr, nullptr, timeout.count());
+    return r == GST_STATE_CHANGE_SUCCESS || r == GST_STATE_CHANGE_NO_PREROLL;
 }
 
-} // namespace
-
-OpenResult openPipeline(Kind kind, std::shared_ptr<const UniqueFd> fd, PipelineOptions options,
-                        std::chrono::milliseconds timeout) {
-    auto job = std::make_shared<OpenJob>();
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    std::thread([job, kind, fd = std::move(fd), options = std::move(options), deadline] {
-        OpenFailure why;
-        auto p = attempt(*job, kind, fd, options, deadline, why);
-        if (!p && kind != Kind::General &&
-            (why.code == TMediaPlayer::errBadFormat ||
-             why.code == TMediaPlayer::errDecoderMissing)) {
-            // A file whose own device cannot make it ready gets one try with the general
-            // decoder (a WAV file named .mp3 still plays).
-            OpenFailure second;
-            p = attempt(*job, Kind::General, fd, options, deadline, second);
-            // Where both fail, the device's own missing element is the more useful advice,
-            // and the damaged-file text names the type the file claims to be.
-            if (!p && second.code != TMediaPlayer::errBadFormat &&
-                !(why.code == TMediaPlayer::errDecoderMissing &&
-                  second.code == TMediaPlayer::errDecoderMissing))
-                why = second;
-        }
-        std::unique_lock lock(job->mutex);
-        if (job->abandoned) {
-            lock.unlock();
-            if (p)
-                p->tearDownHere();
-            return;
-        }
-        job->pipeline = std::move(p);
-        job->why = why;
-        job->finished = true;
-        job->done.notify_all();
-    }).detach();
-
-    std::unique_lock lock(job->mutex);
-    if (!job->done.wait_until(lock, deadline, [&] { return job->finished; })) {
-        job->abandoned = true;
-        if (job->bus)
-            gst_bus_post(job->bus.get(),
-                         gst_message_new_application(nullptr, gst_structure_new_empty(kAbandoned)));
-        return failure(TMediaPlayer::errNotReadyInTime);
-    }
-    if (job->pipeline)
-        return std::move(job->pipeline);
-    return job->why;
+bool Pipeline::seekTo(int64_t ms, std::chrono::nanoseconds timeout) {
+    GstElement* pipeline = m_pipeline.get();
+    const bool ok =
+        gst_element_set_state(pipeline, GST_STATE_PAUSED) != GST_STATE_CHANGE_FAILURE &&
+        gst_element_seek_simple(pipeline, GST_FORMAT_TIME,
+                                GstSeekFlags(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE),
+                                ms * GST_MSECOND) &&
+        waitForState(timeout);
+    nextEpoch();
+    return ok;
 }
 
 } // namespace media

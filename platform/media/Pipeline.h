@@ -60,6 +60,14 @@ public:
     std::optional<OpenFailure> preroll(std::chrono::steady_clock::time_point deadline);
     std::optional<int64_t> durationMs() const;
 
+    // Waits until a state change under way has ended; false when it failed or took too long.
+    bool waitForState(std::chrono::nanoseconds timeout) const;
+    // A flushing seek to ms that leaves the pipeline paused there; starts a new epoch.
+    bool seekTo(int64_t ms, std::chrono::nanoseconds timeout);
+
+    // The name of an application message on the bus that makes preroll() give up at once.
+    static constexpr const char* kGiveUp = "lumvera-open-abandoned";
+
 private:
     struct Link; // what the bus's sync handler reaches; outlives the handler's last call
     static GstBusSyncReply onBusSync(GstBus*, GstMessage* msg, gpointer data);
@@ -74,15 +82,6 @@ private:
     std::atomic<uint64_t> m_epoch{0};
     std::shared_ptr<Link> m_link;
 };
-
-using OpenResult = std::variant<std::unique_ptr<Pipeline>, OpenFailure>;
-
-// Builds and prerolls the device for kind on a worker thread; where that device cannot make
-// the file ready, the general decoder gets one try. The caller waits until the pipeline is
-// ready or has failed, or until timeout: then the worker is left to give up and tear down on
-// its own, and the result is the "not ready in time" failure.
-OpenResult openPipeline(Kind kind, std::shared_ptr<const UniqueFd> fd, PipelineOptions options,
-                        std::chrono::milliseconds timeout);
 
 // GStreamer, once per process; false when it cannot start.
 bool gstreamerReady();

@@ -1,24 +1,24 @@
 // TMediaPlayer's commands and state. The UI thread owns the open track; opening, teardown and
 // the length walk run on threads of their own, and the bus messages the player cares about
-// come back to the UI thread as queued calls.
+// come back to the UI thread as queued calls. The window waits for an open a moment at most:
+// a track that takes longer to become ready is open but not ready until it is (a Play meanwhile
+// is kept for then), and a failure after that moment is reported by playbackFailed.
 #include "TMediaPlayer.h"
 
-#include "AdtsFrames.h"
 #include "ByteSource.h"
 #include "ContentType.h"
 #include "FileChecks.h"
-#include "LengthScan.h"
+#include "FrameLength.h"
 #include "MediaErrors.h"
-#include "MpegFrames.h"
-#include "Pipeline.h"
+#include "PipelineOpening.h"
 #include "PositionTracker.h"
 #include "SoundFont.h"
 
 #include <QMetaObject>
+#include <QTimer>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -28,9 +28,8 @@ namespace {
 
 constexpr auto kSeekTimeout = std::chrono::seconds(3);
 constexpr auto kPauseTimeout = std::chrono::seconds(2);
-// Frames of a file up to this many bytes are walked before open returns; a longer file gets
-// its exact length from a walk in the background.
-constexpr int64_t kWalkedAtOpen = 256 * 1024;
+// The longest the window waits for a pipeline: it answers again well within 200 ms.
+constexpr auto kWindowWait = std::chrono::milliseconds(150);
 
 } // namespace
 
@@ -39,22 +38,27 @@ struct TMediaPlayer::Impl {
 
     TMediaPlayer* m_owner;
     std::unique_ptr<Pipeline> m_pipeline;
+    std::shared_ptr<PipelineOpening> m_opening; // a pipeline still on its way
     std::shared_ptr<const UniqueFd> m_fd;
-    std::unique_ptr<LengthScan> m_scan; // declared after the descriptor: it stops first
+    std::unique_ptr<LengthScan> m_scan;
     std::string m_path;
-    Kind m_kind = Kind::General; // the device that plays the open track
+    Kind m_claimed = Kind::General; // the device the name asks for
+    Kind m_kind = Kind::General;    // the device that plays the track
+    FileCheck m_check;
+    int64_t m_fileSize = 0;
     uint64_t m_generation = 0;
     TMPModes m_mode = mpNotReady;
     bool m_atEnd = false;
     bool m_outputLost = false;
     bool m_failedReported = false;
+    bool m_playWhenReady = false;
     int64_t m_lengthMs = 0;
     bool m_lengthFixed = false; // the length came from the frames themselves
     PositionTracker m_position;
     int m_error = 0;
     QString m_errorMessage;
     std::string m_sinkDescription;
-    std::chrono::milliseconds m_openTimeout{180};
+    std::chrono::milliseconds m_openTimeout{5000};
     bool m_autoRewind = true;
     std::vector<std::string> m_soundFontFolders = defaultSoundFontFolders();
 
@@ -76,8 +80,6 @@ struct TMediaPlayer::Impl {
         return o;
     }
 
-    // ---- the length -------------------------------------------------------------------
-
     void setLength(int64_t ms, bool fixed) {
         m_lengthFixed = m_lengthFixed || fixed;
         if (ms == m_lengthMs)
@@ -86,54 +88,101 @@ struct TMediaPlayer::Impl {
         emit m_owner->lengthChanged(ms);
     }
 
-    // The frames' own length where GStreamer only guesses it: walked now for a short file,
-    // in the background for a long one (the guess stands until then).
-    void findFrameLength(const FileCheck& check, int64_t fileSize) {
-        if (m_kind != Kind::Mpeg && m_kind != Kind::Aac)
+    // ---- opening ----------------------------------------------------------------------
+
+    void startOpening(int64_t resumeAtMs) {
+        m_opening =
+            PipelineOpening::start(m_check.kind, m_fd, options(m_check.kind), m_openTimeout);
+        if (auto r = m_opening->waitFor(kWindowWait)) {
+            m_opening.reset();
+            takeOver(std::move(*r), resumeAtMs);
             return;
-        int64_t end = fileSize;
-        unsigned char tag[3];
-        FileBytes bytes(m_fd->get().fd, fileSize);
-        if (end - 128 >= check.audioStart && bytes.readExactly(end - 128, tag, 3) &&
-            std::memcmp(tag, "TAG", 3) == 0)
-            end -= 128; // ID3v1
-        const int64_t start = check.audioStart;
-        const Kind kind = m_kind;
-        auto walk = [fd = m_fd, fileSize, start, end,
-                     kind](const std::atomic<bool>& stop, int64_t limit) -> std::optional<int64_t> {
-            FileBytes bytes(fd->get().fd, fileSize);
-            if (kind == Kind::Aac) {
-                const auto r = scanAdtsLength(bytes, start, end, limit, stop);
-                return r ? std::optional(r->ms) : std::nullopt;
-            }
-            return scanMpegLength(bytes, start, end, stop).ms;
-        };
-        if (end - start <= kWalkedAtOpen) {
-            const std::atomic<bool> never{false};
-            if (const auto ms = walk(never, kWalkedAtOpen))
-                setLength(*ms, true);
-            return;
-        }
-        if (!m_pipeline->durationMs()) {
-            // Until the walk ends, the first frames give a fair guess.
-            const std::atomic<bool> never{false};
-            if (kind == Kind::Aac) {
-                if (const auto ms = walk(never, kWalkedAtOpen))
-                    setLength(*ms, false);
-            } else if (const auto at = findMpegFrames(bytes, start, start + kWalkedAtOpen, end)) {
-                uint8_t h[4];
-                if (bytes.readExactly(*at, h, 4))
-                    if (const auto frame = parseMpegHeader(h))
-                        setLength(estimateMpegLengthMs(*frame, end - *at), false);
-            }
         }
         const uint64_t generation = m_generation;
-        m_scan = std::make_unique<LengthScan>(
-            m_owner, [walk](const std::atomic<bool>& stop) { return walk(stop, INT64_MAX); },
-            [this, generation](int64_t ms) {
-                if (m_pipeline && generation == m_generation)
-                    setLength(ms, true);
-            });
+        TMediaPlayer* owner = m_owner;
+        m_opening->whenDone([owner, generation, resumeAtMs] {
+            QMetaObject::invokeMethod(
+                owner,
+                [owner, generation, resumeAtMs] { owner->m->lateResult(generation, resumeAtMs); },
+                Qt::QueuedConnection);
+        });
+        // A worker stuck in an element never reaches its own deadline; the window's does.
+        QTimer::singleShot(m_openTimeout + std::chrono::milliseconds(200), m_owner,
+                           [this, generation] {
+                               if (!m_opening || generation != m_generation)
+                                   return;
+                               m_opening->abandon();
+                               m_opening.reset();
+                               reportLateFailure(failure(errNotReadyInTime));
+                           });
+    }
+
+    void lateResult(uint64_t generation, int64_t resumeAtMs) {
+        if (!m_opening || generation != m_generation)
+            return;
+        auto r = m_opening->waitFor(std::chrono::milliseconds(0));
+        m_opening.reset();
+        if (!r)
+            return;
+        try {
+            takeOver(std::move(*r), resumeAtMs);
+        } catch (const EMCIDeviceError&) {
+            m_failedReported = false;
+            reportBreak(m_error, m_errorMessage);
+            return;
+        }
+        if (m_playWhenReady)
+            m_owner->play();
+    }
+
+    void reportLateFailure(const OpenFailure& f) {
+        if (!m_outputLost)
+            m_owner->close();
+        setError(f.code, f.message);
+        m_failedReported = false;
+        reportBreak(f.code, f.message);
+    }
+
+    // The opened pipeline becomes the track's, or its failure is raised (no track is open then).
+    void takeOver(OpenResult r, int64_t resumeAtMs) {
+        if (auto* f = std::get_if<OpenFailure>(&r)) {
+            const OpenFailure why = f->code == errBadFormat ? damaged(m_claimed) : *f;
+            // A track whose output was lost stays open, to play once the output is back.
+            if (!m_outputLost)
+                m_owner->close();
+            fail(why);
+        }
+        m_pipeline = std::move(std::get<std::unique_ptr<Pipeline>>(r));
+        m_kind = m_pipeline->kind() == Kind::General && m_check.kind == Kind::Aac
+                     ? Kind::Aac
+                     : m_pipeline->kind();
+        m_mode = mpStopped;
+        m_outputLost = false;
+        if (!m_lengthFixed)
+            m_lengthMs = m_pipeline->durationMs().value_or(0);
+        if (!m_lengthFixed && (m_kind == Kind::Mpeg || m_kind == Kind::Aac)) {
+            FrameLengthPlan plan = planFrameLength(m_kind, m_fd, m_fileSize, m_check.audioStart);
+            if (plan.exactMs)
+                setLength(*plan.exactMs, true);
+            else if (plan.guessMs && m_lengthMs <= 0)
+                setLength(*plan.guessMs, false);
+            if (plan.walk) {
+                const uint64_t generation = m_generation;
+                m_scan = std::make_unique<LengthScan>(m_owner, plan.walk,
+                                                      [this, generation](int64_t ms) {
+                                                          if (generation == m_generation)
+                                                              setLength(ms, true);
+                                                      });
+            }
+        }
+        if (m_lengthMs <= 0) {
+            m_owner->close();
+            fail(damaged(m_claimed));
+        }
+        m_pipeline->forwardBusTo(forwarder());
+        if (resumeAtMs > 0 && !seekTo(resumeAtMs))
+            m_position.reset();
+        setError(errNone);
     }
 
     // ---- bus messages -----------------------------------------------------------------
@@ -152,8 +201,8 @@ struct TMediaPlayer::Impl {
         };
     }
 
-    void reportBreak(int code) {
-        setError(code);
+    void reportBreak(int code, QString message = {}) {
+        setError(code, message);
         if (m_failedReported)
             return;
         m_failedReported = true;
@@ -172,9 +221,7 @@ struct TMediaPlayer::Impl {
             gst_element_set_state(m_pipeline->element(), GST_STATE_PAUSED);
             emit m_owner->finished();
             break;
-        case GST_MESSAGE_ERROR: {
-            if (m_outputLost)
-                return;
+        case GST_MESSAGE_ERROR:
             m_position.update(currentPositionMs());
             m_mode = mpStopped;
             if (m_pipeline->fromSink(msg) && m_pipeline->hasSoundOutput()) {
@@ -182,14 +229,12 @@ struct TMediaPlayer::Impl {
                 // the next play builds a new one at the same place.
                 m_outputLost = true;
                 m_pipeline.reset();
-                m_pipeline = nullptr;
                 reportBreak(errSoundLost);
             } else {
                 gst_element_set_state(m_pipeline->element(), GST_STATE_PAUSED);
                 reportBreak(m_pipeline->fromSink(msg) ? errNoSoundOutput : errPlaybackFailed);
             }
             break;
-        }
         case GST_MESSAGE_DURATION_CHANGED:
             // The parser's later guesses are no better than the length the frames gave.
             if (!m_lengthFixed)
@@ -211,23 +256,10 @@ struct TMediaPlayer::Impl {
         return std::min(nsToMs(pos), m_lengthMs);
     }
 
-    bool waitForState(std::chrono::nanoseconds timeout) const {
-        const GstStateChangeReturn r =
-            gst_element_get_state(m_pipeline->element(), nullptr, nullptr, timeout.count());
-        return r == GST_STATE_CHANGE_SUCCESS || r == GST_STATE_CHANGE_NO_PREROLL;
-    }
-
     bool seekTo(int64_t ms) {
-        GstElement* pipeline = m_pipeline->element();
         const TMPModes before = m_mode;
         m_mode = mpSeeking;
-        const bool ok =
-            gst_element_set_state(pipeline, GST_STATE_PAUSED) != GST_STATE_CHANGE_FAILURE &&
-            gst_element_seek_simple(pipeline, GST_FORMAT_TIME,
-                                    GstSeekFlags(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE),
-                                    ms * GST_MSECOND) &&
-            waitForState(kSeekTimeout);
-        m_pipeline->nextEpoch();
+        const bool ok = m_pipeline->seekTo(ms, kSeekTimeout);
         m_mode = ok ? mpStopped : before;
         return ok;
     }
@@ -240,27 +272,9 @@ struct TMediaPlayer::Impl {
         return true;
     }
 
-    // After the output was lost: a new pipeline for the same file, at the same place.
-    bool rebuild() {
-        OpenResult r = openPipeline(m_kind, m_fd, options(m_kind), m_openTimeout);
-        if (auto* f = std::get_if<OpenFailure>(&r)) {
-            m_failedReported = false;
-            reportBreak(f->code == errNotReadyInTime ? errNoSoundOutput : f->code);
-            return false;
-        }
-        m_pipeline = std::move(std::get<std::unique_ptr<Pipeline>>(r));
-        m_pipeline->forwardBusTo(forwarder());
-        m_outputLost = false;
-        m_mode = mpStopped;
-        const int64_t at = m_position.last();
-        if (at > 0 && !seekTo(at))
-            m_position.reset();
-        return true;
-    }
-
     // The commands that need a track raise what the program's handlers show in the error box.
     void requireTrack() {
-        if (!m_pipeline && !m_outputLost) {
+        if (!m_owner->isOpen()) {
             setError(errNotOpen);
             throw EMCIDeviceError("No MCI device open");
         }
@@ -293,8 +307,7 @@ void TMediaPlayer::open(const std::string& path) {
         m->fail(failure(errFileNotFound));
 
     // The file is opened once, here, and only a regular file goes on: a FIFO or a device could
-    // block a reader for ever. GStreamer gets this descriptor, so the file it reads is the one
-    // that was checked, whatever happens to the name meanwhile.
+    // block a reader for ever. GStreamer reads this same file, whatever happens to the name.
     UniqueFd fd(UniqueFd::pointer(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)));
     if (!fd)
         m->fail(failure(errno == EACCES || errno == EPERM ? errAccessDenied : errFileNotFound));
@@ -306,47 +319,34 @@ void TMediaPlayer::open(const std::string& path) {
     if (!claimed)
         m->fail(unknownType(path));
 
-    const FileCheck check = checkFile(FileBytes(fd.get().fd, st.st_size), *claimed);
+    const FileBytes bytes(fd.get().fd, st.st_size);
+    const FileCheck check = checkFile(bytes, *claimed);
     if (check.verdict == Verdict::TooLarge)
         m->fail(failure(errTooLarge));
     if (check.verdict == Verdict::Damaged)
         m->fail(damaged(*claimed));
     // Contents that no decoder plays are told at once, without a pipeline.
-    if (check.kind == Kind::General &&
-        !looksLikeAudio(FileBytes(fd.get().fd, st.st_size), check.audioStart))
+    if (check.kind == Kind::General && !looksLikeAudio(bytes, check.audioStart))
         m->fail(damaged(*claimed));
     if (check.kind == Kind::Sequencer && media::findSoundFont(m->m_soundFontFolders).empty())
         m->fail(failure(errNoSoundFont));
 
-    auto shared = std::make_shared<const UniqueFd>(std::move(fd));
-    OpenResult r = openPipeline(check.kind, shared, m->options(check.kind), m->m_openTimeout);
-    if (auto* f = std::get_if<OpenFailure>(&r)) {
-        // The damaged-file text names the type the file's name claims.
-        m->fail(f->code == errBadFormat ? damaged(*claimed) : *f);
-    }
-    auto pipeline = std::move(std::get<std::unique_ptr<Pipeline>>(r));
-
     ++m->m_generation;
-    m->m_fd = shared;
-    m->m_kind =
-        pipeline->kind() == Kind::General && check.kind == Kind::Aac ? Kind::Aac : pipeline->kind();
-    m->m_pipeline = std::move(pipeline);
-    m->m_lengthMs = m->m_pipeline->durationMs().value_or(0);
-    m->m_lengthFixed = false;
-    m->findFrameLength(check, st.st_size);
-    if (m->m_lengthMs <= 0) {
-        close();
-        m->fail(damaged(*claimed));
-    }
-    m->m_pipeline->forwardBusTo(m->forwarder());
+    m->m_fd = std::make_shared<const UniqueFd>(std::move(fd));
     m->m_path = path;
-    m->m_mode = mpStopped;
-    m->m_atEnd = false;
-    m->m_position.reset();
+    m->m_claimed = *claimed;
+    m->m_kind = check.kind;
+    m->m_check = check;
+    m->m_fileSize = st.st_size;
+    m->m_mode = mpNotReady;
     m->setError(errNone);
+    m->startOpening(0);
 }
 
 void TMediaPlayer::close() {
+    if (m->m_opening)
+        m->m_opening->abandon();
+    m->m_opening.reset();
     m->m_scan.reset();
     m->m_pipeline.reset();
     m->m_fd.reset();
@@ -354,6 +354,7 @@ void TMediaPlayer::close() {
     m->m_mode = mpNotReady;
     m->m_atEnd = false;
     m->m_outputLost = false;
+    m->m_playWhenReady = false;
     m->m_lengthMs = 0;
     m->m_lengthFixed = false;
     m->m_position.reset();
@@ -362,8 +363,24 @@ void TMediaPlayer::close() {
 
 void TMediaPlayer::play() {
     m->requireTrack();
-    if (m->m_outputLost && !m->rebuild())
+    if (m->m_opening) {
+        m->m_playWhenReady = true; // played once it is ready
         return;
+    }
+    if (m->m_outputLost) {
+        // After the output was lost: a new pipeline for the same file, at the same place.
+        m->m_playWhenReady = true;
+        try {
+            m->startOpening(m->m_position.last());
+        } catch (const EMCIDeviceError&) {
+            m->m_failedReported = false;
+            m->reportBreak(errNoSoundOutput);
+            return;
+        }
+        if (m->m_opening)
+            return;
+    }
+    m->m_playWhenReady = false;
     if (m->m_autoRewind && position() == length() && !m->seekToStart()) {
         m->setError(errCommandFailed);
         return;
@@ -375,9 +392,9 @@ void TMediaPlayer::play() {
 void TMediaPlayer::pause() {
     m->requireTrack();
     if (m->m_mode == mpPlaying) {
-        GstElement* pipeline = m->m_pipeline->element();
-        if (gst_element_set_state(pipeline, GST_STATE_PAUSED) == GST_STATE_CHANGE_FAILURE ||
-            !m->waitForState(kPauseTimeout)) {
+        if (gst_element_set_state(m->m_pipeline->element(), GST_STATE_PAUSED) ==
+                GST_STATE_CHANGE_FAILURE ||
+            !m->m_pipeline->waitForState(kPauseTimeout)) {
             m->setError(errCommandFailed);
             return;
         }
@@ -400,13 +417,13 @@ int32_t TMediaPlayer::position() {
     if (m->m_atEnd)
         return length();
     const int64_t ms =
-        m->m_outputLost ? m->m_position.last() : m->m_position.update(m->currentPositionMs());
+        m->m_pipeline ? m->m_position.update(m->currentPositionMs()) : m->m_position.last();
     return int32_t(std::clamp<int64_t>(ms, 0, INT32_MAX));
 }
 
 void TMediaPlayer::resume() {
     if (!m->m_pipeline) {
-        m->setError(errNotOpen);
+        m->setError(isOpen() ? errNotPaused : errNotOpen);
         return;
     }
     if (m->m_mode != mpPaused) {
@@ -418,7 +435,7 @@ void TMediaPlayer::resume() {
 
 void TMediaPlayer::rewind() {
     if (!m->m_pipeline) {
-        m->setError(errNotOpen);
+        m->setError(isOpen() ? errNone : errNotOpen); // not ready yet: it starts at the start
         return;
     }
     m->setError(m->seekToStart() ? errNone : errCommandFailed);
@@ -428,7 +445,7 @@ TMPModes TMediaPlayer::mode() const {
     return m->m_pipeline || m->m_outputLost ? m->m_mode : mpNotReady;
 }
 bool TMediaPlayer::isOpen() const {
-    return m->m_pipeline != nullptr || m->m_outputLost;
+    return m->m_pipeline || m->m_opening || m->m_outputLost;
 }
 int TMediaPlayer::error() const {
     return m->m_error;

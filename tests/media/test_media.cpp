@@ -159,6 +159,17 @@ protected:
     QTemporaryDir m_tmp;
 };
 
+// Opens and waits until the track is ready: a slow element (a sound font to load, a loaded
+// machine) may take longer than the window waits, and the track then becomes ready, or fails,
+// a moment later. A late failure raises here as one at once would.
+void openReady(TMediaPlayer& p, const std::string& file) {
+    QSignalSpy failed(&p, &TMediaPlayer::playbackFailed);
+    p.open(file);
+    QTest::qWaitFor([&] { return !p.isOpen() || p.mode() != mpNotReady; }, 10000);
+    if (!p.isOpen())
+        throw EMCIDeviceError(p.errorMessage().toStdString());
+}
+
 void playToEnd(TMediaPlayer& p) {
     QSignalSpy finished(&p, &TMediaPlayer::finished);
     p.play();
@@ -180,7 +191,7 @@ TEST_P(OpenEachFormat, IsStoppedAtTheStartWithItsTrueLength) {
     const OpenCase& c = GetParam();
     TMediaPlayer p;
     p.setAudioSink(kFastSink);
-    ASSERT_NO_THROW(p.open(fixture(c.file))) << p.errorMessage().toStdString();
+    ASSERT_NO_THROW(openReady(p, fixture(c.file))) << p.errorMessage().toStdString();
     EXPECT_TRUE(p.isOpen());
     EXPECT_EQ(p.deviceName(), c.device);
     EXPECT_EQ(p.mode(), mpStopped);
@@ -217,14 +228,14 @@ INSTANTIATE_TEST_SUITE_P(Formats, OpenEachFormat,
 TEST_F(Media, ExtensionIsMatchedWhateverItsCase) {
     TMediaPlayer p;
     p.setAudioSink(kFastSink);
-    ASSERT_NO_THROW(p.open(copyTo("cbr.mp3", "LOUD.Mp3")));
+    ASSERT_NO_THROW(openReady(p, copyTo("cbr.mp3", "LOUD.Mp3")));
     EXPECT_EQ(p.deviceName(), "mpegaudio");
 }
 
 TEST_F(Media, FileItsDeviceCannotPlayIsOpenedByTheGeneralDevice) {
     TMediaPlayer p;
     p.setAudioSink(kFastSink);
-    ASSERT_NO_THROW(p.open(copyTo("tone.wav", "wave-in-disguise.mp3")))
+    ASSERT_NO_THROW(openReady(p, copyTo("tone.wav", "wave-in-disguise.mp3")))
         << p.errorMessage().toStdString();
     EXPECT_EQ(p.deviceName(), "general");
     EXPECT_NEAR(p.length(), kToneMs, 50);
@@ -237,7 +248,7 @@ TEST_F(Media, TruncatedMp3PlaysWhatItHasAndEndsAtItsLength) {
     p.setAudioSink(kFastSink);
     const std::string half = tmp("half.mp3");
     writeBytes(half, whole.substr(0, whole.size() / 2));
-    ASSERT_NO_THROW(p.open(half));
+    ASSERT_NO_THROW(openReady(p, half));
     EXPECT_NEAR(p.length(), kToneMs / 2, 100);
     playToEnd(p);
     EXPECT_EQ(p.position(), p.length());
@@ -248,7 +259,7 @@ TEST_F(Media, TruncatedMp3PlaysWhatItHasAndEndsAtItsLength) {
 // These run in real time on the desktop's output (the test environment's null sink).
 TEST_F(Media, PauseStopsThePositionAndASecondPauseResumesFromThere) {
     TMediaPlayer p;
-    ASSERT_NO_THROW(p.open(fixture("cbr.mp3"))) << p.errorMessage().toStdString();
+    ASSERT_NO_THROW(openReady(p, fixture("cbr.mp3"))) << p.errorMessage().toStdString();
     p.play();
     EXPECT_EQ(p.mode(), mpPlaying);
     ASSERT_TRUE(waitFor([&] { return p.position() > 300; }, 3000));
@@ -268,7 +279,7 @@ TEST_F(Media, PauseStopsThePositionAndASecondPauseResumesFromThere) {
 
 TEST_F(Media, PlayOnAPlayingOrPausedTrackGoesOnFromWhereItIs) {
     TMediaPlayer p;
-    ASSERT_NO_THROW(p.open(fixture("cbr.mp3")));
+    ASSERT_NO_THROW(openReady(p, fixture("cbr.mp3")));
     p.play();
     ASSERT_TRUE(waitFor([&] { return p.position() > 400; }, 3000));
     const int32_t before = p.position();
@@ -286,7 +297,7 @@ TEST_F(Media, PlayOnAPlayingOrPausedTrackGoesOnFromWhereItIs) {
 TEST_F(Media, ResumeOfATrackThatIsNotPausedIsRefusedQuietly) {
     TMediaPlayer p;
     p.setAudioSink(kFastSink);
-    ASSERT_NO_THROW(p.open(fixture("cbr.mp3")));
+    ASSERT_NO_THROW(openReady(p, fixture("cbr.mp3")));
     p.resume();
     EXPECT_EQ(p.error(), TMediaPlayer::errNotPaused);
     EXPECT_EQ(p.mode(), mpStopped);
@@ -295,7 +306,7 @@ TEST_F(Media, ResumeOfATrackThatIsNotPausedIsRefusedQuietly) {
 TEST_F(Media, PauseOnAStoppedTrackDoesNothing) {
     TMediaPlayer p;
     p.setAudioSink(kFastSink);
-    ASSERT_NO_THROW(p.open(fixture("cbr.mp3")));
+    ASSERT_NO_THROW(openReady(p, fixture("cbr.mp3")));
     p.pause();
     EXPECT_EQ(p.mode(), mpStopped);
     playToEnd(p);
@@ -309,7 +320,7 @@ TEST_F(Media, PlayAtTheEndStartsTheTrackAgain) {
         SCOPED_TRACE(file);
         TMediaPlayer p;
         p.setAudioSink(kFastSink);
-        ASSERT_NO_THROW(p.open(fixture(file)));
+        ASSERT_NO_THROW(openReady(p, fixture(file)));
         playToEnd(p);
         ASSERT_EQ(p.position(), p.length());
         playToEnd(p); // a second full run from the start, noticed again
@@ -319,7 +330,7 @@ TEST_F(Media, PlayAtTheEndStartsTheTrackAgain) {
 
 TEST_F(Media, RewindMovesAPlayingTrackToItsStartAndStopsIt) {
     TMediaPlayer p;
-    ASSERT_NO_THROW(p.open(fixture("cbr.mp3")));
+    ASSERT_NO_THROW(openReady(p, fixture("cbr.mp3")));
     p.play();
     ASSERT_TRUE(waitFor([&] { return p.position() > 300; }, 3000));
     p.rewind();
@@ -332,9 +343,9 @@ TEST_F(Media, ANewOpenClosesThePreviousTrack) {
     TMediaPlayer p;
     p.setAudioSink(kFastSink);
     QSignalSpy finished(&p, &TMediaPlayer::finished);
-    ASSERT_NO_THROW(p.open(fixture("cbr.mp3")));
+    ASSERT_NO_THROW(openReady(p, fixture("cbr.mp3")));
     p.play();
-    ASSERT_NO_THROW(p.open(fixture("tone.mid")));
+    ASSERT_NO_THROW(openReady(p, fixture("tone.mid")));
     EXPECT_EQ(p.deviceName(), "sequencer");
     EXPECT_EQ(p.mode(), mpStopped);
     EXPECT_EQ(p.position(), 0);
@@ -346,7 +357,7 @@ TEST_F(Media, ANewOpenClosesThePreviousTrack) {
     // Reopening the same file starts it again.
     p.play();
     ASSERT_TRUE(finished.wait(10000));
-    ASSERT_NO_THROW(p.open(fixture("tone.mid")));
+    ASSERT_NO_THROW(openReady(p, fixture("tone.mid")));
     EXPECT_EQ(p.position(), 0);
     EXPECT_EQ(p.mode(), mpStopped);
 }
@@ -354,9 +365,9 @@ TEST_F(Media, ANewOpenClosesThePreviousTrack) {
 TEST_F(Media, AFailedOpenLeavesNoDeviceOpen) {
     TMediaPlayer p;
     p.setAudioSink(kFastSink);
-    ASSERT_NO_THROW(p.open(fixture("cbr.mp3")));
+    ASSERT_NO_THROW(openReady(p, fixture("cbr.mp3")));
     p.play();
-    EXPECT_THROW(p.open(tmp("missing.mp3")), EMCIDeviceError);
+    EXPECT_THROW(openReady(p, tmp("missing.mp3")), EMCIDeviceError);
     EXPECT_FALSE(p.isOpen());
     EXPECT_EQ(p.mode(), mpNotReady);
     EXPECT_EQ(p.deviceName(), "");
@@ -410,7 +421,7 @@ TEST_P(OpenErrors, RaiseTheMediaLayersTextAndOpenNothing) {
     QElapsedTimer clock;
     clock.start();
     try {
-        p.open(c.make(dir.path().toStdString()));
+        openReady(p, c.make(dir.path().toStdString()));
         FAIL() << "opened " << p.fileName();
     } catch (const EMCIDeviceError& e) {
         EXPECT_EQ(p.error(), c.code) << e.what();
@@ -480,32 +491,41 @@ TEST_F(Media, MidiWithoutASoundFontNamesThePackageToInstall) {
     ASSERT_FALSE(installed.empty());
     p.setSoundFontFolders({none});
     p.setAudioSink(kFastSink);
-    EXPECT_THROW(p.open(fixture("tone.mid")), EMCIDeviceError);
+    EXPECT_THROW(openReady(p, fixture("tone.mid")), EMCIDeviceError);
     EXPECT_EQ(p.error(), TMediaPlayer::errNoSoundFont);
     EXPECT_TRUE(p.errorMessage().contains("timgm6mb-soundfont"));
 
     // Any font in a folder will do once the well-known ones are missing.
     writeBytes(tmp("no-fonts/mine.sf2"), readBytes(installed));
     EXPECT_EQ(p.findSoundFont(), tmp("no-fonts/mine.sf2"));
-    EXPECT_NO_THROW(p.open(fixture("tone.mid")));
+    EXPECT_NO_THROW(openReady(p, fixture("tone.mid")));
 }
 
 TEST_F(Media, NoSoundOutputIsReportedAsSuch) {
     TMediaPlayer p;
     p.setAudioSink("pulsesink server=unix:" + tmp("no-server"));
-    EXPECT_THROW(p.open(fixture("cbr.mp3")), EMCIDeviceError);
+    EXPECT_THROW(openReady(p, fixture("cbr.mp3")), EMCIDeviceError);
     EXPECT_EQ(p.error(), TMediaPlayer::errNoSoundOutput);
 }
 
-TEST_F(Media, AFileThatNeverBecomesReadyFailsAfterTheTimeout) {
+TEST_F(Media, AFileThatNeverBecomesReadyFailsAfterTheTimeoutWithoutHoldingTheWindow) {
     TMediaPlayer p;
     p.setAudioSink("valve drop=true ! fakesink"); // nothing ever reaches the sink
-    p.setOpenTimeout(std::chrono::milliseconds(400));
+    p.setOpenTimeout(std::chrono::milliseconds(600));
+    QSignalSpy failed(&p, &TMediaPlayer::playbackFailed);
     QElapsedTimer clock;
     clock.start();
-    EXPECT_THROW(p.open(fixture("cbr.mp3")), EMCIDeviceError);
+    EXPECT_NO_THROW(p.open(fixture("cbr.mp3")));
+    EXPECT_LT(clock.elapsed(), 200) << "the window waited for the file";
+    EXPECT_TRUE(p.isOpen());
+    EXPECT_EQ(p.mode(), mpNotReady);
+    EXPECT_NO_THROW(p.play()); // kept for when it is ready, which it never is
+    ASSERT_TRUE(failed.wait(3000));
+    EXPECT_GE(clock.elapsed(), 550);
+    EXPECT_EQ(failed.count(), 1);
+    EXPECT_EQ(failed.front().front().toString(),
+              TMediaPlayer::errorText(TMediaPlayer::errNotReadyInTime));
     EXPECT_EQ(p.error(), TMediaPlayer::errNotReadyInTime);
-    EXPECT_LT(clock.elapsed(), 3000);
     EXPECT_FALSE(p.isOpen());
 }
 
@@ -517,7 +537,7 @@ TEST(MissingDecoder, NamesTheElementAndThePackage) {
     if (qEnvironmentVariableIsSet(kChildEnv)) {
         TMediaPlayer p;
         p.setAudioSink(kFastSink);
-        EXPECT_THROW(p.open(qEnvironmentVariable(kChildEnv).toStdString()), EMCIDeviceError);
+        EXPECT_THROW(openReady(p, qEnvironmentVariable(kChildEnv).toStdString()), EMCIDeviceError);
         EXPECT_EQ(p.error(), TMediaPlayer::errDecoderMissing);
         EXPECT_TRUE(p.errorMessage().contains("mpg123audiodec")) << p.errorMessage().toStdString();
         EXPECT_TRUE(p.errorMessage().contains("gstreamer1.0-plugins-good"));
@@ -577,7 +597,7 @@ TEST_F(Media, OddFileNamesOpenAndPlay) {
         SCOPED_TRACE(name);
         TMediaPlayer p;
         p.setAudioSink(kFastSink);
-        ASSERT_NO_THROW(p.open(copyTo("cbr.mp3", name))) << p.errorMessage().toStdString();
+        ASSERT_NO_THROW(openReady(p, copyTo("cbr.mp3", name))) << p.errorMessage().toStdString();
         EXPECT_NEAR(p.length(), kToneMs, 50);
         playToEnd(p);
     }

@@ -301,7 +301,7 @@ TEST(Leaks, ThreeHundredOpensKeepDescriptorsAndMemoryFlat) {
     openSome(300);
     p.close();
     // The last pipelines are torn down on threads of their own.
-    QTest::qWaitFor([&] { return openDescriptors() <= fds + 2; }, 3000);
+    static_cast<void>(QTest::qWaitFor([&] { return openDescriptors() <= fds + 2; }, 3000));
     std::printf("300 opens: descriptors %ld -> %ld, RSS %ld -> %ld kB\n", fds, openDescriptors(),
                 rss, residentKb());
     EXPECT_LE(openDescriptors(), fds + 2);
