@@ -1,5 +1,6 @@
 #include "Images.h"
 
+#include "VectorIconEngine.h"
 #include "images/close.xpm"
 #include "images/lumvera_mp3.xpm"
 #include "images/menu_exit.xpm"
@@ -9,43 +10,154 @@
 #include "images/volume_down.xpm"
 #include "images/volume_up.xpm"
 
-#include <QBitmap>
+#include <QPainter>
+#include <QPainterPath>
 
 namespace app {
 namespace {
-// The bottom-left pixel's colour is transparent in every glyph.
-QPixmap glyph(const char* const xpm[]) {
-    QPixmap pixmap(xpm);
-    const QImage image = pixmap.toImage();
-    pixmap.setMask(QBitmap::fromImage(
-        image.createMaskFromColor(image.pixel(0, image.height() - 1), Qt::MaskInColor)));
-    return pixmap;
+
+// The pictures' colours, as in the XPM files.
+const QColor kBlack(0x00, 0x00, 0x00);
+const QColor kGrey(0x80, 0x80, 0x80);
+const QColor kWhite(0xff, 0xff, 0xff);
+const QColor kRed(0xff, 0x00, 0x00);
+const QColor kDarkRed(0x80, 0x00, 0x00);
+const QColor kCyan(0x00, 0xff, 0xff);
+const QColor kYellow(0xff, 0xff, 0x00);
+
+// Shapes in the pictures' own pixels: a pixel (x, y) of the XPM covers [x, x+1] x [y, y+1].
+QPainterPath Rect(qreal x, qreal y, qreal w, qreal h) {
+    QPainterPath path;
+    path.addRect(x, y, w, h);
+    return path;
 }
+
+QPainterPath Polygon(std::initializer_list<QPointF> points) {
+    QPainterPath path;
+    path.addPolygon(QPolygonF(QList<QPointF>(points)));
+    path.closeSubpath();
+    return path;
+}
+
+// A one-pixel line along the inside of the shape's edge, as the pictures draw their outlines.
+void Outline(QPainter& p, const QPainterPath& shape, const QColor& color) {
+    p.save();
+    p.setClipPath(shape, Qt::IntersectClip);
+    p.setPen(QPen(color, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(shape);
+    p.restore();
+}
+
+void Filled(QPainter& p, const QPainterPath& shape, const QColor& fill, const QColor& edge) {
+    p.fillPath(shape, fill);
+    Outline(p, shape, edge);
+}
+
+// The greyed image of a strip's second half: each shape's outline in grey, with a white one a
+// pixel lower and to the right, as if pressed into the face.
+void Greyed(QPainter& p, const QList<QPainterPath>& shapes) {
+    p.save();
+    p.translate(16, 0);
+    for (const QPainterPath& shape : shapes)
+        Outline(p, shape.translated(1, 1), kWhite);
+    for (const QPainterPath& shape : shapes)
+        Outline(p, shape, kGrey);
+    p.restore();
+}
+
+const QPainterPath kFrame = Rect(1, 1, 14, 14);
+const QPainterPath kTriangle = Polygon({{5, 4}, {12.5, 8}, {5, 12}});
+const QPainterPath kLeftBar = Rect(5, 4, 2, 8);
+const QPainterPath kRightBar = Rect(9, 4, 2, 8);
+const QPainterPath kArrowUp =
+    Polygon({{8, 1}, {15, 8}, {11, 8}, {11, 15}, {5, 15}, {5, 8}, {1, 8}});
+const QPainterPath kArrowDown =
+    Polygon({{5, 1}, {11, 1}, {11, 8}, {15, 8}, {8, 15}, {1, 8}, {5, 8}});
+const QPainterPath kDoor = Rect(3, 1, 10, 14);
+
+void Door(QPainter& p) {
+    Filled(p, kDoor, kDarkRed, kBlack);
+    p.fillRect(QRectF(6, 4, 4, 3), kCyan);
+    p.fillRect(QRectF(10, 8, 1, 2), kYellow);
+}
+
+QIcon Glyph(const char* const xpm[], std::function<void(QPainter&)> draw) {
+    return QIcon(new VectorIconEngine(QImage(xpm), QSize(32, 16), std::move(draw), true));
+}
+
+QIcon Picture(const char* const xpm[], QSize size, std::function<void(QPainter&)> draw) {
+    return QIcon(new VectorIconEngine(QImage(xpm), size, std::move(draw), false));
+}
+
 } // namespace
 
-QPixmap PlayGlyph() {
-    return glyph(play_xpm);
+QIcon PlayGlyph() {
+    return Glyph(play_xpm, [](QPainter& p) {
+        Outline(p, kFrame, kBlack);
+        p.fillPath(kTriangle, kBlack);
+        Greyed(p, {kFrame, kTriangle});
+    });
 }
-QPixmap PauseGlyph() {
-    return glyph(pause_xpm);
+
+QIcon PauseGlyph() {
+    return Glyph(pause_xpm, [](QPainter& p) {
+        Outline(p, kFrame, kBlack);
+        p.fillPath(kLeftBar, kBlack);
+        p.fillPath(kRightBar, kBlack);
+        Greyed(p, {kFrame, kLeftBar, kRightBar});
+    });
 }
-QPixmap VolumeUpGlyph() {
-    return glyph(volume_up_xpm);
+
+QIcon VolumeUpGlyph() {
+    return Glyph(volume_up_xpm, [](QPainter& p) {
+        Filled(p, kArrowUp, kRed, kDarkRed);
+        Greyed(p, {kArrowUp});
+    });
 }
-QPixmap VolumeDownGlyph() {
-    return glyph(volume_down_xpm);
+
+QIcon VolumeDownGlyph() {
+    return Glyph(volume_down_xpm, [](QPainter& p) {
+        Filled(p, kArrowDown, kRed, kDarkRed);
+        Greyed(p, {kArrowDown});
+    });
 }
-QPixmap CloseGlyph() {
-    return glyph(close_xpm);
+
+QIcon CloseGlyph() {
+    return Glyph(close_xpm, [](QPainter& p) {
+        Door(p);
+        Greyed(p, {kDoor});
+    });
 }
-QPixmap OpenFolderImage() {
-    return QPixmap(menu_open_xpm);
+
+QIcon OpenFolderImage() {
+    return Picture(menu_open_xpm, QSize(16, 16), [](QPainter& p) {
+        // The back with its tab, then the front flap leaning open over it.
+        Filled(p, Polygon({{1, 3}, {6, 3}, {6, 4}, {13, 4}, {13, 8}, {1, 8}}), kYellow, kBlack);
+        Filled(p, Polygon({{1, 7}, {15, 7}, {15, 8}, {12, 8}, {14, 11}, {14, 14}, {1, 14}}),
+               kYellow, kBlack);
+    });
 }
-QPixmap DoorImage() {
-    return QPixmap(menu_exit_xpm);
+
+QIcon DoorImage() {
+    return Picture(menu_exit_xpm, QSize(16, 16), Door);
 }
-QPixmap ApplicationIcon() {
-    return QPixmap(lumvera_mp3_xpm);
+
+QIcon ApplicationIcon() {
+    return Picture(lumvera_mp3_xpm, QSize(32, 32), [](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(kBlack);
+        p.drawPolygon(QPolygonF({{11, 7.5}, {28, 4}, {28, 8}, {11, 11.5}})); // the beam
+        p.drawRect(QRectF(11, 8, 2, 17));                                    // the stems
+        p.drawRect(QRectF(25, 5, 2, 17));
+        for (const QPointF centre : {QPointF(9, 25.5), QPointF(24, 22.5)}) { // the heads
+            p.save();
+            p.translate(centre);
+            p.rotate(-15);
+            p.drawEllipse(QPointF(), 3.8, 2.5);
+            p.restore();
+        }
+    });
 }
 
 } // namespace app

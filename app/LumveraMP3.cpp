@@ -1,21 +1,27 @@
 #include "LumveraMP3.h"
 
 #include "Application.h"
+#include "FileBrowser.h"
 #include "Guard.h"
 #include "Images.h"
+#include "MasterVolume.h"
+#include "MessageBoxes.h"
 #include "Paths.h"
-#include "Playback.h"
-#include "Volume.h"
+#include "SkinControls.h"
+#include "SystemMixer.h"
+#include "TOpenDialog.h"
+#include "TProgressBar.h"
+#include "TrackController.h"
+#include "WindowLayout.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
 #include <QUrl>
 
 namespace {
-
-constexpr int kClientWidth = 417;
-constexpr int kClientHeight = 508;
 
 const QString kBrowserFilter = QStringLiteral(
     "All files (*.*)|*.*|MP3 files(*.mp3)|*.mp3|WMA files(*.wma)|*.wma|WAV files(*.wav)|*.wav|"
@@ -36,15 +42,15 @@ QFont windowFont() {
     return font;
 }
 
-template <class T> T* place(T* widget, const char* name, int left, int top, int width, int height) {
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(left, top, width, height);
+template <class T> T* place(T* widget, const layout::Place& where) {
+    widget->setObjectName(QLatin1String(where.name));
+    widget->setGeometry(where.rect());
     return widget;
 }
 
-TspSkinButton* toolButton(QWidget* panel, TspSkinData* skin, const char* name, int left,
-                          const QString& hint, const QPixmap& glyph) {
-    auto* button = place(new TspSkinButton(panel), name, left, 1, 75, 39);
+TspSkinButton* toolButton(QWidget* panel, TspSkinData* skin, const layout::Place& where,
+                          const QString& hint, const QIcon& glyph) {
+    auto* button = place(new TspSkinButton(panel), where);
     button->SetSkinData(skin);
     button->SetSkinDataName(QStringLiteral("toolbutton"));
     button->SetHint(hint);
@@ -52,259 +58,241 @@ TspSkinButton* toolButton(QWidget* panel, TspSkinData* skin, const char* name, i
     return button;
 }
 
-TspSkinLabel* skinLabel(QWidget* client, TspSkinData* skin, const char* name, int left, int top,
-                        int width, const QString& caption) {
-    auto* label = place(new TspSkinLabel(client), name, left, top, width, 21);
+TspSkinLabel* skinLabel(QWidget* client, TspSkinData* skin, const layout::Place& where,
+                        const QString& caption = {}) {
+    auto* label = place(new TspSkinLabel(client), where);
     label->SetSkinData(skin);
     label->SetSkinDataName(QStringLiteral("label"));
     label->SetCaption(caption);
     return label;
 }
 
+template <class T> T* named(T* object, const char* name) {
+    object->setObjectName(QLatin1String(name));
+    return object;
+}
+
 } // namespace
 
 TForm1::TForm1(const TForm1Options& options, QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
-    vcl::SetMainWindow(this);
-    createComponents();
-    if (!options.AudioSink.empty())
-        MediaPlayer1->setAudioSink(options.AudioSink);
-    connectHandlers();
-    vcl::Guard([this] { FormCreate(); });
+    vcl::setMainWindow(this);
+    setFont(windowFont());
+    setWindowIcon(QIcon(app::ApplicationIcon()));
+
+    m_client = named(new QWidget(this), "client");
+    m_client->setFixedSize(layout::kClientSize);
+    setCentralWidget(m_client);
+    // The skin data objects come first: the controls bind to them as they are made.
+    m_skin = named(new TspSkinData(this), "sp");
+    m_secondSkin = named(new TspSkinData(this), "sp1");
+
+    createToolBar();
+    createBrowser();
+    createLabels();
+    m_tracks = new playback::TrackController(this);
+    if (!options.audioSink.empty())
+        m_tracks->player().setAudioSink(options.audioSink);
+    createMenu();
+    createSkinnedFrame();
+    m_openDialog = named(new vcl::TOpenDialog(this), "OpenDialog1");
+    m_openDialog->setFilter(kDialogFilter);
+    m_volume = new volume::MasterVolume(
+        options.makeMixer ? options.makeMixer() : mixer::makeSystemMixer(), this);
+
+    // Only the browser takes the keyboard focus, in this order.
+    setTabOrder(m_fileList, m_folderList);
+    setTabOrder(m_folderList, m_driveCombo);
+    setTabOrder(m_driveCombo, m_filterCombo);
+    move(layout::kWindowPosition);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    connectParts();
+    vcl::guard([this] { FormCreate(); });
 }
 
 TForm1::~TForm1() {
     if (!m_destroyed) {
         m_destroyed = true;
-        vcl::Guard([this] { FormDestroy(); });
+        vcl::guard([this] { FormDestroy(); });
     }
     if (vcl::MainWindow() == this)
-        vcl::SetMainWindow(nullptr);
+        vcl::setMainWindow(nullptr);
 }
 
-void TForm1::createComponents() {
-    setFont(windowFont());
-    setWindowIcon(QIcon(app::ApplicationIcon()));
-
-    client = new QWidget(this);
-    client->setObjectName(QStringLiteral("client"));
-    client->setFixedSize(kClientWidth, kClientHeight);
-    setCentralWidget(client);
-
-    // The skin data objects come first: the controls bind to them as they are made.
-    sp = new TspSkinData(this);
-    sp->setObjectName(QStringLiteral("sp"));
-    sp1 = new TspSkinData(this);
-    sp1->setObjectName(QStringLiteral("sp1"));
-
-    spSkinPanel1 = place(new TspSkinPanel(client), "spSkinPanel1", 0, 0, kClientWidth, 41);
-    spSkinPanel1->SetCaption(QStringLiteral("spSkinPanel1"));
-    spSkinPanel1->SetSkinData(sp);
-    spSkinPanel1->SetSkinDataName(QStringLiteral("toolpanel"));
-    spSkinButton1 =
-        toolButton(spSkinPanel1, sp, "spSkinButton1", 1, QStringLiteral("Play"), app::PlayGlyph());
-    spSkinButton2 = toolButton(spSkinPanel1, sp, "spSkinButton2", 76, QStringLiteral("Pause"),
+void TForm1::createToolBar() {
+    m_toolPanel = place(new TspSkinPanel(m_client), layout::kToolPanel);
+    m_toolPanel->SetCaption(QStringLiteral("spSkinPanel1"));
+    m_toolPanel->SetSkinData(m_skin);
+    m_toolPanel->SetSkinDataName(QStringLiteral("toolpanel"));
+    m_playButton = toolButton(m_toolPanel, m_skin, layout::kPlayButton, QStringLiteral("Play"),
+                              app::PlayGlyph());
+    m_pauseButton = toolButton(m_toolPanel, m_skin, layout::kPauseButton, QStringLiteral("Pause"),
                                app::PauseGlyph());
-    spSkinButton3 = toolButton(spSkinPanel1, sp, "spSkinButton3", 151, QStringLiteral("Volume Up"),
-                               app::VolumeUpGlyph());
-    spSkinButton4 = toolButton(spSkinPanel1, sp, "spSkinButton4", 226,
-                               QStringLiteral("Volume Down"), app::VolumeDownGlyph());
-    spSkinButton5 = toolButton(spSkinPanel1, sp, "spSkinButton5", 301, QStringLiteral("Close"),
+    m_volumeUpButton = toolButton(m_toolPanel, m_skin, layout::kVolumeUpButton,
+                                  QStringLiteral("Volume Up"), app::VolumeUpGlyph());
+    m_volumeDownButton = toolButton(m_toolPanel, m_skin, layout::kVolumeDownButton,
+                                    QStringLiteral("Volume Down"), app::VolumeDownGlyph());
+    m_closeButton = toolButton(m_toolPanel, m_skin, layout::kCloseButton, QStringLiteral("Close"),
                                app::CloseGlyph());
+}
 
-    FileListBox1 = place(new vcl::TFileListBox(client), "FileListBox1", 208, 128, 193, 145);
-    FileListBox1->SetItemHeight(13);
-    Dir = place(new vcl::TDirectoryListBox(client), "Dir", 16, 128, 185, 145);
-    Dir->SetItemHeight(16);
-    Dir->SetFileList(FileListBox1);
-    DriveC = place(new vcl::TDriveComboBox(client), "DriveC", 16, 80, 385, 19);
-    FilterComboBox1 = place(new vcl::TFilterComboBox(client), "FilterComboBox1", 16, 104, 385, 21);
-    FilterComboBox1->SetFilter(kBrowserFilter);
-    FilterComboBox1->SetFileList(FileListBox1);
+void TForm1::createBrowser() {
+    m_fileList = place(new vcl::TFileListBox(m_client), layout::kFileList);
+    m_fileList->setItemHeight(13);
+    m_folderList = place(new vcl::TDirectoryListBox(m_client), layout::kFolderList);
+    m_folderList->setItemHeight(16);
+    m_folderList->setFileList(m_fileList);
+    m_driveCombo = place(new vcl::TDriveComboBox(m_client), layout::kDriveCombo);
+    m_filterCombo = place(new vcl::TFilterComboBox(m_client), layout::kFilterCombo);
+    m_filterCombo->setFilter(kBrowserFilter);
+    m_filterCombo->setFileList(m_fileList);
     // The browser starts in the process's current folder.
-    Dir->SetDirectory(QFile::encodeName(QDir::currentPath()).toStdString());
+    m_folderList->setDirectory(QFile::encodeName(QDir::currentPath()).toStdString());
+}
 
-    spSkinLabel1 =
-        skinLabel(client, sp1, "spSkinLabel1", 16, 304, 41, QStringLiteral(" Title    :"));
-    spSkinLabel2 =
-        skinLabel(client, sp1, "spSkinLabel2", 16, 328, 41, QStringLiteral(" Artist  :"));
-    spSkinLabel3 = skinLabel(client, sp1, "spSkinLabel3", 16, 352, 41, QStringLiteral(" Album :"));
-    spSkinLabel4 = skinLabel(client, sp1, "spSkinLabel4", 16, 376, 41, QStringLiteral(" Year   :"));
-    slin = skinLabel(client, sp1, "slin", 16, 424, 57, QStringLiteral("Comment :"));
-    title = skinLabel(client, sp, "title", 64, 304, 329, QString());
-    artist = skinLabel(client, sp, "artist", 64, 328, 329, QString());
-    album = skinLabel(client, sp, "album", 64, 352, 329, QString());
-    year = skinLabel(client, sp, "year", 64, 376, 329, QString());
-    comment = skinLabel(client, sp, "comment", 80, 424, 313, QString());
+void TForm1::createLabels() {
+    m_titleCaption =
+        skinLabel(m_client, m_secondSkin, layout::kTitleCaption, QStringLiteral(" Title    :"));
+    m_artistCaption =
+        skinLabel(m_client, m_secondSkin, layout::kArtistCaption, QStringLiteral(" Artist  :"));
+    m_albumCaption =
+        skinLabel(m_client, m_secondSkin, layout::kAlbumCaption, QStringLiteral(" Album :"));
+    m_yearCaption =
+        skinLabel(m_client, m_secondSkin, layout::kYearCaption, QStringLiteral(" Year   :"));
+    m_commentCaption =
+        skinLabel(m_client, m_secondSkin, layout::kCommentCaption, QStringLiteral("Comment :"));
+    m_titleValue = skinLabel(m_client, m_skin, layout::kTitleValue);
+    m_artistValue = skinLabel(m_client, m_skin, layout::kArtistValue);
+    m_albumValue = skinLabel(m_client, m_skin, layout::kAlbumValue);
+    m_yearValue = skinLabel(m_client, m_skin, layout::kYearValue);
+    m_commentValue = skinLabel(m_client, m_skin, layout::kCommentValue);
 
-    // Never visible: it has no place on the screen of its own.
-    MediaPlayer1 = new TMediaPlayer(this);
-    MediaPlayer1->setObjectName(QStringLiteral("MediaPlayer1"));
-
-    VolumeBar = place(new vcl::TProgressBar(client), "VolumeBar", 80, 448, 313, 17);
-    VolumeBar->SetMin(0);
-    VolumeBar->SetMax(100);
-    spSkinLabel11 =
-        skinLabel(client, sp1, "spSkinLabel11", 16, 448, 57, QStringLiteral("  Volume :"));
-    spSkinLabel12 =
-        skinLabel(client, sp1, "spSkinLabel12", 160, 280, 41, QStringLiteral(" Time   :"));
-    spSkinLabel13 =
-        skinLabel(client, sp1, "spSkinLabel13", 208, 280, 41, QStringLiteral("  00:00"));
-    spSkinLabel14 =
-        skinLabel(client, sp, "spSkinLabel14", 104, 480, 193,
+    m_volumeBar = place(new vcl::TProgressBar(m_client), layout::kVolumeBar);
+    m_volumeBar->SetMin(0);
+    m_volumeBar->SetMax(100);
+    m_volumeCaption =
+        skinLabel(m_client, m_secondSkin, layout::kVolumeCaption, QStringLiteral("  Volume :"));
+    m_timeCaption =
+        skinLabel(m_client, m_secondSkin, layout::kTimeCaption, QStringLiteral(" Time   :"));
+    m_timeLabel = skinLabel(m_client, m_secondSkin, layout::kTimeLabel, QStringLiteral("  00:00"));
+    m_homePageLink =
+        skinLabel(m_client, m_skin, layout::kHomePageLink,
                   QStringLiteral("Lumvera MP3 page :") + QLatin1String(app::kHomePageAddress));
-    spSkinLabel14->setCursor(Qt::PointingHandCursor);
-    spSkinLabel5 = skinLabel(client, sp1, "spSkinLabel5", 16, 400, 41, QStringLiteral("Genre  :"));
-    genre = skinLabel(client, sp, "genre", 64, 400, 329, QString());
-
-    spSkinForm1 = new TspSkinForm(this, client);
-    spSkinForm1->setObjectName(QStringLiteral("spSkinForm1"));
-
-    ImageList1 = {QIcon(app::OpenFolderImage()), QIcon(app::DoorImage())};
-    MainMenu1 = menuBar();
-    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    File1 = MainMenu1->addMenu(QStringLiteral("&File"));
-    File1->setObjectName(QStringLiteral("File1"));
-    Open1 = File1->addAction(ImageList1[0], QStringLiteral("Open"));
-    Open1->setObjectName(QStringLiteral("Open1"));
-    Exit1 = File1->addAction(ImageList1[1], QStringLiteral("Exit"));
-    Exit1->setObjectName(QStringLiteral("Exit1"));
-
-    spSkinForm1->SetSkinData(sp);
-    spSkinForm1->SetDefaultCaptionText(QStringLiteral("Lumvera MP3"));
-    spSkinForm1->SetMainMenu(MainMenu1);
-    spSkinForm1->SetToolPanel(spSkinPanel1);
-    spSkinForm1->Sizeable = false;
-    spSkinForm1->DraggAble = false;
-    spSkinForm1->Magnetic = false;
-    spSkinForm1->MagneticSize = 10;
-    spSkinForm1->AlphaBlendSupport = true;
-    spSkinForm1->AlphaBlend = true;
-    spSkinForm1->AlphaBlendValue = 0;
-    spSkinForm1->MenusTransparent = false;
-    spSkinForm1->MenusTransparentValue = 20;
-
-    spSkinHint1 = new TspSkinHint(this);
-    spSkinHint1->setObjectName(QStringLiteral("spSkinHint1"));
-    spSkinHint1->SetSkinData(sp1);
-    spSkinHint1->AlphaBlendSupport = true;
-    spSkinHint1->SetActive(true);
-
-    OpenDialog1 = new vcl::TOpenDialog(this);
-    OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
-    OpenDialog1->Filter = kDialogFilter;
-
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1000);
-
-    // Only the browser takes the keyboard focus, in this order.
-    setTabOrder(FileListBox1, Dir);
-    setTabOrder(Dir, DriveC);
-    setTabOrder(DriveC, FilterComboBox1);
-
-    move(266, 111);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    m_homePageLink->setCursor(Qt::PointingHandCursor);
+    m_genreCaption =
+        skinLabel(m_client, m_secondSkin, layout::kGenreCaption, QStringLiteral("Genre  :"));
+    m_genreValue = skinLabel(m_client, m_skin, layout::kGenreValue);
 }
 
-void TForm1::connectHandlers() {
-    using vcl::Guarded;
-    connect(Open1, &QAction::triggered, this, Guarded(this, &TForm1::Open1Click));
-    connect(Exit1, &QAction::triggered, this, Guarded(this, &TForm1::Exit1Click));
-    connect(spSkinButton1, &QAbstractButton::clicked, this,
-            Guarded(this, &TForm1::spSkinButton1Click));
-    connect(spSkinButton2, &QAbstractButton::clicked, this,
-            Guarded(this, &TForm1::spSkinButton2Click));
-    connect(spSkinButton3, &QAbstractButton::clicked, this,
-            Guarded(this, &TForm1::spSkinButton3Click));
-    connect(spSkinButton4, &QAbstractButton::clicked, this,
-            Guarded(this, &TForm1::spSkinButton4Click));
-    connect(spSkinButton5, &QAbstractButton::clicked, this,
-            Guarded(this, &TForm1::spSkinButton5Click));
-    connect(FileListBox1, &vcl::TFileListBox::Click, this,
-            Guarded(this, &TForm1::FileListBox1Click));
-    connect(FileListBox1, &vcl::TFileListBox::DblClick, this,
-            Guarded(this, &TForm1::FileListBox1DblClick));
-    connect(DriveC, &vcl::TDriveComboBox::Change, this,
-            Guarded(this, &TForm1::DriveComboBox1Change));
-    connect(VolumeBar, &vcl::TProgressBar::MouseDown, this,
-            Guarded(this, &TForm1::VolumeBarMouseDown));
-    connect(Timer1, &QTimer::timeout, this, Guarded(this, &TForm1::Timer1Timer));
-    connect(spSkinLabel14, &TspSkinLabel::Click, this, Guarded(this, &TForm1::spSkinLabel14Click));
+void TForm1::createMenu() {
+    m_menuImages = {QIcon(app::OpenFolderImage()), QIcon(app::DoorImage())};
+    m_menuBar = named(menuBar(), "MainMenu1");
+    m_fileMenu = named(m_menuBar->addMenu(QStringLiteral("&File")), "File1");
+    m_openAction = named(m_fileMenu->addAction(m_menuImages[0], QStringLiteral("Open")), "Open1");
+    m_exitAction = named(m_fileMenu->addAction(m_menuImages[1], QStringLiteral("Exit")), "Exit1");
 }
 
-playback::SelectionParts TForm1::parts() {
-    return {CurrentTag, *MediaPlayer1, *Timer1, *title, *artist, *album, *year, *comment, *genre};
+void TForm1::createSkinnedFrame() {
+    m_skinForm = named(new TspSkinForm(this, m_client), "spSkinForm1");
+    m_skinForm->SetSkinData(m_skin);
+    m_skinForm->SetDefaultCaptionText(QStringLiteral("Lumvera MP3"));
+    m_skinForm->SetMainMenu(m_menuBar);
+    m_skinForm->SetToolPanel(m_toolPanel);
+    m_skinForm->DraggAble = false;
+    m_skinForm->AlphaBlend = true;
+    m_skinForm->AlphaBlendValue = 0;
+    m_skinForm->MenusTransparent = false;
+    m_skinForm->MenusTransparentValue = 20;
+
+    m_hint = named(new TspSkinHint(this), "spSkinHint1");
+    m_hint->SetSkinData(m_secondSkin);
+    m_hint->SetActive(true);
+}
+
+void TForm1::connectParts() {
+    using playback::TrackController;
+    using vcl::connectGuarded;
+    using vcl::TFileListBox;
+    using volume::MasterVolume;
+    const auto closeWindow = [this] { close(); };
+    connect(m_exitAction, &QAction::triggered, this, closeWindow);
+    connect(m_closeButton, &QAbstractButton::clicked, this, closeWindow);
+    connectGuarded(m_homePageLink, &TspSkinLabel::Click, this, &TForm1::spSkinLabel14Click);
+
+    // Choosing and playing a track; the controller says what to show.
+    connectGuarded(m_openAction, &QAction::triggered, this, &TForm1::Open1Click);
+    connectGuarded(m_fileList, &TFileListBox::fileClicked, m_tracks, &TrackController::select);
+    connectGuarded(m_fileList, &TFileListBox::fileActivated, m_tracks,
+                   &TrackController::selectAndPlay);
+    connectGuarded(m_playButton, &QAbstractButton::clicked, m_tracks, &TrackController::play);
+    connectGuarded(m_pauseButton, &QAbstractButton::clicked, m_tracks, &TrackController::pause);
+    connect(m_tracks, &TrackController::trackOpened, this, &TForm1::showTrack);
+    connect(m_tracks, &TrackController::remainingTimeChanged, this, &TForm1::showRemainingTime);
+    connectGuarded(m_driveCombo, &vcl::TDriveComboBox::driveChosen, m_folderList,
+                   &vcl::TDirectoryListBox::setDrive);
+
+    // The master volume: the buttons and the bar set it, the bar shows it.
+    connectGuarded(m_volumeUpButton, &QAbstractButton::clicked, m_volume, &MasterVolume::stepUp);
+    connectGuarded(m_volumeDownButton, &QAbstractButton::clicked, m_volume,
+                   &MasterVolume::stepDown);
+    connectGuarded(m_volumeBar, &vcl::TProgressBar::mousePressed, this,
+                   &TForm1::VolumeBarMouseDown);
+    connectGuarded(m_volume, &MasterVolume::changeNoticed, this, &TForm1::MixerControlChange);
+    connect(m_volume, &MasterVolume::rangeChanged, this, &TForm1::showVolumeRange);
+    connect(m_volume, &MasterVolume::valueChanged, m_volumeBar, &vcl::TProgressBar::SetPosition);
 }
 
 void TForm1::FormCreate() {
-    if (!volume::MixerSetup(this, VolumeBar,
-                            [this] { vcl::Guard([this] { MixerControlChange(); }); }))
+    if (!m_volume->setUp()) {
+        vcl::showMessage(QString::fromLatin1(volume::kNoSpeakersMessage));
         return;
+    }
     const QString skins = app::SkinDir();
-    sp->LoadFromFile(skins + QStringLiteral("/skin1/skin.ini"));
-    sp1->LoadFromFile(skins + QStringLiteral("/skin2/skin.ini"));
+    // A refused first skin still leaves the second one loaded; the box names what was refused.
+    TspSkinData::loadEach({{m_skin, skins + QStringLiteral("/skin1/skin.ini")},
+                           {m_secondSkin, skins + QStringLiteral("/skin2/skin.ini")}});
 }
 
 void TForm1::FormDestroy() {
-    volume::MixerClose();
-    emit Destroying();
+    m_volume->close();
+    emit destroying();
 }
 
 void TForm1::MixerControlChange() {
-    volume::MixerControlChange(this, VolumeBar);
+    if (!isMinimized())
+        m_volume->refresh();
 }
 
 void TForm1::Open1Click() {
-    playback::Open1Click(*OpenDialog1, parts());
+    if (m_openDialog->execute())
+        m_tracks->select(m_openDialog->fileName());
 }
 
-void TForm1::Exit1Click() {
-    close();
-}
-
-void TForm1::spSkinButton1Click() {
-    playback::PlayCommand(*MediaPlayer1);
-}
-
-void TForm1::spSkinButton2Click() {
-    playback::PauseCommand(*MediaPlayer1);
-}
-
-void TForm1::spSkinButton3Click() {
-    volume::VolumeUp(VolumeBar);
-}
-
-void TForm1::spSkinButton4Click() {
-    volume::VolumeDown(VolumeBar);
-}
-
-void TForm1::spSkinButton5Click() {
-    close();
-}
-
-void TForm1::FileListBox1Click() {
-    playback::FileListBox1Click(*FileListBox1, parts());
-}
-
-void TForm1::FileListBox1DblClick() {
-    playback::FileListBox1Click(*FileListBox1, parts());
-    playback::PlayCommand(*MediaPlayer1);
-}
-
-void TForm1::DriveComboBox1Change() {
-    playback::DriveComboBox1Change(*DriveC, *Dir);
-}
-
-void TForm1::VolumeBarMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int) {
-    volume::VolumeBarMouseDown(VolumeBar, X);
-}
-
-void TForm1::Timer1Timer() {
-    playback::TimerTick(*MediaPlayer1, *spSkinLabel13);
+void TForm1::VolumeBarMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int) {
+    m_volume->setFromPress(x, m_volumeBar->Width());
 }
 
 void TForm1::spSkinLabel14Click() {
     // Nothing to report when no program takes the address.
     QDesktopServices::openUrl(QUrl(app::HomePageUrl()));
+}
+
+void TForm1::showTrack(const playback::TrackFields& fields) {
+    m_titleValue->SetCaption(fields.title);
+    m_artistValue->SetCaption(fields.artist);
+    m_albumValue->SetCaption(fields.album);
+    m_yearValue->SetCaption(fields.year);
+    m_commentValue->SetCaption(fields.comment);
+    m_genreValue->SetCaption(fields.genre);
+    vcl::setApplicationTitle(vcl::displayName(fields.path));
+}
+
+void TForm1::showRemainingTime(const QString& text) {
+    m_timeLabel->SetCaption(text);
+}
+
+void TForm1::showVolumeRange(int minimum, int maximum) {
+    m_volumeBar->SetMin(minimum);
+    m_volumeBar->SetMax(maximum);
 }

@@ -1,27 +1,52 @@
 #pragma once
-// The main window: every control, component and menu command of the program, and its handlers.
-// The handlers are thin; the work lives in playback/ and volume/.
-#include <QAction>
-#include <QIcon>
+// The main window: every control, component and menu command of the program. The window
+// creates its parts and connects their signals to the slots that do the work; the track lives
+// in a playback::TrackController, the master volume in a volume::MasterVolume.
+//
+// Each part keeps its designer name as its object name, so a search and the tests find it
+// (findChild). The slots named after a designer name and event are the window's own handlers.
 #include <QMainWindow>
-#include <QMenu>
-#include <QMenuBar>
-#include <QTimer>
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
-#include "FileBrowser.h"
-#include "ID3v2.h"
-#include "Selection.h"
-#include "SkinControls.h"
-#include "TMediaPlayer.h"
-#include "TOpenDialog.h"
-#include "TProgressBar.h"
+#include <QIcon>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class TspSkinData;
+class TspSkinForm;
+class TspSkinHint;
+class TspSkinLabel;
+class TspSkinPanel;
+class TspSkinButton;
+
+namespace mixer {
+class IMixer;
+}
+namespace playback {
+class TrackController;
+struct TrackFields;
+} // namespace playback
+namespace vcl {
+class TDirectoryListBox;
+class TDriveComboBox;
+class TFileListBox;
+class TFilterComboBox;
+class TOpenDialog;
+class TProgressBar;
+} // namespace vcl
+namespace volume {
+class MasterVolume;
+}
 
 struct TForm1Options {
     // GStreamer description of the media player's audio sink; empty = the desktop's output.
-    std::string AudioSink;
+    std::string audioSink;
+    // Makes the mixer whose speakers the volume bar shows; empty = the system's mixer.
+    std::function<std::unique_ptr<mixer::IMixer>()> makeMixer;
 };
 
 class TForm1 : public QMainWindow {
@@ -32,80 +57,76 @@ public:
     // Runs FormDestroy (once), then the components go.
     ~TForm1() override;
 
-    // The client area: 417 x 508, every control at its fixed place.
-    QWidget* client = nullptr;
-
-    TspSkinData* sp = nullptr;
-    TspSkinData* sp1 = nullptr;
-
-    TspSkinPanel* spSkinPanel1 = nullptr;
-    TspSkinButton* spSkinButton1 = nullptr;
-    TspSkinButton* spSkinButton2 = nullptr;
-    TspSkinButton* spSkinButton3 = nullptr;
-    TspSkinButton* spSkinButton4 = nullptr;
-    TspSkinButton* spSkinButton5 = nullptr;
-    vcl::TFileListBox* FileListBox1 = nullptr;
-    vcl::TDirectoryListBox* Dir = nullptr;
-    vcl::TDriveComboBox* DriveC = nullptr;
-    vcl::TFilterComboBox* FilterComboBox1 = nullptr;
-    TspSkinLabel* spSkinLabel1 = nullptr;
-    TspSkinLabel* spSkinLabel2 = nullptr;
-    TspSkinLabel* spSkinLabel3 = nullptr;
-    TspSkinLabel* spSkinLabel4 = nullptr;
-    TspSkinLabel* slin = nullptr;
-    TspSkinLabel* title = nullptr;
-    TspSkinLabel* artist = nullptr;
-    TspSkinLabel* album = nullptr;
-    TspSkinLabel* year = nullptr;
-    TspSkinLabel* comment = nullptr;
-    TMediaPlayer* MediaPlayer1 = nullptr;
-    vcl::TProgressBar* VolumeBar = nullptr;
-    TspSkinLabel* spSkinLabel11 = nullptr;
-    TspSkinLabel* spSkinLabel12 = nullptr;
-    TspSkinLabel* spSkinLabel13 = nullptr;
-    TspSkinLabel* spSkinLabel14 = nullptr;
-    TspSkinLabel* spSkinLabel5 = nullptr;
-    TspSkinLabel* genre = nullptr;
-
-    TspSkinForm* spSkinForm1 = nullptr;
-    QMenuBar* MainMenu1 = nullptr;
-    QMenu* File1 = nullptr;
-    QAction* Open1 = nullptr;
-    QAction* Exit1 = nullptr;
-    std::array<QIcon, 2> ImageList1;
-    TspSkinHint* spSkinHint1 = nullptr;
-    vcl::TOpenDialog* OpenDialog1 = nullptr;
-    QTimer* Timer1 = nullptr;
-
-    // The tag reader of the latest selection; none before the first.
-    std::unique_ptr<TID3v2> CurrentTag;
-
-    // Handlers, each connected through the guard.
-    void FormCreate();
-    void FormDestroy();
-    void MixerControlChange();
-    void Open1Click();
-    void Exit1Click();
-    void spSkinButton1Click();
-    void spSkinButton2Click();
-    void spSkinButton3Click();
-    void spSkinButton4Click();
-    void spSkinButton5Click();
-    void FileListBox1Click();
-    void FileListBox1DblClick();
-    void DriveComboBox1Change();
-    void VolumeBarMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
-    void Timer1Timer();
-    void spSkinLabel14Click();
-
 signals:
     // Raised by FormDestroy, for whoever needs to know that the window's last handler ran.
-    void Destroying();
+    void destroying();
+
+private slots:
+    // Sets up the master volume; with speakers found, loads the two skins.
+    void FormCreate();
+    // Closes the mixer when its set-up had succeeded.
+    void FormDestroy();
+    // The mixer noticed a change: read it again, unless the window is minimised.
+    void MixerControlChange();
+    // File > Open: the chosen file becomes the track; a cancel changes nothing.
+    void Open1Click();
+    void VolumeBarMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    // The home-page link.
+    void spSkinLabel14Click();
+
+    void showTrack(const playback::TrackFields& fields);
+    void showRemainingTime(const QString& text);
+    void showVolumeRange(int minimum, int maximum);
 
 private:
-    void createComponents();
-    void connectHandlers();
-    playback::SelectionParts parts();
+    void createToolBar();
+    void createBrowser();
+    void createLabels();
+    void createMenu();
+    void createSkinnedFrame();
+    void connectParts();
+
+    QWidget* m_client = nullptr;
+    TspSkinData* m_skin = nullptr;       // the first skin: tool bar, values, link, frame
+    TspSkinData* m_secondSkin = nullptr; // the second skin: captions, time, hints
+
+    // The tool bar and its buttons.
+    TspSkinPanel* m_toolPanel = nullptr;
+    TspSkinButton *m_playButton = nullptr, *m_pauseButton = nullptr;
+    TspSkinButton *m_volumeUpButton = nullptr, *m_volumeDownButton = nullptr;
+    TspSkinButton* m_closeButton = nullptr;
+
+    // The browser.
+    vcl::TFileListBox* m_fileList = nullptr;
+    vcl::TDirectoryListBox* m_folderList = nullptr;
+    vcl::TDriveComboBox* m_driveCombo = nullptr;
+    vcl::TFilterComboBox* m_filterCombo = nullptr;
+
+    // The tag: a caption on the left of each value.
+    TspSkinLabel *m_titleCaption = nullptr, *m_titleValue = nullptr;
+    TspSkinLabel *m_artistCaption = nullptr, *m_artistValue = nullptr;
+    TspSkinLabel *m_albumCaption = nullptr, *m_albumValue = nullptr;
+    TspSkinLabel *m_yearCaption = nullptr, *m_yearValue = nullptr;
+    TspSkinLabel *m_genreCaption = nullptr, *m_genreValue = nullptr;
+    TspSkinLabel *m_commentCaption = nullptr, *m_commentValue = nullptr;
+
+    // Time, volume and the home-page link.
+    TspSkinLabel *m_timeCaption = nullptr, *m_timeLabel = nullptr;
+    TspSkinLabel* m_volumeCaption = nullptr;
+    vcl::TProgressBar* m_volumeBar = nullptr;
+    TspSkinLabel* m_homePageLink = nullptr;
+
+    // The menu, the skinned frame around it and the hints.
+    QMenuBar* m_menuBar = nullptr;
+    QMenu* m_fileMenu = nullptr;
+    QAction *m_openAction = nullptr, *m_exitAction = nullptr;
+    std::array<QIcon, 2> m_menuImages; // 0 the open folder, 1 the door
+    TspSkinForm* m_skinForm = nullptr;
+    TspSkinHint* m_hint = nullptr;
+    vcl::TOpenDialog* m_openDialog = nullptr;
+
+    playback::TrackController* m_tracks = nullptr;
+    volume::MasterVolume* m_volume = nullptr;
 
     bool m_destroyed = false;
 };

@@ -9,7 +9,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("lumvera-mp3"));
     QApplication::setDesktopFileName(QStringLiteral("lumvera-mp3"));
     QApplication::setWindowIcon(QIcon(app::ApplicationIcon()));
-    vcl::SetApplicationTitle(QStringLiteral("Lumvera MP3"));
+    vcl::setApplicationTitle(QStringLiteral("Lumvera MP3"));
     {
         TForm1 Form1;
         Form1.show();

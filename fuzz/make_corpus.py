@@ -15,6 +15,25 @@ def frame(fid, data, size=None, flags=0):
     return fid + struct.pack(">IH", size & 0xFFFFFFFF, flags) + data
 
 
+def frame24(fid, data, fmt=0):
+    return fid + syncsafe(len(data)) + bytes([0, fmt]) + data
+
+
+def frame22(fid, data):
+    return fid + struct.pack(">I", len(data))[1:] + data
+
+
+def v1(title, artist=b"", album=b"", year=b"", comment=b"", track=0, genre=17):
+    pad = lambda b, n: b[:n].ljust(n, b"\0")
+    c = pad(comment, 28) + b"\0" + bytes([track]) if track else pad(comment, 30)
+    return b"TAG" + pad(title, 30) + pad(artist, 30) + pad(album, 30) + pad(year, 4) + c + \
+        bytes([genre])
+
+
+def u16(text):
+    return b"\xff\xfe" + text.encode("utf-16-le")
+
+
 def tag(body, major=3, flags=0, size=None):
     size = len(body) if size is None else size
     return b"ID3" + bytes([major, 0, flags]) + syncsafe(size) + body
@@ -45,6 +64,28 @@ SEEDS = {
     "size_beyond_file": tag(ALL, size=5000),
     "long_frame": tag(frame(b"TIT2", b"\0" + b"t" * 299) + frame(b"TRCK", b"\0-1")),
     "no_tag": b"RIFF" + bytes(40),
+    "v24_utf8_values": tag(frame24(b"TIT2", b"\x03" + "Чайковский\0Пётр".encode()) +
+                           frame24(b"TCON", b"\x0317\0RX\0(13)Pop") +
+                           frame24(b"TDRC", b"\x002001-05-30") +
+                           frame24(b"COMM", b"\x03eng\0Nice") + frame24(b"TRCK", b"\x003"),
+                           major=4) + AUDIO,
+    "v24_utf16_values": tag(frame24(b"TPE1", b"\x01" + u16("Ελένη") + b"\0\0" +
+                                    b"\xfe\xff" + "Πολ".encode("utf-16-be")) +
+                            frame24(b"TALB", b"\x02" + "Łódź".encode("utf-16-be")) +
+                            frame24(b"COMM", b"\x01eng" + u16("d") + b"\0\0" + u16("ok")),
+                            major=4),
+    "v24_unsync_length": tag(frame24(b"TIT2", b"\x00\x00\x00\x04\x00A\xff\x00B", fmt=0x03) +
+                             frame24(b"TPE1", b"G\x00x", fmt=0x40) +
+                             frame24(b"TALB", b"\x00zz", fmt=0x08), major=4),
+    "v24_extended_footer": tag(syncsafe(6) + b"\x01\x00" + frame24(b"TIT2", b"\x00x") +
+                               bytes(8), major=4, flags=0x50) + b"3DI\x04\x00\x10" +
+                           syncsafe(24),
+    "v22_frames": tag(frame22(b"TT2", b"\x00Title") + frame22(b"TP1", b"\x01" + u16("Artist")) +
+                      frame22(b"COM", b"\x00eng\0Com") + frame22(b"TCO", b"\x00(17)") +
+                      frame22(b"PIC", bytes(300)) + frame22(b"TRK", b"\x001/2"), major=2),
+    "v1_only": AUDIO + v1(b"Title", b"Artist", b"Album", b"1999", b"Comment"),
+    "v11_track": AUDIO + v1(b"\xd7\xe0\xe9", b"Artist", comment=b"c", track=7, genre=255),
+    "unknown_version_v1": tag(ALL, major=5) + AUDIO + v1(b"One"),
 }
 
 os.makedirs(HERE, exist_ok=True)

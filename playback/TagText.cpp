@@ -22,7 +22,7 @@ QString fromUtf16(std::string_view bytes, bool littleEndian) {
 
 } // namespace
 
-QString LabelText(const std::string& field) {
+QString labelText(const std::string& field) {
     const std::string_view bytes(field);
     if (bytes.size() >= 2) {
         const auto b0 = static_cast<unsigned char>(bytes[0]);

@@ -10,6 +10,6 @@ namespace playback {
 // byte is completed with a zero: the reader's trimming took it with the fill). Otherwise the
 // text up to its first zero byte, as UTF-8 when it is valid UTF-8 holding at least one
 // multi-byte sequence, else as ISO-8859-1.
-QString LabelText(const std::string& field);
+QString labelText(const std::string& field);
 
 } // namespace playback

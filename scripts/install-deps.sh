@@ -7,7 +7,7 @@ set -euo pipefail
 # Build and run.
 PKGS_RUN=(
   build-essential cmake ninja-build pkg-config git
-  qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev qt6-wayland
   libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
   gstreamer1.0-plugins-ugly gstreamer1.0-libav gstreamer1.0-pulseaudio gstreamer1.0-alsa
@@ -17,13 +17,19 @@ PKGS_RUN=(
   pulseaudio pulseaudio-utils
   xdg-utils fonts-dejavu-core fonts-dejavu-extra
 )
+# The Debian package and its check (scripts/check-package.sh).
+PKGS_PACKAGE=(
+  dpkg-dev file lintian
+)
 # Tests, fuzzing, desktop tests and packaging.
 PKGS_TEST=(
   libgtest-dev libgmock-dev
   clang libclang-rt-14-dev libfuzzer-14-dev
   xvfb xdotool x11-utils xauth imagemagick python3 dbus-daemon at-spi2-core libglib2.0-bin
   sox
-  dpkg-dev file
+  weston desktop-file-utils appstream shared-mime-info librsvg2-bin man-db
+  "${PKGS_PACKAGE[@]}"
+  python3-mutagen id3v2 eyed3
 )
 # Benchmarks only: the peers we measure against.
 PKGS_BENCH=(
@@ -33,9 +39,10 @@ PKGS_BENCH=(
 want=("${PKGS_RUN[@]}")
 case "${1:-run}" in
   run) ;;
+  package) want+=("${PKGS_PACKAGE[@]}") ;;
   test) want+=("${PKGS_TEST[@]}") ;;
   bench) want+=("${PKGS_TEST[@]}" "${PKGS_BENCH[@]}") ;;
-  *) echo "usage: $0 [run|test|bench]" >&2; exit 2 ;;
+  *) echo "usage: $0 [run|package|test|bench]" >&2; exit 2 ;;
 esac
 
 missing=()

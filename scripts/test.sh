@@ -20,6 +20,8 @@ fi
 status=0
 scripts/test-env.sh ctest --test-dir build --output-on-failure -j "$(( jobs < 8 ? jobs : 8 ))" \
   --timeout 600 || status=$?
+# The Debian package of the same build, checked with lintian.
+scripts/check-package.sh build || status=$?
 if [ -f fuzz/CMakeLists.txt ]; then
   ctest --test-dir build-fuzz --output-on-failure -L fuzz || status=$?
 fi

@@ -104,40 +104,57 @@ int32_t ParseTrackNumber(std::string_view text) {
     return ParseInteger(s).value_or(0);
 }
 
-std::string CleanGenre(std::string_view text) {
-    const std::string trimmed = Trim(text);
-    std::string_view t = trimmed;
+GenreChoice ChooseGenre(std::string_view t, bool bareNumbers) {
+    GenreChoice choice;
+    if (bareNumbers && !t.empty()) {
+        // ID3v2.4 (section 4.2.3 of that version): "17", "RX" and "CR" stand alone.
+        if (t == "RX" || t == "CR")
+            return {t.size(), t == "RX" ? "Remix" : "Cover"};
+        if (t.find_first_not_of("0123456789") == std::string_view::npos) {
+            const auto number = Digits(t, 10, 1000);
+            const std::string_view name =
+                number ? GenreName(static_cast<int64_t>(*number)) : std::string_view{};
+            // A number the list does not know is shown as it stands.
+            return name.empty() ? choice : GenreChoice{t.size(), name};
+        }
+    }
     std::string_view firstReference;
     // References as in "(17)(13)Pop": each a number of the ID3v1 list, "RX" or "CR".
-    while (t.size() >= 2 && t.front() == '(') {
-        if (t[1] == '(') {
+    while (t.size() - choice.start >= 2 && t[choice.start] == '(') {
+        if (t[choice.start + 1] == '(') {
             // "((" escapes a genre name that really starts with "(".
-            t.remove_prefix(1);
+            ++choice.start;
             break;
         }
-        const size_t close = t.find(')');
+        const size_t close = t.find(')', choice.start);
         if (close == std::string_view::npos)
             break;
-        const std::string_view inner = t.substr(1, close - 1);
+        const std::string_view inner = t.substr(choice.start + 1, close - choice.start - 1);
         const bool numeric =
             !inner.empty() && inner.find_first_not_of("0123456789") == std::string_view::npos;
         if (!numeric && inner != "RX" && inner != "CR")
             break;
         if (firstReference.empty())
             firstReference = inner;
-        t.remove_prefix(close + 1);
+        choice.start = close + 1;
     }
-    if (!t.empty())
-        return std::string(t);
+    if (choice.start < t.size() || firstReference.empty())
+        return choice;
     if (firstReference == "RX")
-        return "Remix";
-    if (firstReference == "CR")
-        return "Cover";
-    if (firstReference.empty())
-        return {};
-    // A number too long for the list is simply unknown.
-    const auto number = Digits(firstReference, 10, 1000);
-    return std::string(number ? GenreName(static_cast<int64_t>(*number)) : std::string_view{});
+        choice.name = "Remix";
+    else if (firstReference == "CR")
+        choice.name = "Cover";
+    else if (const auto number = Digits(firstReference, 10, 1000))
+        choice.name = GenreName(static_cast<int64_t>(*number)); // too long a number: unknown
+    return choice;
+}
+
+std::string CleanGenre(std::string_view text) {
+    const std::string trimmed = Trim(text);
+    const GenreChoice choice = ChooseGenre(trimmed, false);
+    if (choice.start >= trimmed.size())
+        return std::string(choice.name);
+    return trimmed.substr(choice.start);
 }
 
 std::string CleanComment(std::string_view text) {

@@ -28,6 +28,17 @@ int32_t ParseTrackNumber(std::string_view text);
 // the first reference's name is (ID3v1 genre n, "Remix", "Cover"; empty for an unknown n).
 std::string CleanGenre(std::string_view text);
 
+// The genre rule on a trimmed text, for texts in any encoding: the text is handed over with
+// one character per code unit (units beyond ASCII as any byte above 0x7F), and the choice
+// tells where the genre's own name begins in it, or, when nothing of it remains (start at
+// the end), the name to show instead (empty when none). bareNumbers: the text is an ID3v2.4
+// value, where "17", "RX" and "CR" stand alone for a genre of the list, remix and cover.
+struct GenreChoice {
+    size_t start = 0;
+    std::string_view name;
+};
+GenreChoice ChooseGenre(std::string_view trimmed, bool bareNumbers);
+
 // COMM (section 4.11): drops encoding byte and language code, then the description up to its
 // terminating zero byte, and trims the comment.
 std::string CleanComment(std::string_view text);

@@ -5,6 +5,29 @@
 
 namespace ID3v2 {
 
+namespace {
+
+// Header byte 5, ID3v2.4 (section 3.1 of that version): a footer, a copy of the header with
+// "3DI" for "ID3", follows the padding.
+constexpr uint8_t kFooterFlag = 0x10;
+
+int64_t LengthFromSize(const uint8_t* s, uint8_t version, uint8_t flags) {
+    int64_t n = int64_t{s[0]} * (1 << 21) + int64_t{s[1]} * (1 << 14) + int64_t{s[2]} * (1 << 7) +
+                int64_t{s[3]} + kTagHeaderSize;
+    // Earlier versions have no footer; there the bit means nothing.
+    if (version == 4 && (flags & kFooterFlag) != 0)
+        n += kTagHeaderSize;
+    return n;
+}
+
+} // namespace
+
+int64_t TagLength(std::span<const unsigned char, 10> header) {
+    if (std::memcmp(header.data(), "ID3", 3) != 0)
+        return 0;
+    return LengthFromSize(header.data() + 6, header[3], header[5]);
+}
+
 bool ReadTagHeader(const TagFile& file, TagInfo& info) {
     std::array<unsigned char, kTagHeaderSize> header{};
     const int64_t got = file.ReadAt(0, header.data(), header.size());
@@ -21,9 +44,7 @@ bool ReadTagHeader(const TagFile& file, TagInfo& info) {
 }
 
 int32_t ComputeTagSize(const TagInfo& info) {
-    const auto& s = info.Size;
-    const int64_t n = int64_t{s[0]} * (1 << 21) + int64_t{s[1]} * (1 << 14) +
-                      int64_t{s[2]} * (1 << 7) + int64_t{s[3]} + kTagHeaderSize;
+    const int64_t n = LengthFromSize(info.Size.data(), info.Version, info.Flags);
     // A tag exactly as long as the file is fine; one that claims more is not believed.
     if (n > info.FileSize)
         return 0;

@@ -8,10 +8,13 @@
 
 namespace ID3v2 {
 
-// Sizes fixed by the ID3v2.3 layout and by how much of a frame the reader takes.
+// Sizes fixed by the ID3v2 layout and by how much of a frame the reader takes.
 inline constexpr int64_t kTagHeaderSize = 10;   // section 3.1
-inline constexpr int64_t kFrameHeaderSize = 10; // section 3.3
+inline constexpr int64_t kFrameHeaderSize = 10; // section 3.3 (ID3v2.2: 6)
 inline constexpr size_t kFrameTextSize = 250;   // bytes of a frame's data that are read
+// ID3v2.4 frames may carry a group byte, an encryption byte and a 4-byte data length in front
+// of their data; they are read with the header and never count against the 250 bytes.
+inline constexpr size_t kMaxFrameExtras = 6;
 
 // The frames the reader knows, in the order their texts are numbered and the fields filled.
 inline constexpr std::array<std::string_view, 12> FrameIds{
@@ -29,12 +32,22 @@ inline constexpr std::array<std::string_view, 12> FrameIds{
     "WXXX", // user defined URL link
 };
 
+// The same frames under their three-letter IDs of ID3v2.2, in the same order.
+inline constexpr std::array<std::string_view, 12> FrameIds22{
+    "TT2", "TP1", "TAL", "TRK", "TYE", "TCO", "COM", "TCM", "TEN", "TCR", "TLA", "WXX",
+};
+
+// ID3v2.4 has no TYER: the recording time TDRC ("2001-05-30T14:00") carries the year. Its
+// text is kept in the slot behind the twelve.
+inline constexpr std::string_view kRecordingTimeId = "TDRC";
+inline constexpr size_t kRecordingTime = FrameIds.size();
+
 struct TagInfo {
     // The 10-byte tag header in file order (section 3.1).
     std::array<char, 3> Identifier{}; // "ID3"
     uint8_t Version = 0;              // major version
     uint8_t Revision = 0;             // read, not used
-    uint8_t Flags = 0;                // read, not used: unsynchronisation etc. not examined
+    uint8_t Flags = 0;                // ID3v2.4: unsynchronisation, extended header, footer
     std::array<uint8_t, 4> Size{};    // nominally 7 bits per byte, most significant first
 
     // Length of the file at the header read. 64-bit, so files of 2 GiB and more keep their
@@ -42,8 +55,11 @@ struct TagInfo {
     int64_t FileSize = 0;
 
     // FrameText[i] is the raw text (exactly 250 bytes, zero filled) of the last frame whose ID
-    // is FrameIds[i]; empty when there was none.
-    std::array<std::string, FrameIds.size()> FrameText;
+    // is FrameIds[i] (or TDRC, behind them); empty when there was none. FrameLength[i] says
+    // how many of those bytes came from the frame: the fill must not complete a UTF-16 code
+    // unit that the 250-byte window cut in half.
+    std::array<std::string, FrameIds.size() + 1> FrameText;
+    std::array<size_t, FrameIds.size() + 1> FrameLength{};
 };
 
 } // namespace ID3v2

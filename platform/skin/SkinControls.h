@@ -5,6 +5,7 @@
 #include "TspSkinBinding.h"
 #include "TspSkinButton.h"
 #include "TspSkinData.h"
+#include "TspSkinFocusFrame.h"
 #include "TspSkinForm.h"
 #include "TspSkinHint.h"
 #include "TspSkinLabel.h"

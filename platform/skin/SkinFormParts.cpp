@@ -1,5 +1,6 @@
 #include "SkinFormParts.h"
 
+#include "SkinFocus.h"
 #include "TspSkinForm.h"
 
 #include <QAction>
@@ -72,7 +73,8 @@ void CaptionBar::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (const SkinPicture* picture = caption->Picture())
         picture->Draw(p, rect());
-    QRect textRect = rect().adjusted(caption->Int(QStringLiteral("indent"), 6), 0, 0, 0);
+    QRect textRect =
+        rect().adjusted(caption->Int(QStringLiteral("indent"), 6, 0, width()), 0, 0, 0);
     // The text stops short of the caption buttons.
     for (QAbstractButton* button :
          {m_form->CloseButton(), m_form->MinimizeButton(), m_form->MaximizeButton()}) {
@@ -107,6 +109,12 @@ void CaptionBar::mouseReleaseEvent(QMouseEvent*) {
 CaptionButton::CaptionButton(TspSkinForm* form, const QString& elementName, QWidget* parent)
     : QAbstractButton(parent), m_form(form), m_elementName(elementName) {
     setFocusPolicy(Qt::NoFocus);
+    // A screen reader names a caption button by what it does.
+    static const QHash<QString, QString> kNames{
+        {QStringLiteral("closebutton"), QStringLiteral("Close")},
+        {QStringLiteral("minimizebutton"), QStringLiteral("Minimize")},
+        {QStringLiteral("maximizebutton"), QStringLiteral("Maximize")}};
+    setAccessibleName(kNames.value(elementName, elementName));
 }
 
 void CaptionButton::enterEvent(QEnterEvent* event) {
@@ -125,19 +133,11 @@ void CaptionButton::paintEvent(QPaintEvent*) {
     const SkinElement* element = ElementOf(m_form, m_elementName);
     if (!element)
         return;
-    const SkinPicture* picture = nullptr;
-    if (!isEnabled())
-        picture = element->Picture(QStringLiteral("disabledpicture"));
-    else if (isDown())
-        picture = element->Picture(QStringLiteral("pressedpicture"));
-    else if (m_hot)
-        picture = element->Picture(QStringLiteral("hotpicture"));
-    if (!picture)
-        picture = element->Picture();
-    if (picture) {
-        QPainter p(this);
+    QPainter p(this);
+    if (const SkinPicture* picture = element->StatePicture(isEnabled(), isDown(), m_hot))
         picture->Draw(p, rect());
-    }
+    if (hasFocus())
+        paintFocusMark(p, rect(), element, this);
 }
 
 SkinMenuBar::SkinMenuBar(TspSkinForm* form, QWidget* parent) : QWidget(parent), m_form(form) {
@@ -193,9 +193,9 @@ QMenu* SkinMenuBar::ItemMenu(int index) const {
 void SkinMenuBar::Layout() {
     const SkinElement* item = ElementOf(m_form, QStringLiteral("menubaritem"));
     const QFont itemFont = item ? item->Font(QStringLiteral("font"), font()) : font();
-    const int padding = item ? item->Int(QStringLiteral("padding"), 8) : 8;
+    const int padding = item ? item->Int(QStringLiteral("padding"), 8, 0, kMaxSkinNumber) : 8;
     const QFontMetrics metrics(itemFont);
-    int x = item ? item->Int(QStringLiteral("indent"), 2) : 2;
+    int x = item ? item->Int(QStringLiteral("indent"), 2, 0, kMaxSkinNumber) : 2;
     for (Item& entry : m_items) {
         const QString text = entry.action ? entry.action->text() : QString();
         const int w = metrics.size(Qt::TextShowMnemonic, text).width() + 2 * padding;
@@ -355,15 +355,15 @@ QSize SkinMenuStyle::sizeFromContents(ContentsType type, const QStyleOption* opt
         return QSize(size.width(), 7);
     const QFontMetrics metrics(menu->Font(QStringLiteral("font"), item->font));
     const int width = 6 + 16 + 8 + metrics.horizontalAdvance(item->text) + 24;
-    return QSize(std::max(width, menu->Int(QStringLiteral("minwidth"), 120)),
-                 menu->Int(QStringLiteral("itemheight"), 22));
+    return QSize(std::max(width, menu->Int(QStringLiteral("minwidth"), 120, 0, kMaxSkinNumber)),
+                 menu->Int(QStringLiteral("itemheight"), 22, 1, kMaxSkinNumber));
 }
 
 int SkinMenuStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
                                const QWidget* widget) const {
     if (const SkinElement* menu = Menu()) {
         if (metric == PM_MenuPanelWidth)
-            return menu->Int(QStringLiteral("border"), 3);
+            return menu->Int(QStringLiteral("border"), 3, 0, 64);
         if (metric == PM_MenuHMargin || metric == PM_MenuVMargin)
             return 0;
     }

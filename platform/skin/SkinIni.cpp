@@ -4,7 +4,7 @@
 
 namespace skin {
 
-IniFile ParseIni(const QByteArray& text) {
+std::optional<IniFile> parseIni(const QByteArray& text, int maxSections) {
     IniFile file;
     IniSection* current = nullptr;
     QString content = QString::fromUtf8(text);
@@ -19,7 +19,13 @@ IniFile ParseIni(const QByteArray& text) {
             if (!line.endsWith(u']'))
                 continue;
             const QString name = line.mid(1, line.size() - 2).trimmed().toString().toLower();
-            current = name.isEmpty() ? nullptr : &file[name];
+            if (name.isEmpty()) {
+                current = nullptr;
+                continue;
+            }
+            if (!file.contains(name) && file.size() >= maxSections)
+                return std::nullopt;
+            current = &file[name];
             continue;
         }
         const qsizetype eq = line.indexOf(u'=');

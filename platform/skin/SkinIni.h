@@ -6,11 +6,15 @@
 #include <QHash>
 #include <QString>
 
+#include <optional>
+
 namespace skin {
 
 using IniSection = QHash<QString, QString>;
 using IniFile = QHash<QString, IniSection>;
 
-IniFile ParseIni(const QByteArray& text);
+// Nothing where the text holds more than maxSections different sections: reading stops at the
+// first one too many.
+std::optional<IniFile> parseIni(const QByteArray& text, int maxSections);
 
 } // namespace skin

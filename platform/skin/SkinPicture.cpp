@@ -1,5 +1,7 @@
 #include "SkinPicture.h"
 
+#include "SkinLimits.h"
+
 #include <QBuffer>
 #include <QImageReader>
 #include <QPaintDevice>
@@ -10,39 +12,42 @@
 
 namespace skin {
 
-SkinPicture::SkinPicture(QPixmap normal, QPixmap dense, QMargins margins)
-    : m_normal(std::move(normal)), m_margins(margins) {
-    m_normal.setDevicePixelRatio(1.0);
-    if (!dense.isNull()) {
-        dense.setDevicePixelRatio(2.0);
-        m_dense = std::make_shared<Dense>(Dense{{}, {}, std::move(dense)});
-    }
+DenseCopy::DenseCopy(QPixmap pixmap) : m_pixmap(std::move(pixmap)) {
+    m_pixmap.setDevicePixelRatio(2.0);
 }
 
-SkinPicture SkinPicture::WithDenseFile(QPixmap normal, QByteArray denseFile, QByteArray format,
-                                       QMargins margins) {
-    SkinPicture picture(std::move(normal), QPixmap(), margins);
-    if (!denseFile.isEmpty())
-        picture.m_dense =
-            std::make_shared<Dense>(Dense{std::move(denseFile), std::move(format), {}});
-    return picture;
+const QPixmap& DenseCopy::Pixmap() {
+    if (!m_file.isEmpty()) {
+        QBuffer file(&m_file);
+        QImageReader reader(&file);
+        // The loader checked the header's size; the limit guards against a lying header.
+        reader.setAllocationLimit(
+            int(kMaxDensePictureSide * qint64(kMaxDensePictureSide) * 4 / (1024 * 1024)));
+        QImage image = reader.read();
+        if (!image.isNull()) {
+            m_pixmap = QPixmap::fromImage(std::move(image));
+            m_pixmap.setDevicePixelRatio(2.0);
+        }
+        m_file = QByteArray(); // one try: a copy that does not decode leaves the plain one
+    }
+    return m_pixmap;
+}
+
+SkinPicture::SkinPicture(QPixmap normal, QPixmap dense, QMargins margins)
+    : SkinPicture(std::move(normal),
+                  dense.isNull() ? nullptr : std::make_shared<DenseCopy>(std::move(dense)),
+                  margins) {}
+
+SkinPicture::SkinPicture(QPixmap normal, std::shared_ptr<DenseCopy> dense, QMargins margins)
+    : m_normal(std::move(normal)), m_dense(std::move(dense)), m_margins(margins) {
+    m_normal.setDevicePixelRatio(1.0);
 }
 
 const QPixmap& SkinPicture::ForScale(qreal scale) const {
-    if (scale <= 1.5 || !m_dense)
+    if (scale <= 1.0 || !m_dense)
         return m_normal;
-    if (!m_dense->m_file.isEmpty()) {
-        QBuffer file(&m_dense->m_file);
-        // With its format named, the reader needs no image plugin to guess it from the bytes.
-        QImageReader reader(&file, m_dense->m_format);
-        QImage image = reader.read();
-        if (!image.isNull()) {
-            m_dense->m_pixmap = QPixmap::fromImage(std::move(image));
-            m_dense->m_pixmap.setDevicePixelRatio(2.0);
-        }
-        m_dense->m_file.clear(); // one try: a copy that does not decode leaves the plain one
-    }
-    return m_dense->m_pixmap.isNull() ? m_normal : m_dense->m_pixmap;
+    const QPixmap& dense = m_dense->Pixmap();
+    return dense.isNull() ? m_normal : dense;
 }
 
 qreal PainterScale(const QPainter& painter) {
@@ -55,7 +60,8 @@ qreal PainterScale(const QPainter& painter) {
 void SkinPicture::Draw(QPainter& painter, const QRectF& target) const {
     if (m_normal.isNull() || target.isEmpty())
         return;
-    const QPixmap& pixmap = ForScale(PainterScale(painter));
+    const qreal scale = PainterScale(painter);
+    const QPixmap& pixmap = ForScale(scale);
     const qreal ratio = pixmap.devicePixelRatio();
     const qreal sw = pixmap.width();
     const qreal sh = pixmap.height();
@@ -81,6 +87,11 @@ void SkinPicture::Draw(QPainter& painter, const QRectF& target) const {
     const std::array<qreal, 4> sx{0, left * ratio, sw - right * ratio, sw};
     const std::array<qreal, 4> sy{0, top * ratio, sh - bottom * ratio, sh};
 
+    // Drawn at its own density a picture keeps its crisp pixels; at any other the copy is
+    // resampled, so it is filtered instead of repeating or dropping whole pixels.
+    painter.save();
+    if (!qFuzzyCompare(scale, ratio))
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             const QRectF to(QPointF(tx[col], ty[row]), QPointF(tx[col + 1], ty[row + 1]));
@@ -90,6 +101,7 @@ void SkinPicture::Draw(QPainter& painter, const QRectF& target) const {
             painter.drawPixmap(to, pixmap, from);
         }
     }
+    painter.restore();
 }
 
 } // namespace skin

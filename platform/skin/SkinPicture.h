@@ -12,14 +12,26 @@ class QPainter;
 
 namespace skin {
 
+// The twice-as-large copy of a picture, kept as its file's bytes until a dense painter first
+// asks for it: decoded, it costs four times the plain picture's memory (3 MB for a window).
+// Every picture made from the same file shares one, so the file is decoded once.
+class DenseCopy {
+public:
+    explicit DenseCopy(QByteArray file) : m_file(std::move(file)) {}
+    explicit DenseCopy(QPixmap pixmap);
+    // Null where the bytes do not decode (tried once).
+    const QPixmap& Pixmap();
+
+private:
+    QByteArray m_file;
+    QPixmap m_pixmap;
+};
+
 class SkinPicture {
 public:
     SkinPicture() = default;
     SkinPicture(QPixmap normal, QPixmap dense, QMargins margins);
-    // denseFile is the twice-as-large copy as its file's bytes (empty: none) in the given image
-    // format, decoded when a dense painter first draws the picture.
-    static SkinPicture WithDenseFile(QPixmap normal, QByteArray denseFile, QByteArray format,
-                                     QMargins margins);
+    SkinPicture(QPixmap normal, std::shared_ptr<DenseCopy> dense, QMargins margins);
 
     bool IsNull() const { return m_normal.isNull(); }
     // Size in layout pixels (that of the plain picture).
@@ -27,25 +39,19 @@ public:
     QMargins Margins() const { return m_margins; }
     bool HasDense() const { return m_dense != nullptr; }
 
-    // The copy to draw with a painter whose pixels are `scale` device pixels each.
+    // The copy to draw with a painter whose pixels are `scale` device pixels each: the dense
+    // one at every scale above 1, where there is one.
     const QPixmap& ForScale(qreal scale) const;
 
     // Draws the picture into target: corners keep their size, edges stretch along their
     // length, the middle stretches both ways. Slices meet on shared edges, so no gap opens
-    // between them at fractional scales.
+    // between them at fractional scales, and a copy drawn at a size of its own is filtered,
+    // so the dense copy shrinks smoothly to scales between 1 and 2.
     void Draw(QPainter& painter, const QRectF& target) const;
 
 private:
-    // Decoded, the dense copy costs four times the plain picture's memory (3 MB for a window),
-    // and on the usual screen it is never drawn: it stays compressed until a dense painter
-    // first asks for it. Copies of the picture share it, so it is decoded once.
-    struct Dense {
-        QByteArray m_file;
-        QByteArray m_format;
-        QPixmap m_pixmap;
-    };
     QPixmap m_normal;
-    std::shared_ptr<Dense> m_dense;
+    std::shared_ptr<DenseCopy> m_dense;
     QMargins m_margins;
 };
 

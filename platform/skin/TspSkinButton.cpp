@@ -1,29 +1,50 @@
 #include "TspSkinButton.h"
 
+#include "SkinAccessible.h"
+#include "SkinFocus.h"
+
 #include <QPainter>
 #include <QStyleOptionButton>
 
 TspSkinButton::TspSkinButton(QWidget* parent) : QAbstractButton(parent) {
+    skin::installAccessibility();
     setFocusPolicy(Qt::NoFocus);
 }
 
-void TspSkinButton::SetGlyph(const QPixmap& glyph, int numGlyphs) {
+void TspSkinButton::SetHint(const QString& hint) {
+    // A name the window gave the button itself stays; one that came from the hint follows it.
+    if (accessibleName().isEmpty() || accessibleName() == toolTip())
+        setAccessibleName(hint);
+    setToolTip(hint);
+}
+
+void TspSkinButton::SetGlyph(const QIcon& glyph, int numGlyphs) {
     m_numGlyphs = numGlyphs > 0 ? numGlyphs : 1;
-    if (glyph.isNull()) {
-        m_glyph = QPixmap();
-    } else {
-        QImage image = glyph.toImage().convertToFormat(QImage::Format_ARGB32);
-        const QRgb key = image.pixel(0, image.height() - 1);
+    m_glyph = glyph;
+    m_glyphSize = glyph.isNull() ? QSize() : glyph.actualSize(QSize(4096, 4096));
+    m_drawn = QPixmap();
+    update();
+}
+
+QPixmap TspSkinButton::Glyph(qreal scale) const {
+    if (m_glyph.isNull() || m_glyphSize.isEmpty())
+        return {};
+    if (!m_drawn.isNull() && qFuzzyCompare(m_drawn.devicePixelRatio(), scale))
+        return m_drawn;
+    QImage image =
+        m_glyph.pixmap(m_glyphSize, scale).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = image.pixel(0, image.height() - 1);
+    if (qAlpha(key) != 0) {
         for (int y = 0; y < image.height(); ++y) {
             auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
             for (int x = 0; x < image.width(); ++x)
                 if (line[x] == key)
                     line[x] = qRgba(0, 0, 0, 0);
         }
-        m_glyph = QPixmap::fromImage(image);
-        m_glyph.setDevicePixelRatio(glyph.devicePixelRatio());
     }
-    update();
+    m_drawn = QPixmap::fromImage(std::move(image));
+    m_drawn.setDevicePixelRatio(scale);
+    return m_drawn;
 }
 
 void TspSkinButton::enterEvent(QEnterEvent* event) {
@@ -41,17 +62,8 @@ void TspSkinButton::leaveEvent(QEvent* event) {
 void TspSkinButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const skin::SkinElement* element = Element();
-    const skin::SkinPicture* face = nullptr;
-    if (element) {
-        if (!isEnabled())
-            face = element->Picture(QStringLiteral("disabledpicture"));
-        else if (isDown())
-            face = element->Picture(QStringLiteral("pressedpicture"));
-        else if (m_hot)
-            face = element->Picture(QStringLiteral("hotpicture"));
-        if (!face)
-            face = element->Picture();
-    }
+    const skin::SkinPicture* face =
+        element ? element->StatePicture(isEnabled(), isDown(), m_hot) : nullptr;
     if (face) {
         p.save();
         ApplyTransparency(p);
@@ -66,16 +78,22 @@ void TspSkinButton::paintEvent(QPaintEvent*) {
         style()->drawControl(QStyle::CE_PushButtonBevel, &option, &p, this);
     }
 
-    if (m_glyph.isNull())
+    if (hasFocus())
+        skin::paintFocusMark(p, rect(), element, this);
+
+    const QPixmap strip = Glyph(skin::PainterScale(p));
+    if (strip.isNull())
         return;
-    const qreal ratio = m_glyph.devicePixelRatio();
-    const int w = m_glyph.width() / m_numGlyphs;
+    // The strip's slices in device pixels, and one slice's place in layout pixels, on whole
+    // layout pixels so the glyph never straddles two.
+    const int w = strip.width() / m_numGlyphs;
     const int index = (!isEnabled() && m_numGlyphs > 1) ? 1 : 0;
-    const QRect source(index * w, 0, w, m_glyph.height());
-    QRectF target(0, 0, w / ratio, m_glyph.height() / ratio);
+    const QRect source(index * w, 0, w, strip.height());
+    const QSizeF slice(qreal(m_glyphSize.width()) / m_numGlyphs, m_glyphSize.height());
+    QRectF target(QPointF(), slice);
     target.moveCenter(QRectF(rect()).center());
     target.moveTopLeft(target.topLeft().toPoint());
     if (isDown())
         target.translate(1, 1);
-    p.drawPixmap(target, m_glyph, source);
+    p.drawPixmap(target, strip, source);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // One skin: a skin.ini whose sections are elements, and the pictures those elements name.
-#include "SkinPicture.h"
+#include "SkinElement.h"
 
 #include <QColor>
 #include <QFont>
@@ -9,34 +9,7 @@
 #include <QRect>
 #include <QString>
 
-namespace skin {
-
-// One section of a skin.ini with the pictures it names already loaded.
-class SkinElement {
-public:
-    QString Name() const { return m_name; }
-    bool Has(const QString& key) const { return m_values.contains(key); }
-    QString Value(const QString& key, const QString& fallback = {}) const;
-    int Int(const QString& key, int fallback) const;
-    // "x,y,w,h"; an invalid rectangle where the key is missing or malformed.
-    QRect Rect(const QString& key) const;
-    // "l,t,r,b" or one number for all four sides.
-    QMargins Margins(const QString& key) const;
-    // "#rrggbb", "#aarrggbb" or an SVG colour name.
-    QColor Color(const QString& key, const QColor& fallback) const;
-    // "family,size[px],bold,italic": a size without "px" is in points.
-    QFont Font(const QString& key, const QFont& fallback) const;
-    // A key ending in "picture"; nullptr where the element names none.
-    const SkinPicture* Picture(const QString& key = QStringLiteral("picture")) const;
-
-private:
-    friend class SkinLoader;
-    QString m_name;
-    QHash<QString, QString> m_values;
-    QHash<QString, SkinPicture> m_pictures;
-};
-
-} // namespace skin
+#include <utility>
 
 // One skin, loaded from a skin.ini and the pictures it names in the same folder.
 class TspSkinData : public QObject {
@@ -46,9 +19,13 @@ public:
     ~TspSkinData() override;
 
     // Replaces the skin. A missing or unreadable file is no error and gives a skin without
-    // elements. A picture it names that can't be read throws std::runtime_error and leaves
-    // this object empty. Every bound control has taken the new skin when this returns.
+    // elements. A skin that can't be used (a picture it names that can't be read, or a file or
+    // picture beyond the bounds of SkinLimits.h) throws std::runtime_error and leaves this
+    // object empty. Every bound control has taken the new skin when this returns.
     void LoadFromFile(const QString& path);
+    // Loads each skin into its object, also after one of them was refused, then throws the
+    // refusals' texts together (one per line) if there were any.
+    static void loadEach(const QList<std::pair<TspSkinData*, QString>>& skins);
     bool Empty() const;
 
     // The element of that name (section names are case-insensitive), nullptr if none.

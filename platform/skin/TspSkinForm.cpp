@@ -160,7 +160,7 @@ void TspSkinForm::Apply() {
     // Not resizable: the window is exactly as large as its client.
     m_form->setFixedSize(m_client->size());
     m_form->setAttribute(Qt::WA_TranslucentBackground, false);
-    const bool blend = AlphaBlendSupport && AlphaBlend;
+    const bool blend = AlphaBlend;
     m_form->setWindowOpacity(blend ? 1.0 - std::clamp(AlphaBlendValue, 0, 255) / 255.0 : 1.0);
 
     StyleMenus(true);

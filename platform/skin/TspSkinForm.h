@@ -37,14 +37,9 @@ public:
     void SetMainMenu(QMenuBar* menu);
     void SetToolPanel(TspSkinPanel* panel);
     // The skinned window always keeps the one size of its client and never snaps to the
-    // screen's edges, whatever Sizeable and Magnetic say. DraggAble lets a press on the
-    // window's body move it too. AlphaBlendValue and MenusTransparentValue are degrees of
-    // transparency, 0 (opaque) to 255.
-    bool Sizeable = false;
+    // screen's edges. DraggAble lets a press on the window's body move it too.
+    // AlphaBlendValue and MenusTransparentValue are degrees of transparency, 0 (opaque) to 255.
     bool DraggAble = false;
-    bool Magnetic = false;
-    int MagneticSize = 10;
-    bool AlphaBlendSupport = true;
     bool AlphaBlend = true;
     int AlphaBlendValue = 0;
     bool MenusTransparent = false;

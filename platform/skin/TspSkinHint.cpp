@@ -24,7 +24,7 @@ void HintWindow::SetHint(const QString& text, const SkinElement* element) {
         m_font = element->Font(QStringLiteral("font"), QToolTip::font());
         m_color =
             element->Color(QStringLiteral("color"), QToolTip::palette().toolTipText().color());
-        m_padding = element->Int(QStringLiteral("padding"), 4);
+        m_padding = element->Int(QStringLiteral("padding"), 4, 0, 64);
     } else {
         m_picture = {};
         m_font = QToolTip::font();

@@ -24,7 +24,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QFont HintFont() const;
     QString m_text;
     bool m_skinned = false;
     QFont m_font;
@@ -45,7 +44,6 @@ public:
     ~TspSkinHint() override;
     void SetActive(bool active);
     bool Active() const { return m_active; }
-    bool AlphaBlendSupport = true;
     int HintPause = 500;
     int HintShortPause = 100;
     int HintHidePause = 2500;

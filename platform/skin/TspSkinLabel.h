@@ -12,14 +12,48 @@ public:
     void SetCaption(const QString& caption);
     QString Caption() const { return m_caption; }
 
+    // A text too long for the label ends in an ellipsis, and the whole text becomes the
+    // label's tooltip (which the label then owns). Off by default: the text is clipped.
+    void setElide(bool elide);
+    bool elides() const { return m_elide; }
+    // The text as drawn: the caption, or its elided form.
+    QString shownText() const;
+
+    // A link is announced as one, and emits Click for Return or Space while it has the
+    // keyboard focus, as for a click.
+    void setLink(bool link);
+    bool isLink() const { return m_link; }
+
+    // What a screen reader calls the label: its accessibleName where one is set, else
+    // "<label>: <caption>" where an accessible label is set (e.g. "Title" for a track's title),
+    // else the caption; blanks around the caption are left out.
+    void setAccessibleLabel(const QString& label);
+    QString accessibleLabel() const { return m_accessibleLabel; }
+    QString accessibleText() const;
+
+    // Emits Click, as a click on the label does.
+    void activate() { emit Click(); }
+
 signals:
     void Click();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void SkinChanged() override { update(); }
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void SkinChanged() override;
 
 private:
+    struct TextLayout {
+        QRect rect;
+        QFont font;
+    };
+    TextLayout layoutText() const;
+    void textChanged();
+
     QString m_caption;
+    QString m_accessibleLabel;
+    bool m_elide = false;
+    bool m_link = false;
 };

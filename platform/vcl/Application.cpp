@@ -1,32 +1,40 @@
 #include "Application.h"
 
+#include <QCoreApplication>
 #include <QPointer>
+#include <QVariant>
 #include <QWidget>
 
 namespace vcl {
 namespace {
+// The one main window, as Qt's own qApp is the one application: the boxes and the title go
+// there.
 QPointer<QWidget> g_mainWindow;
-QString g_title;
+// The title is the application object's own, kept as one of its properties.
+constexpr const char* kTitleProperty = "lumveraApplicationTitle";
 } // namespace
 
-void SetMainWindow(QWidget* window) {
+void setMainWindow(QWidget* window) {
     g_mainWindow = window;
-    if (g_mainWindow && !g_title.isNull())
-        g_mainWindow->setWindowTitle(g_title);
+    const QString title = applicationTitle();
+    if (g_mainWindow && !title.isNull())
+        g_mainWindow->setWindowTitle(title);
 }
 
 QWidget* MainWindow() {
     return g_mainWindow;
 }
 
-void SetApplicationTitle(const QString& title) {
-    g_title = title;
+void setApplicationTitle(const QString& title) {
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->setProperty(kTitleProperty, title);
     if (g_mainWindow)
         g_mainWindow->setWindowTitle(title);
 }
 
-QString ApplicationTitle() {
-    return g_title;
+QString applicationTitle() {
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app ? app->property(kTitleProperty).toString() : QString();
 }
 
 } // namespace vcl

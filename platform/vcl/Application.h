@@ -8,10 +8,10 @@ class QWidget;
 
 namespace vcl {
 
-void SetMainWindow(QWidget* window);
+void setMainWindow(QWidget* window);
 QWidget* MainWindow();
 
-void SetApplicationTitle(const QString& title);
-QString ApplicationTitle();
+void setApplicationTitle(const QString& title);
+QString applicationTitle();
 
 } // namespace vcl

@@ -10,23 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "FilePaths.h"
+
 namespace vcl {
-
-struct FolderContents {
-    std::vector<std::string> files;   // regular files (symbolic links followed)
-    std::vector<std::string> folders; // sub-folders
-};
-// Names in the folder, dot-names left out, each list sorted by name. A folder that can't be
-// read gives two empty lists.
-FolderContents ReadFolder(const std::string& folder);
-
-// How a name or path in bytes is shown.
-QString DisplayName(const std::string& bytes);
-
-// Mount points of the mounted volumes that hold files, pseudo file systems left out.
-std::vector<std::string> MountedVolumes();
-// The volume (of those given) on which path lies: the longest mount point that contains it.
-std::string VolumeOf(const std::string& path, const std::vector<std::string>& volumes);
 
 class TFileListBox : public QListWidget {
     Q_OBJECT
@@ -34,27 +20,28 @@ public:
     explicit TFileListBox(QWidget* parent = nullptr);
 
     // Each reads the folder again when the value differs from the one the list has.
-    void SetDirectory(const std::string& folder);
-    const std::string& Directory() const { return m_directory; }
-    void SetMask(const QString& mask);
-    QString Mask() const { return m_mask; }
+    void setDirectory(const std::string& folder);
+    const std::string& directory() const { return m_directory; }
+    void setMask(const QString& mask);
+    QString mask() const { return m_mask; }
     // Reads the folder again; afterwards no entry is selected.
-    void Update();
+    void reread();
 
-    void SetItemHeight(int height);
-    int ItemHeight() const { return m_itemHeight; }
+    void setItemHeight(int height);
+    int itemHeight() const { return m_itemHeight; }
 
-    int ItemIndex() const; // -1 when no entry is selected
-    void SetItemIndex(int index);
-    std::string Name(int index) const;
+    int itemIndex() const; // -1 when no entry is selected
+    void setItemIndex(int index);
+    std::string fileNameAt(int index) const;
     // The selected file's path; empty with no entry selected.
-    std::string FileName() const;
+    std::string filePath() const;
 
 signals:
-    // The user selected an entry, with the mouse or with the keyboard (also the one that was
-    // selected already, when clicked).
-    void Click();
-    void DblClick();
+    // The user selected the entry of path, with the mouse or with the keyboard (also the one
+    // that was selected already, when clicked).
+    void fileClicked(const std::string& path);
+    // A double-click on the entry of path; its first press has raised fileClicked already.
+    void fileActivated(const std::string& path);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -73,24 +60,25 @@ public:
 
     // Makes folder current (remembered as the last folder of its volume), lists it and passes
     // it to the file list.
-    void SetDirectory(const std::string& folder);
-    const std::string& Directory() const { return m_directory; }
+    void setDirectory(const std::string& folder);
+    const std::string& directory() const { return m_directory; }
     // Moves to the last folder visited on that volume (at first its root); nothing happens
     // when the current folder already lies on it.
-    void SetDrive(const std::string& volume);
-    std::string Drive() const;
+    void setDrive(const std::string& volume);
+    std::string drive() const;
 
-    void SetFileList(TFileListBox* list) { m_fileList = list; }
-    void SetItemHeight(int height);
-    int ItemHeight() const { return m_itemHeight; }
-    std::string ItemPath(int index) const;
+    void setFileList(TFileListBox* list) { m_fileList = list; }
+    void setItemHeight(int height);
+    int itemHeight() const { return m_itemHeight; }
+    std::string itemPath(int index) const;
 
-    // Where the list learns which volumes exist; MountedVolumes unless told otherwise.
+    // Where the list learns which volumes exist; mountedVolumes unless told otherwise.
     using VolumeSource = std::function<std::vector<std::string>()>;
-    void SetVolumeSource(VolumeSource source) { m_volumes = std::move(source); }
+    void setVolumeSource(VolumeSource source) { m_volumes = std::move(source); }
 
 signals:
-    void Change();
+    // The current folder is now folder.
+    void directoryChanged(const std::string& folder);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -101,7 +89,7 @@ private:
 
     std::string m_directory;
     std::map<std::string, std::string> m_lastFolder; // volume -> last folder visited there
-    VolumeSource m_volumes = MountedVolumes;
+    VolumeSource m_volumes = mountedVolumes;
     TFileListBox* m_fileList = nullptr;
     int m_itemHeight = 16;
 };
@@ -112,13 +100,13 @@ public:
     explicit TDriveComboBox(QWidget* parent = nullptr);
 
     // Reads the mounted volumes again, keeping the one shown when it is still there.
-    void Refresh();
-    std::string Drive() const;
-    void SetDrive(const std::string& volume);
+    void refresh();
+    std::string drive() const;
+    void setDrive(const std::string& volume);
 
 signals:
-    // The user picked a volume from the list (also the one already shown).
-    void Change();
+    // The user picked volume from the list (also the one already shown).
+    void driveChosen(const std::string& volume);
 
 protected:
     void showPopup() override;
@@ -130,11 +118,11 @@ public:
     explicit TFilterComboBox(QWidget* parent = nullptr);
 
     // "description|pattern|description|pattern...": one entry per pair, the first chosen.
-    void SetFilter(const QString& filter);
-    QString Filter() const { return m_filter; }
-    QString Mask() const;
+    void setFilter(const QString& filter);
+    QString filter() const { return m_filter; }
+    QString mask() const;
     // Choosing an entry sets this list's mask to the entry's pattern.
-    void SetFileList(TFileListBox* list);
+    void setFileList(TFileListBox* list);
 
 private:
     QString m_filter;

@@ -41,7 +41,7 @@ std::string_view trimmed(std::string_view s) {
 
 } // namespace
 
-bool MatchesMask(std::string_view name, std::string_view mask) {
+bool matchesMask(std::string_view name, std::string_view mask) {
     while (true) {
         const size_t semi = mask.find(';');
         const std::string_view pattern = trimmed(mask.substr(0, semi));
@@ -51,12 +51,6 @@ bool MatchesMask(std::string_view name, std::string_view mask) {
             return false;
         mask.remove_prefix(semi + 1);
     }
-}
-
-std::string JoinPath(const std::string& folder, const std::string& name) {
-    if (!folder.empty() && folder.back() == '/')
-        return folder + name;
-    return folder + "/" + name;
 }
 
 } // namespace vcl

@@ -8,9 +8,6 @@ namespace vcl {
 // True when name matches one of the ";"-separated patterns of mask. "*" matches any run of
 // characters, "?" one character; "*.*" matches every name, also one without a dot. Case is
 // ignored for ASCII letters; other bytes must be equal.
-bool MatchesMask(std::string_view name, std::string_view mask);
-
-// folder + "/" + name, without a second "/" when the folder already ends in one (a root).
-std::string JoinPath(const std::string& folder, const std::string& name);
+bool matchesMask(std::string_view name, std::string_view mask);
 
 } // namespace vcl

@@ -8,7 +8,7 @@
 
 namespace vcl {
 
-QString ErrorBoxText(const QString& message) {
+QString errorBoxText(const QString& message) {
     if (!message.isEmpty() && message.back() > QChar('.'))
         return message + '.';
     return message;
@@ -16,7 +16,7 @@ QString ErrorBoxText(const QString& message) {
 
 namespace {
 void runBox(QMessageBox::Icon icon, const char* name, const QString& text, bool centreOnScreen) {
-    QMessageBox box(icon, ApplicationTitle(), text, QMessageBox::Ok,
+    QMessageBox box(icon, applicationTitle(), text, QMessageBox::Ok,
                     centreOnScreen ? nullptr : MainWindow());
     box.setObjectName(name);
     if (centreOnScreen) {
@@ -31,11 +31,11 @@ void runBox(QMessageBox::Icon icon, const char* name, const QString& text, bool 
 }
 } // namespace
 
-void ShowErrorBox(const QString& message) {
-    runBox(QMessageBox::Critical, kErrorBoxName, ErrorBoxText(message), false);
+void showErrorBox(const QString& message) {
+    runBox(QMessageBox::Critical, kErrorBoxName, errorBoxText(message), false);
 }
 
-void ShowMessage(const QString& text) {
+void showMessage(const QString& text) {
     runBox(QMessageBox::NoIcon, kMessageBoxName, text, true);
 }
 

@@ -11,9 +11,9 @@ inline constexpr const char* kMessageBoxName = "ShowMessageBox";
 
 // The message as the error box shows it: a "." is appended when the last character sorts
 // after ".", so "No MCI device open" reads "No MCI device open." and "Done!" stays as it is.
-QString ErrorBoxText(const QString& message);
+QString errorBoxText(const QString& message);
 
-void ShowErrorBox(const QString& message);
-void ShowMessage(const QString& text);
+void showErrorBox(const QString& message);
+void showMessage(const QString& text);
 
 } // namespace vcl

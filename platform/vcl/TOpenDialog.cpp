@@ -1,5 +1,7 @@
 #include "TOpenDialog.h"
 
+#include "FileFilter.h"
+
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -10,7 +12,7 @@ namespace vcl {
 
 TOpenDialog::TOpenDialog(QWidget* parent) : QObject(parent), m_parentWidget(parent) {}
 
-bool TOpenDialog::Execute() {
+bool TOpenDialog::execute() {
     QFileDialog dialog(m_parentWidget);
     dialog.setObjectName(kOpenDialogName);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -21,22 +23,21 @@ bool TOpenDialog::Execute() {
     dialog.setSizeGripEnabled(true);
 
     QStringList nameFilters, descriptions;
-    const QStringList parts = Filter.split('|');
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    for (const FilterEntry& entry : parseFilter(m_filter)) {
         // QDir's "*.*" wants a dot in the name; the platform's matches every name.
-        QStringList patterns = parts[i + 1].split(';', Qt::SkipEmptyParts);
+        QStringList patterns = entry.pattern.split(';', Qt::SkipEmptyParts);
         for (QString& p : patterns)
             p = p.trimmed() == QLatin1String("*.*") ? QStringLiteral("*") : p.trimmed();
-        nameFilters << parts[i] + QStringLiteral(" (") + patterns.join(' ') + ')';
-        descriptions << parts[i];
+        nameFilters << entry.description + QStringLiteral(" (") + patterns.join(' ') + ')';
+        descriptions << entry.description;
     }
     if (!nameFilters.isEmpty()) {
         dialog.setNameFilters(nameFilters);
-        const int index = std::clamp(FilterIndex, 1, int(nameFilters.size())) - 1;
+        const int index = std::clamp(m_filterIndex, 1, int(nameFilters.size())) - 1;
         dialog.selectNameFilter(nameFilters[index]);
     }
-    if (!FileName.empty()) {
-        const QString shown = QFile::decodeName(QByteArray::fromStdString(FileName));
+    if (!m_fileName.empty()) {
+        const QString shown = QFile::decodeName(QByteArray::fromStdString(m_fileName));
         dialog.setDirectory(QFileInfo(shown).absolutePath());
         dialog.selectFile(QFileInfo(shown).fileName());
     }
@@ -46,14 +47,14 @@ bool TOpenDialog::Execute() {
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty())
         return false;
-    FileName = QFile::encodeName(files.front()).toStdString();
+    m_fileName = QFile::encodeName(files.front()).toStdString();
     // With the details hidden, Qt answers with the shown text: the description.
     const QString selected = dialog.selectedNameFilter();
     qsizetype chosen = nameFilters.indexOf(selected);
     if (chosen < 0)
         chosen = descriptions.indexOf(selected);
     if (chosen >= 0)
-        FilterIndex = int(chosen) + 1;
+        m_filterIndex = int(chosen) + 1;
     return true;
 }
 

@@ -17,19 +17,25 @@ public:
     explicit TOpenDialog(QWidget* parent = nullptr);
 
     // "description|pattern|description|pattern..."; "*.*" means every file.
-    QString Filter;
+    void setFilter(const QString& filter) { m_filter = filter; }
+    const QString& filter() const { return m_filter; }
     // 1-based, as the platform counts: the entry chosen when the dialog opens and, after
-    // Execute, the one in use when a file was chosen.
-    int FilterIndex = 1;
+    // execute, the one in use when a file was chosen.
+    int filterIndex() const { return m_filterIndex; }
+    void setFilterIndex(int index) { m_filterIndex = index; }
     // The chosen path as the file system's bytes; the name shown when the dialog opens.
-    std::string FileName;
+    const std::string& fileName() const { return m_fileName; }
+    void setFileName(const std::string& path) { m_fileName = path; }
 
-    // Shows the dialog modally; true when a file was chosen (FileName and FilterIndex set),
+    // Shows the dialog modally; true when a file was chosen (fileName and filterIndex set),
     // false when cancelled (nothing changed).
-    bool Execute();
+    bool execute();
 
 private:
     QWidget* m_parentWidget;
+    QString m_filter;
+    int m_filterIndex = 1;
+    std::string m_fileName;
 };
 
 } // namespace vcl

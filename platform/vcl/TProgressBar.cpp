@@ -31,7 +31,7 @@ void TProgressBar::SetPosition(int32_t v) {
 
 void TProgressBar::mousePressEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
-    emit MouseDown(event->button(), event->modifiers(), p.x(), p.y());
+    emit mousePressed(event->button(), event->modifiers(), p.x(), p.y());
     event->accept();
 }
 

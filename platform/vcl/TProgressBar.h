@@ -22,7 +22,7 @@ public:
 
 signals:
     // Any mouse button; x and y are in the bar's own coordinates.
-    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void mousePressed(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -1,8 +1,15 @@
 #pragma once
-// What the window tests share: a watcher for modal boxes, real audio files made with GStreamer,
-// ID3v2.3 tags built byte by byte, and a person's double-click.
+// What the window tests share: the window's parts found by their designer names, a watcher for
+// modal boxes, real audio files made with GStreamer, ID3v2.3 tags built byte by byte (with the
+// tests' one tag builder), and a person's double-click.
 #include "ChooseInDialog.h"
+#include "FileBrowser.h"
 #include "LumveraMP3.h"
+#include "SkinControls.h"
+#include "TOpenDialog.h"
+#include "TProgressBar.h"
+#include "TagBuilder.h"
+#include "TrackController.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -20,6 +27,83 @@
 #include <vector>
 
 namespace testsupport {
+
+// A part of the window by its designer name; a part that is missing ends the test program,
+// since every later check would be about nothing.
+template <class T> T* part(const QObject& form, const char* name) {
+    T* found = form.findChild<T*>(QLatin1String(name));
+    if (!found)
+        qFatal("the window has no %s named %s", T::staticMetaObject.className(), name);
+    return found;
+}
+
+// The window's parts as the tests look at them.
+struct FormParts {
+    explicit FormParts(const TForm1& form)
+        : client(part<QWidget>(form, "client")), skin(part<TspSkinData>(form, "sp")),
+          secondSkin(part<TspSkinData>(form, "sp1")),
+          toolPanel(part<TspSkinPanel>(form, "spSkinPanel1")),
+          playButton(part<TspSkinButton>(form, "spSkinButton1")),
+          pauseButton(part<TspSkinButton>(form, "spSkinButton2")),
+          volumeUpButton(part<TspSkinButton>(form, "spSkinButton3")),
+          volumeDownButton(part<TspSkinButton>(form, "spSkinButton4")),
+          closeButton(part<TspSkinButton>(form, "spSkinButton5")),
+          fileList(part<vcl::TFileListBox>(form, "FileListBox1")),
+          folderList(part<vcl::TDirectoryListBox>(form, "Dir")),
+          driveCombo(part<vcl::TDriveComboBox>(form, "DriveC")),
+          filterCombo(part<vcl::TFilterComboBox>(form, "FilterComboBox1")),
+          titleValue(part<TspSkinLabel>(form, "title")),
+          artistValue(part<TspSkinLabel>(form, "artist")),
+          albumValue(part<TspSkinLabel>(form, "album")),
+          yearValue(part<TspSkinLabel>(form, "year")),
+          commentValue(part<TspSkinLabel>(form, "comment")),
+          genreValue(part<TspSkinLabel>(form, "genre")),
+          timeLabel(part<TspSkinLabel>(form, "spSkinLabel13")),
+          homePageLink(part<TspSkinLabel>(form, "spSkinLabel14")),
+          volumeBar(part<vcl::TProgressBar>(form, "VolumeBar")),
+          hint(part<TspSkinHint>(form, "spSkinHint1")),
+          openDialog(part<vcl::TOpenDialog>(form, "OpenDialog1")),
+          fileMenu(part<QMenu>(form, "File1")), openAction(part<QAction>(form, "Open1")),
+          exitAction(part<QAction>(form, "Exit1")),
+          player(part<TMediaPlayer>(form, "MediaPlayer1")), timer(part<QTimer>(form, "Timer1")),
+          tracks(form.findChild<playback::TrackController*>()) {
+        if (!tracks)
+            qFatal("the window has no track controller");
+    }
+    // The tag reader of the latest selection; none before the first.
+    const TID3v2* currentTag() const { return tracks->currentTag(); }
+
+    QWidget* client;
+    TspSkinData* skin;
+    TspSkinData* secondSkin;
+    TspSkinPanel* toolPanel;
+    TspSkinButton* playButton;
+    TspSkinButton* pauseButton;
+    TspSkinButton* volumeUpButton;
+    TspSkinButton* volumeDownButton;
+    TspSkinButton* closeButton;
+    vcl::TFileListBox* fileList;
+    vcl::TDirectoryListBox* folderList;
+    vcl::TDriveComboBox* driveCombo;
+    vcl::TFilterComboBox* filterCombo;
+    TspSkinLabel* titleValue;
+    TspSkinLabel* artistValue;
+    TspSkinLabel* albumValue;
+    TspSkinLabel* yearValue;
+    TspSkinLabel* commentValue;
+    TspSkinLabel* genreValue;
+    TspSkinLabel* timeLabel;
+    TspSkinLabel* homePageLink;
+    vcl::TProgressBar* volumeBar;
+    TspSkinHint* hint;
+    vcl::TOpenDialog* openDialog;
+    QMenu* fileMenu;
+    QAction* openAction;
+    QAction* exitAction;
+    TMediaPlayer* player;
+    QTimer* timer;
+    playback::TrackController* tracks;
+};
 
 // Watches for modal widgets from the event loop they run. Each one seen is recorded; the next
 // queued action handles it, or, with none queued, it is closed at once.
@@ -84,37 +168,10 @@ inline bool MakeMp3(const QString& path, double seconds) {
            gst.exitCode() == 0 && QFile(path).size() > 0;
 }
 
-// One frame of an ID3v2.3 tag: ID, size (big-endian), two flag bytes, data.
-inline std::string Frame(const std::string& id, const std::string& data) {
-    std::string f = id;
-    const auto n = static_cast<uint32_t>(data.size());
-    for (int shift : {24, 16, 8, 0})
-        f += char((n >> shift) & 0xFF);
-    f += std::string(2, '\0');
-    return f + data;
-}
-
-// A UTF-16 text with its byte-order mark, little- or big-endian.
+// A UTF-16 text with its byte-order mark, little- or big-endian (the tags themselves come from
+// TagBuilder.h).
 inline std::string Utf16(const QString& text, bool littleEndian) {
-    std::string out = littleEndian ? std::string("\xFF\xFE") : std::string("\xFE\xFF");
-    for (QChar c : text) {
-        const char lo = char(c.unicode() & 0xFF), hi = char(c.unicode() >> 8);
-        out += littleEndian ? std::string{lo, hi} : std::string{hi, lo};
-    }
-    return out;
-}
-
-inline std::string Tag(const std::vector<std::string>& frames) {
-    std::string body;
-    for (const std::string& f : frames)
-        body += f;
-    body += std::string(64, '\0'); // padding
-    const auto n = static_cast<uint32_t>(body.size());
-    std::string header = "ID3\x03";
-    header += std::string(2, '\0'); // revision, flags
-    for (int shift : {21, 14, 7, 0})
-        header += char((n >> shift) & 0x7F);
-    return header + body;
+    return Utf16(text.toStdU16String(), littleEndian);
 }
 
 // The tag, then the sound.
@@ -140,12 +197,48 @@ inline std::string bytes(const QString& path) {
     return QFile::encodeName(path).toStdString();
 }
 
+// The media layer's own text for a file that can't be opened.
+inline QString openError(const std::string& path) {
+    TMediaPlayer player;
+    try {
+        player.open(path);
+    } catch (const EMCIDeviceError& e) {
+        return QString::fromUtf8(e.what());
+    }
+    return {};
+}
+
+// The six tag labels, from title to genre.
+inline QStringList tagLabels(const TForm1& form) {
+    const FormParts p(form);
+    return {p.titleValue->Caption(), p.artistValue->Caption(),  p.albumValue->Caption(),
+            p.yearValue->Caption(),  p.commentValue->Caption(), p.genreValue->Caption()};
+}
+
 // The row of the file list that shows the file name, or -1.
 inline int entryIndex(const TForm1& form, const std::string& name) {
-    for (int i = 0; i < form.FileListBox1->count(); ++i)
-        if (form.FileListBox1->Name(i) == name)
+    const vcl::TFileListBox* list = FormParts(form).fileList;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->fileNameAt(i) == name)
             return i;
     return -1;
+}
+
+// The middle of the entry that shows the file name, scrolled into view.
+inline QPoint entryCentre(const TForm1& form, const std::string& name) {
+    vcl::TFileListBox* list = FormParts(form).fileList;
+    QListWidgetItem* item = list->item(entryIndex(form, name));
+    list->scrollToItem(item);
+    return list->visualItemRect(item).center();
+}
+
+// A person's click on the entry that shows the file name; false when there is none.
+inline bool clickEntry(const TForm1& form, const std::string& name) {
+    if (entryIndex(form, name) < 0)
+        return false;
+    QTest::mouseClick(FormParts(form).fileList->viewport(), Qt::LeftButton, {},
+                      entryCentre(form, name));
+    return true;
 }
 
 } // namespace testsupport

@@ -4,8 +4,8 @@
 #include "FormTestSupport.h"
 #include "LumveraMP3.h"
 #include "MessageBoxes.h"
+#include "ScriptedMixer.h"
 #include "TOpenDialog.h"
-#include "Volume.h"
 
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -19,39 +19,12 @@
 
 using testsupport::bytes;
 using testsupport::entryIndex;
+using testsupport::FormParts;
 using testsupport::ModalWatcher;
 
-namespace {
-
-// A person's click on an entry of the file list.
-bool clickEntry(TForm1& form, const std::string& name) {
-    const int index = entryIndex(form, name);
-    if (index < 0)
-        return false;
-    QListWidgetItem* item = form.FileListBox1->item(index);
-    form.FileListBox1->scrollToItem(item);
-    QTest::mouseClick(form.FileListBox1->viewport(), Qt::LeftButton, {},
-                      form.FileListBox1->visualItemRect(item).center());
-    return true;
-}
-
-QStringList tagLabels(const TForm1& form) {
-    return {form.title->Caption(), form.artist->Caption(),  form.album->Caption(),
-            form.year->Caption(),  form.comment->Caption(), form.genre->Caption()};
-}
-
-// The media layer's own text for a file that can't be opened.
-QString openError(const std::string& path) {
-    TMediaPlayer player;
-    try {
-        player.open(path);
-    } catch (const EMCIDeviceError& e) {
-        return QString::fromUtf8(e.what());
-    }
-    return {};
-}
-
-} // namespace
+using testsupport::clickEntry;
+using testsupport::openError;
+using testsupport::tagLabels;
 
 class TestApp : public QObject {
     Q_OBJECT
@@ -103,12 +76,23 @@ private slots:
     void cleanupTestCase() { QDesktopServices::unsetUrlHandler("https"); }
 
     void init() {
-        vcl::SetApplicationTitle("Lumvera MP3");
+        vcl::setApplicationTitle("Lumvera MP3");
         m_boxes = std::make_unique<ModalWatcher>();
-        m_form = std::make_unique<TForm1>(TForm1Options{"fakesink sync=true"});
+        makeForm({});
+    }
+    // A window on the system's mixer, or on the scripted one when it is given.
+    void makeForm(std::shared_ptr<testsupport::MixerScript> script) {
+        m_form.reset();
+        TForm1Options options{"fakesink sync=true", {}};
+        if (script)
+            options.makeMixer = [script] {
+                return std::make_unique<testsupport::ScriptedMixer>(script);
+            };
+        m_form = std::make_unique<TForm1>(options);
         m_form->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     }
+    FormParts parts() const { return FormParts(*m_form); }
     void cleanup() {
         m_form.reset();
         m_boxes.reset();
@@ -158,14 +142,14 @@ private slots:
         auto* widget = m_form->findChild<QWidget*>(name);
         QVERIFY(widget);
         QCOMPARE(QString(widget->metaObject()->className()), kind);
-        if (widget == m_form->spSkinPanel1 && !m_form->sp->Empty()) {
+        if (widget == parts().toolPanel && !parts().skin->Empty()) {
             // A loaded skin places the tool bar at the top of its own client area.
             QCOMPARE(widget->height(), 41);
         } else {
             QCOMPARE(widget->geometry(), place);
         }
         QWidget* expectedParent =
-            name.startsWith("spSkinButton") ? m_form->spSkinPanel1 : m_form->client;
+            name.startsWith("spSkinButton") ? parts().toolPanel : parts().client;
         QCOMPARE(widget->parentWidget(), expectedParent);
         if (auto* label = qobject_cast<TspSkinLabel*>(widget))
             QCOMPARE(label->Caption(), text);
@@ -180,71 +164,73 @@ private slots:
 
     void windowAndMenu() {
         TForm1& f = *m_form;
+        const FormParts p(f);
         QCOMPARE(f.windowTitle(), QString("Lumvera MP3"));
         QCOMPARE(f.pos(), QPoint(266, 111));
-        QCOMPARE(f.client->size(), QSize(417, 508));
-        QCOMPARE(f.client->mapTo(&f, QPoint(0, 0)).x(), 0);
+        QCOMPARE(p.client->size(), QSize(417, 508));
+        QCOMPARE(p.client->mapTo(&f, QPoint(0, 0)).x(), 0);
         QCOMPARE(f.minimumSize(), f.maximumSize());
         QVERIFY(!f.windowIcon().isNull());
-        QCOMPARE(f.File1->title(), QString("&File"));
-        QCOMPARE(f.File1->actions(), (QList<QAction*>{f.Open1, f.Exit1}));
-        QCOMPARE(f.Open1->text(), QString("Open"));
-        QCOMPARE(f.Exit1->text(), QString("Exit"));
-        QVERIFY(f.Open1->shortcut().isEmpty());
-        QVERIFY(f.Exit1->shortcut().isEmpty());
-        QVERIFY(!f.Open1->icon().isNull());
-        QVERIFY(!f.Exit1->icon().isNull());
-        QCOMPARE(f.Timer1->interval(), 1000);
-        QVERIFY(!f.Timer1->isActive());
-        QCOMPARE(f.FileListBox1->ItemHeight(), 13);
-        QCOMPARE(f.Dir->ItemHeight(), 16);
+        QCOMPARE(p.fileMenu->title(), QString("&File"));
+        QCOMPARE(p.fileMenu->actions(), (QList<QAction*>{p.openAction, p.exitAction}));
+        QCOMPARE(p.openAction->text(), QString("Open"));
+        QCOMPARE(p.exitAction->text(), QString("Exit"));
+        QVERIFY(p.openAction->shortcut().isEmpty());
+        QVERIFY(p.exitAction->shortcut().isEmpty());
+        QVERIFY(!p.openAction->icon().isNull());
+        QVERIFY(!p.exitAction->icon().isNull());
+        QCOMPARE(p.timer->interval(), 1000);
+        QVERIFY(!p.timer->isActive());
+        QCOMPARE(p.fileList->itemHeight(), 13);
+        QCOMPARE(p.folderList->itemHeight(), 16);
         for (const char* name : {"MediaPlayer1", "sp", "sp1", "spSkinForm1", "spSkinHint1",
                                  "OpenDialog1", "Timer1", "MainMenu1", "File1", "Open1", "Exit1"})
             QVERIFY2(f.findChild<QObject*>(name), name);
-        QVERIFY(f.spSkinHint1->Active());
-        QCOMPARE(f.spSkinLabel14->cursor().shape(), Qt::PointingHandCursor);
+        QVERIFY(p.hint->Active());
+        QCOMPARE(p.homePageLink->cursor().shape(), Qt::PointingHandCursor);
         // The link text fits its label in the window's font.
-        QVERIFY(
-            QFontMetrics(f.spSkinLabel14->font()).horizontalAdvance(f.spSkinLabel14->Caption()) <=
-            193);
+        QVERIFY(QFontMetrics(p.homePageLink->font()).horizontalAdvance(p.homePageLink->Caption()) <=
+                193);
     }
 
     void startState() {
         TForm1& f = *m_form;
+        const FormParts p(f);
         const std::string cwd = bytes(m_dir.path());
-        QCOMPARE(vcl::ApplicationTitle(), QString("Lumvera MP3"));
-        QCOMPARE(f.DriveC->Drive(), vcl::VolumeOf(cwd, vcl::MountedVolumes()));
-        QCOMPARE(f.Dir->Directory(), bytes(QDir::current().canonicalPath()));
-        QCOMPARE(f.FileListBox1->Directory(), f.Dir->Directory());
+        QCOMPARE(vcl::applicationTitle(), QString("Lumvera MP3"));
+        QCOMPARE(p.driveCombo->drive(), vcl::volumeOf(cwd, vcl::mountedVolumes()));
+        QCOMPARE(p.folderList->directory(), bytes(QDir::current().canonicalPath()));
+        QCOMPARE(p.fileList->directory(), p.folderList->directory());
         std::vector<std::string> names;
-        for (int i = 0; i < f.FileListBox1->count(); ++i)
-            names.push_back(f.FileListBox1->Name(i));
+        for (int i = 0; i < p.fileList->count(); ++i)
+            names.push_back(p.fileList->fileNameAt(i));
         QCOMPARE(names, (std::vector<std::string>{"broken.mp3", "notes.txt", "plain.mp3",
                                                   "tagged.mp3", "tune.mid"}));
-        QCOMPARE(f.FileListBox1->ItemIndex(), -1);
-        QCOMPARE(f.FilterComboBox1->currentIndex(), 0);
-        QCOMPARE(f.FilterComboBox1->count(), 5);
+        QCOMPARE(p.fileList->itemIndex(), -1);
+        QCOMPARE(p.filterCombo->currentIndex(), 0);
+        QCOMPARE(p.filterCombo->count(), 5);
         QCOMPARE(tagLabels(f), QStringList(6, QString()));
-        QVERIFY(!f.CurrentTag);
-        QVERIFY(!f.MediaPlayer1->isOpen());
+        QVERIFY(!p.currentTag());
+        QVERIFY(!p.player->isOpen());
         QVERIFY(m_boxes->seen().empty());
     }
 
     void tabOrderIsTheBrowserOnly() {
         TForm1& f = *m_form;
+        const FormParts p(f);
         f.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f));
-        f.FileListBox1->setFocus();
+        p.fileList->setFocus();
         QList<QWidget*> visited{QApplication::focusWidget()};
         for (int i = 0; i < 4; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             visited << QApplication::focusWidget();
         }
-        QCOMPARE(visited, (QList<QWidget*>{f.FileListBox1, f.Dir, f.DriveC, f.FilterComboBox1,
-                                           f.FileListBox1}));
+        QCOMPARE(visited, (QList<QWidget*>{p.fileList, p.folderList, p.driveCombo, p.filterCombo,
+                                           p.fileList}));
         // Nothing else takes the focus: the tool bar, the labels and the volume bar never do.
-        const QList<QWidget*> browser{f.FileListBox1, f.Dir, f.DriveC, f.FilterComboBox1};
-        for (QWidget* w : f.client->findChildren<QWidget*>()) {
+        const QList<QWidget*> browser{p.fileList, p.folderList, p.driveCombo, p.filterCombo};
+        for (QWidget* w : p.client->findChildren<QWidget*>()) {
             const bool inBrowser = std::any_of(browser.begin(), browser.end(), [w](QWidget* b) {
                 return b == w || b->isAncestorOf(w);
             });
@@ -255,62 +241,65 @@ private slots:
 
     void filtersAndFolders() {
         TForm1& f = *m_form;
-        f.FilterComboBox1->setCurrentIndex(4); // MIDI files(*.mid)
-        QCOMPARE(f.FilterComboBox1->currentText(), QString("MIDI files(*.mid)"));
-        QCOMPARE(f.FileListBox1->count(), 1);
-        QCOMPARE(f.FileListBox1->Name(0), std::string("tune.mid"));
-        f.FilterComboBox1->setCurrentIndex(1);
-        QCOMPARE(f.FileListBox1->count(), 3); // dot-files hidden
-        f.FileListBox1->SetItemIndex(0);
-        f.FilterComboBox1->setCurrentIndex(0);
-        QCOMPARE(f.FileListBox1->count(), 5);
-        QCOMPARE(f.FileListBox1->ItemIndex(), -1);
+        const FormParts p(f);
+        p.filterCombo->setCurrentIndex(4); // MIDI files(*.mid)
+        QCOMPARE(p.filterCombo->currentText(), QString("MIDI files(*.mid)"));
+        QCOMPARE(p.fileList->count(), 1);
+        QCOMPARE(p.fileList->fileNameAt(0), std::string("tune.mid"));
+        p.filterCombo->setCurrentIndex(1);
+        QCOMPARE(p.fileList->count(), 3); // dot-files hidden
+        p.fileList->setItemIndex(0);
+        p.filterCombo->setCurrentIndex(0);
+        QCOMPARE(p.fileList->count(), 5);
+        QCOMPARE(p.fileList->itemIndex(), -1);
 
         // Entering a folder moves the file list there, nothing selected, the mask kept.
-        f.FilterComboBox1->setCurrentIndex(1);
+        p.filterCombo->setCurrentIndex(1);
         int sub = -1;
-        for (int i = 0; i < f.Dir->count(); ++i)
-            if (f.Dir->ItemPath(i) == bytes(QDir::current().canonicalPath() + "/sub"))
+        for (int i = 0; i < p.folderList->count(); ++i)
+            if (p.folderList->itemPath(i) == bytes(QDir::current().canonicalPath() + "/sub"))
                 sub = i;
         QVERIFY(sub >= 0);
-        testsupport::DoubleClick(f.Dir->viewport(),
-                                 f.Dir->visualItemRect(f.Dir->item(sub)).center());
-        QCOMPARE(f.FileListBox1->Directory(), bytes(QDir::current().canonicalPath() + "/sub"));
-        QCOMPARE(f.FileListBox1->count(), 1);
-        QCOMPARE(f.FileListBox1->ItemIndex(), -1);
+        testsupport::DoubleClick(p.folderList->viewport(),
+                                 p.folderList->visualItemRect(p.folderList->item(sub)).center());
+        QCOMPARE(p.fileList->directory(), bytes(QDir::current().canonicalPath() + "/sub"));
+        QCOMPARE(p.fileList->count(), 1);
+        QCOMPARE(p.fileList->itemIndex(), -1);
         // Picking the volume already shown changes nothing.
-        const std::string before = f.Dir->Directory();
-        emit f.DriveC->Change();
-        QCOMPARE(f.Dir->Directory(), before);
+        const std::string before = p.folderList->directory();
+        emit p.driveCombo->driveChosen(p.driveCombo->drive());
+        QCOMPARE(p.folderList->directory(), before);
     }
 
     void taggedTrackFillsLabelsAndTitle() {
         TForm1& f = *m_form;
+        const FormParts p(f);
         QVERIFY(clickEntry(f, "tagged.mp3"));
         QVERIFY(m_boxes->seen().empty());
-        QCOMPARE(f.FileListBox1->FileName(), path("tagged.mp3"));
-        QVERIFY(f.MediaPlayer1->isOpen());
-        QCOMPARE(f.MediaPlayer1->mode(), mpStopped);
-        QCOMPARE(f.MediaPlayer1->fileName(), path("tagged.mp3"));
-        QVERIFY(f.Timer1->isActive());
+        QCOMPARE(p.fileList->filePath(), path("tagged.mp3"));
+        QVERIFY(p.player->isOpen());
+        QCOMPARE(p.player->mode(), mpStopped);
+        QCOMPARE(p.player->fileName(), path("tagged.mp3"));
+        QVERIFY(p.timer->isActive());
         QCOMPARE(tagLabels(f), (QStringList{u8"Caf\u00e9 Ol\u00e9", u8"Zo\u00eb \u00dcn\u00efcode",
                                             u8"\u00c5lbum \u2160", "2024", "Nice tune", "Rock"}));
-        QCOMPARE(vcl::ApplicationTitle(), QString::fromStdString(path("tagged.mp3")));
-        QCOMPARE(f.windowTitle(), vcl::ApplicationTitle());
+        QCOMPARE(vcl::applicationTitle(), QString::fromStdString(path("tagged.mp3")));
+        QCOMPARE(f.windowTitle(), vcl::applicationTitle());
 
         // A file without a tag empties the labels; the title still becomes its path.
-        TID3v2* first = f.CurrentTag.get();
+        const TID3v2* first = p.currentTag();
         QVERIFY(clickEntry(f, "plain.mp3"));
-        QVERIFY(f.CurrentTag.get() != first || f.CurrentTag->Title.empty());
+        QVERIFY(p.currentTag() != first || p.currentTag()->Title.empty());
         QCOMPARE(tagLabels(f), QStringList(6, QString()));
-        QCOMPARE(vcl::ApplicationTitle(), QString::fromStdString(path("plain.mp3")));
+        QCOMPARE(vcl::applicationTitle(), QString::fromStdString(path("plain.mp3")));
     }
 
     void failedOpenShowsTheErrorAndKeepsLabels() {
         TForm1& f = *m_form;
+        const FormParts p(f);
         QVERIFY(clickEntry(f, "tagged.mp3"));
         const QStringList labels = tagLabels(f);
-        QVERIFY(f.Timer1->isActive());
+        QVERIFY(p.timer->isActive());
         const QString message = openError(path("broken.mp3"));
         QVERIFY(!message.isEmpty());
 
@@ -319,29 +308,31 @@ private slots:
         const ModalWatcher::Seen box = m_boxes->seen().front();
         QCOMPARE(box.name, QString(vcl::kErrorBoxName));
         QCOMPARE(box.caption, QString::fromStdString(path("tagged.mp3")));
-        QCOMPARE(box.text, vcl::ErrorBoxText(message));
-        QVERIFY(!f.MediaPlayer1->isOpen()); // the previous track is closed too
-        QVERIFY(f.CurrentTag && f.CurrentTag->Title.empty());
+        QCOMPARE(box.text, vcl::errorBoxText(message));
+        QVERIFY(!p.player->isOpen()); // the previous track is closed too
+        QVERIFY(p.currentTag() && p.currentTag()->Title.empty());
         QCOMPARE(tagLabels(f), labels);
-        QCOMPARE(vcl::ApplicationTitle(), QString::fromStdString(path("tagged.mp3")));
-        QVERIFY(f.Timer1->isActive());
+        QCOMPARE(vcl::applicationTitle(), QString::fromStdString(path("tagged.mp3")));
+        QVERIFY(p.timer->isActive());
     }
 
     void failedFirstOpenLeavesTheTimerOff() {
         TForm1& f = *m_form;
+        const FormParts p(f);
         QVERIFY(clickEntry(f, "notes.txt"));
         QCOMPARE(m_boxes->seen().size(), size_t(1));
         QCOMPARE(m_boxes->seen().front().caption, QString("Lumvera MP3"));
-        QVERIFY(!f.Timer1->isActive());
-        QCOMPARE(vcl::ApplicationTitle(), QString("Lumvera MP3"));
+        QVERIFY(!p.timer->isActive());
+        QCOMPARE(vcl::applicationTitle(), QString("Lumvera MP3"));
     }
 
     void dialogCancelChangesNothing() {
         TForm1& f = *m_form;
+        const FormParts p(f);
         QVERIFY(clickEntry(f, "tagged.mp3"));
-        QVERIFY(f.MediaPlayer1->isOpen());
-        f.MediaPlayer1->play();
-        TID3v2* tag = f.CurrentTag.get();
+        QVERIFY(p.player->isOpen());
+        p.player->play();
+        const TID3v2* tag = p.currentTag();
         const QStringList labels = tagLabels(f);
         QString firstFilter;
         m_boxes->Then([&](QWidget* w) {
@@ -350,50 +341,52 @@ private slots:
             firstFilter = dialog->selectedNameFilter();
             dialog->reject();
         });
-        f.Open1->trigger();
+        p.openAction->trigger();
         QCOMPARE(m_boxes->seen().size(), size_t(1));
         QCOMPARE(firstFilter, QString("All files(*.*)"));
-        QCOMPARE(f.CurrentTag.get(), tag);
+        QCOMPARE(p.currentTag(), tag);
         QCOMPARE(tagLabels(f), labels);
-        QCOMPARE(f.MediaPlayer1->mode(), mpPlaying);
-        QCOMPARE(vcl::ApplicationTitle(), QString::fromStdString(path("tagged.mp3")));
+        QCOMPARE(p.player->mode(), mpPlaying);
+        QCOMPARE(vcl::applicationTitle(), QString::fromStdString(path("tagged.mp3")));
     }
 
     void dialogChoosesAndRejectsTypedMissingName() {
         TForm1& f = *m_form;
-        const std::string folder = f.FileListBox1->Directory();
+        const FormParts p(f);
+        const std::string folder = p.fileList->directory();
         m_boxes->Then(
             [&](QWidget* w) { testsupport::ChooseInDialog(w, m_dir.filePath("tagged.mp3")); });
-        f.Open1->trigger();
+        p.openAction->trigger();
         QCOMPARE(m_boxes->seen().size(), size_t(1));
-        QVERIFY(f.MediaPlayer1->isOpen());
-        QCOMPARE(f.title->Caption(), QString(u8"Caf\u00e9 Ol\u00e9"));
-        QCOMPARE(f.FileListBox1->Directory(), folder); // the browser does not follow
-        QCOMPARE(f.FileListBox1->ItemIndex(), -1);
+        QVERIFY(p.player->isOpen());
+        QCOMPARE(p.titleValue->Caption(), QString(u8"Caf\u00e9 Ol\u00e9"));
+        QCOMPARE(p.fileList->directory(), folder); // the browser does not follow
+        QCOMPARE(p.fileList->itemIndex(), -1);
 
         const std::string missing = path("missing.mp3");
         m_boxes->Then(
             [&](QWidget* w) { testsupport::ChooseInDialog(w, QString::fromStdString(missing)); });
-        f.Open1->trigger();
+        p.openAction->trigger();
         QCOMPARE(m_boxes->seen().size(), size_t(3));
         QCOMPARE(m_boxes->seen()[2].name, QString(vcl::kErrorBoxName));
-        QCOMPARE(m_boxes->seen()[2].text, vcl::ErrorBoxText(openError(missing)));
-        QVERIFY(!f.MediaPlayer1->isOpen());
-        QCOMPARE(f.title->Caption(), QString(u8"Caf\u00e9 Ol\u00e9"));
-        QCOMPARE(vcl::ApplicationTitle(), QString::fromStdString(path("tagged.mp3")));
-        QCOMPARE(f.OpenDialog1->FileName, missing);
+        QCOMPARE(m_boxes->seen()[2].text, vcl::errorBoxText(openError(missing)));
+        QVERIFY(!p.player->isOpen());
+        QCOMPARE(p.titleValue->Caption(), QString(u8"Caf\u00e9 Ol\u00e9"));
+        QCOMPARE(vcl::applicationTitle(), QString::fromStdString(path("tagged.mp3")));
+        QCOMPARE(p.openDialog->fileName(), missing);
     }
 
     void reselectingTheOpenTrackReopensIt() {
         TForm1& f = *m_form;
+        const FormParts p(f);
         QVERIFY(clickEntry(f, "plain.mp3"));
-        QVERIFY(f.MediaPlayer1->isOpen());
-        f.MediaPlayer1->play();
-        QTRY_VERIFY_WITH_TIMEOUT(f.MediaPlayer1->position() >= 400, 3000);
+        QVERIFY(p.player->isOpen());
+        p.player->play();
+        QTRY_VERIFY_WITH_TIMEOUT(p.player->position() >= 400, 3000);
         QVERIFY(clickEntry(f, "plain.mp3"));
         QVERIFY(m_boxes->seen().empty());
-        QCOMPARE(f.MediaPlayer1->mode(), mpStopped);
-        QVERIFY(f.MediaPlayer1->position() < 100);
+        QCOMPARE(p.player->mode(), mpStopped);
+        QVERIFY(p.player->position() < 100);
     }
 
     void exitAndCloseEndTheLoopWithOneFormDestroy_data() {
@@ -405,30 +398,94 @@ private slots:
     void exitAndCloseEndTheLoopWithOneFormDestroy() {
         QFETCH(bool, viaButton);
         QFETCH(bool, playing);
+        auto script = std::make_shared<testsupport::MixerScript>();
+        makeForm(script);
         TForm1* f = m_form.get();
+        const FormParts p(*f);
         if (playing) {
             QVERIFY(clickEntry(*f, "plain.mp3"));
-            QVERIFY(f->MediaPlayer1->isOpen());
-            f->MediaPlayer1->play();
+            QVERIFY(p.player->isOpen());
+            p.player->play();
         }
-        QSignalSpy destroying(f, &TForm1::Destroying);
-        QTimer::singleShot(0, f, [f, viaButton] {
+        QSignalSpy destroying(f, &TForm1::destroying);
+        QTimer::singleShot(0, f, [&p, viaButton] {
             if (viaButton)
-                QTest::mouseClick(f->spSkinButton5, Qt::LeftButton);
+                QTest::mouseClick(p.closeButton, Qt::LeftButton);
             else
-                f->Exit1->trigger();
+                p.exitAction->trigger();
         });
         QCOMPARE(QApplication::exec(), 0);
         QVERIFY(!f->isVisible());
         QCOMPARE(destroying.count(), 0); // the window is destroyed after the loop
+        script->calls.clear();
         m_form.reset();
         QCOMPARE(destroying.count(), 1);
-        QVERIFY(!volume::MixerReady);
+        QCOMPARE(script->calls, std::vector<std::string>{"Close"});
+    }
+
+    void noSpeakersShowsTheMessageAndLeavesTheSkinsOut() {
+        auto script = std::make_shared<testsupport::MixerScript>();
+        script->speakers = false;
+        makeForm(script);
+        const FormParts p(*m_form);
+        QCOMPARE(m_boxes->seen().size(), size_t(1));
+        QCOMPARE(m_boxes->seen().front().name, QString(vcl::kMessageBoxName));
+        QCOMPARE(m_boxes->seen().front().text, QString("?????? ?? ?????? !"));
+        QCOMPARE(m_boxes->seen().front().caption, QString("Lumvera MP3"));
+        QVERIFY(p.skin->Empty());
+        QVERIFY(p.secondSkin->Empty());
+
+        script->calls.clear();
+        QTest::mouseClick(p.volumeBar, Qt::LeftButton, {}, QPoint(200, 8));
+        QTest::mouseClick(p.volumeUpButton, Qt::LeftButton);
+        script->changeElsewhere(30000);
+        QCOMPARE(p.volumeBar->Position(), 0);
+        QCOMPARE(p.volumeBar->Max(), 100);
+        m_form.reset(); // and the end makes no mixer call either
+        QVERIFY(script->calls.empty());
+        QCOMPARE(m_boxes->seen().size(), size_t(1));
+    }
+
+    void volumeBarShowsAndSetsTheMasterVolume() {
+        auto script = std::make_shared<testsupport::MixerScript>();
+        // A range above the bar's first one, 0 to 100, has to be taken in one go.
+        script->control = mixer::VolumeControl{1, 20000, 30000};
+        script->value = 25000;
+        makeForm(script);
+        const FormParts p(*m_form);
+        QVERIFY(!p.skin->Empty());
+        QCOMPARE(p.volumeBar->Min(), 20000);
+        QCOMPARE(p.volumeBar->Max(), 30000);
+        QCOMPARE(p.volumeBar->Position(), 25000);
+
+        QTest::mouseClick(p.volumeUpButton, Qt::LeftButton);
+        QCOMPARE(p.volumeBar->Position(), 26000);
+        QTest::mouseClick(p.volumeDownButton, Qt::LeftButton);
+        QTest::mouseClick(p.volumeDownButton, Qt::LeftButton);
+        QCOMPARE(p.volumeBar->Position(), 24000);
+        // Every mouse button sets the volume from the place pressed: 313 wide, x = 156.
+        QTest::mouseClick(p.volumeBar, Qt::RightButton, {}, QPoint(156, 8));
+        QCOMPARE(p.volumeBar->Position(), 24984);
+        QCOMPARE(script->writes, (std::vector<int32_t>{26000, 25000, 24000, 24984}));
+
+        script->changeElsewhere(21000);
+        QCOMPARE(p.volumeBar->Position(), 21000);
+        // Minimised, a change elsewhere does not show; restored, the next notice brings it.
+        m_form->showMinimized();
+        QTRY_VERIFY(m_form->isMinimized());
+        script->changeElsewhere(29000);
+        QCOMPARE(p.volumeBar->Position(), 21000);
+        m_form->showNormal();
+        QTRY_VERIFY(!m_form->isMinimized());
+        QCOMPARE(p.volumeBar->Position(), 21000);
+        script->changeElsewhere(29500);
+        QCOMPARE(p.volumeBar->Position(), 29500);
+        QVERIFY(m_boxes->seen().empty());
     }
 
     void homePageLinkOpensTheAddress() {
         m_opened.clear();
-        QTest::mouseClick(m_form->spSkinLabel14, Qt::LeftButton);
+        QTest::mouseClick(parts().homePageLink, Qt::LeftButton);
         QCOMPARE(m_opened, (QList<QUrl>{QUrl("https://lumvera.org")}));
         QVERIFY(m_boxes->seen().empty());
     }

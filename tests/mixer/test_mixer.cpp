@@ -1,9 +1,8 @@
 // The volume bar on the real system mixer: ALSA's "default" device on a private PulseAudio
 // server with a null sink, whose volume pactl reads and changes from outside.
-#include "MessageBoxes.h"
+#include "MasterVolume.h"
 #include "Mixer.h"
 #include "TProgressBar.h"
-#include "Volume.h"
 
 #include <QApplication>
 #include <QDir>
@@ -165,22 +164,35 @@ protected:
         m_window.resize(400, 100);
         m_window.show();
     }
-    void TearDown() override { volume::MixerClose(); }
+    void TearDown() override {
+        if (m_volume)
+            m_volume->close();
+    }
 
+    // The volume wired to the bar as the main window wires it: the bar shows the range and the
+    // value, and a change notice reads the mixer again unless the window is minimised.
     bool setup() {
         auto mixer = std::make_unique<LoggingMixer>(m_log);
         m_mixer = mixer.get();
-        return volume::MixerSetup(
-            &m_window, m_bar,
-            [this] {
-                ++m_notices;
-                volume::MixerControlChange(&m_window, m_bar);
-            },
-            std::move(mixer));
+        m_volume = std::make_unique<volume::MasterVolume>(std::move(mixer));
+        QObject::connect(m_volume.get(), &volume::MasterVolume::rangeChanged, m_bar,
+                         [this](int min, int max) {
+                             m_bar->SetMin(min);
+                             m_bar->SetMax(max);
+                         });
+        QObject::connect(m_volume.get(), &volume::MasterVolume::valueChanged, m_bar,
+                         &vcl::TProgressBar::SetPosition);
+        QObject::connect(m_volume.get(), &volume::MasterVolume::changeNoticed, m_bar, [this] {
+            ++m_notices;
+            if (!m_window.isMinimized())
+                m_volume->refresh();
+        });
+        return m_volume->setUp();
     }
 
     std::shared_ptr<std::vector<std::string>> m_log = std::make_shared<std::vector<std::string>>();
     LoggingMixer* m_mixer = nullptr;
+    std::unique_ptr<volume::MasterVolume> m_volume;
     QWidget m_window;
     vcl::TProgressBar* m_bar = nullptr;
     int m_notices = 0;
@@ -198,12 +210,11 @@ protected:
 TEST_F(ServerTest, SetupTakesTheSinksRangeAndVolume) {
     PrivatePulse::SetVolume({"30000"});
     ASSERT_TRUE(setup());
-    EXPECT_EQ(volume::VolumeMin, 0);
-    EXPECT_EQ(volume::VolumeMax, 65536);
+    EXPECT_EQ(m_volume->minimum(), 0);
+    EXPECT_EQ(m_volume->maximum(), 65536);
     EXPECT_EQ(m_bar->Min(), 0);
     EXPECT_EQ(m_bar->Max(), 65536);
     EXPECT_EQ(m_bar->Position(), 30000);
-    EXPECT_EQ(volume::VolumeValue, 30000);
 }
 
 TEST_F(ServerTest, SetupReadsTheLoudestChannel) {
@@ -215,20 +226,20 @@ TEST_F(ServerTest, SetupReadsTheLoudestChannel) {
 TEST_F(ServerTest, VolumeCommandsSetEveryChannelOfTheSink) {
     PrivatePulse::SetVolume({"10000", "30000"});
     ASSERT_TRUE(setup());
-    volume::VolumeUp(m_bar);
+    m_volume->stepUp();
     EXPECT_EQ(m_bar->Position(), 30000 + 6553);
     EXPECT_EQ(PrivatePulse::Volumes(), (std::vector<int>{36553, 36553}));
 
-    volume::VolumeDown(m_bar);
-    volume::VolumeDown(m_bar);
+    m_volume->stepDown();
+    m_volume->stepDown();
     EXPECT_EQ(PrivatePulse::Volumes(), (std::vector<int>{23447, 23447}));
 
-    volume::VolumeBarMouseDown(m_bar, 156);
+    m_volume->setFromPress(156, m_bar->Width());
     EXPECT_EQ(m_bar->Position(), 32663);
     EXPECT_EQ(PrivatePulse::Volumes(), (std::vector<int>{32663, 32663}));
 
     // Near the bottom the sink is silenced while the bar shows where it was pressed.
-    volume::VolumeBarMouseDown(m_bar, 10);
+    m_volume->setFromPress(10, m_bar->Width());
     EXPECT_EQ(m_bar->Position(), 2094);
     EXPECT_EQ(PrivatePulse::Volumes(), (std::vector<int>{0, 0}));
 }
@@ -292,12 +303,12 @@ TEST_P(KillTest, ServerGoingAwayEndsNoticesQuietly) {
     EXPECT_EQ(m_bar->Position(), 30000);
 
     // The commands still move the bar; their writes go nowhere and harm nothing.
-    volume::VolumeUp(m_bar);
+    m_volume->stepUp();
     EXPECT_EQ(m_bar->Position(), 36553);
-    volume::VolumeBarMouseDown(m_bar, 100);
-    volume::MixerControlChange(&m_window, m_bar);
+    m_volume->setFromPress(100, m_bar->Width());
+    m_volume->refresh();
     QTest::qWait(100);
-    volume::MixerClose();
+    m_volume->close();
     EXPECT_EQ(m_log->back(), "Close");
 }
 
@@ -311,7 +322,8 @@ bool soundCardPresent() {
     return !controls.isEmpty();
 }
 
-TEST_F(MixerTest, NoSoundServerShowsTheMessageOnceAndDoesNothing) {
+// The window's message for this case is tested with the window.
+TEST_F(MixerTest, NoSoundServerFindsNoSpeakersAndDoesNothing) {
     if (soundCardPresent())
         GTEST_SKIP()
             << "a sound card is present; this needs a machine with neither server nor card";
@@ -324,34 +336,20 @@ TEST_F(MixerTest, NoSoundServerShowsTheMessageOnceAndDoesNothing) {
     qputenv("PULSE_CLIENTCONFIG", conf.fileName().toLocal8Bit());
     qputenv("PULSE_SERVER", ("unix:" + dir.filePath("missing/native")).toLocal8Bit());
 
-    std::vector<QString> shown;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box && box->objectName() == vcl::kMessageBoxName) {
-            shown.push_back(box->text());
-            box->accept();
-        }
-    });
-    closer.start(10);
-
     EXPECT_FALSE(setup());
-    EXPECT_FALSE(volume::MixerReady);
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0], QString("?????? ?? ?????? !"));
+    EXPECT_FALSE(m_volume->isReady());
 
     m_log->clear();
-    volume::VolumeUp(m_bar);
-    volume::VolumeDown(m_bar);
-    volume::VolumeBarMouseDown(m_bar, 200);
-    volume::MixerControlChange(&m_window, m_bar);
+    m_volume->stepUp();
+    m_volume->stepDown();
+    m_volume->setFromPress(200, m_bar->Width());
+    m_volume->refresh();
     QTest::qWait(100);
-    volume::MixerClose();
+    m_volume->close();
     EXPECT_TRUE(m_log->empty());
     EXPECT_EQ(m_bar->Min(), 0);
     EXPECT_EQ(m_bar->Max(), 100);
     EXPECT_EQ(m_bar->Position(), 0);
-    EXPECT_EQ(shown.size(), 1u);
 }
 
 } // namespace

@@ -4,8 +4,9 @@
 #include "Guard.h"
 #include "LumveraMP3.h"
 #include "MessageBoxes.h"
-#include "Playback.h"
+#include "RemainingTime.h"
 #include "TagText.h"
+#include "TrackController.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -13,23 +14,17 @@
 #include <memory>
 
 using testsupport::bytes;
+using testsupport::clickEntry;
+using testsupport::entryCentre;
 using testsupport::entryIndex;
+using testsupport::FormParts;
 using testsupport::ModalWatcher;
 
 namespace {
 
-QPoint entryCentre(TForm1& form, const std::string& name) {
-    QListWidgetItem* item = form.FileListBox1->item(entryIndex(form, name));
-    form.FileListBox1->scrollToItem(item);
-    return form.FileListBox1->visualItemRect(item).center();
-}
-
-void clickEntry(TForm1& form, const std::string& name) {
-    QTest::mouseClick(form.FileListBox1->viewport(), Qt::LeftButton, {}, entryCentre(form, name));
-}
-
+// What the timer does once a second, without waiting for it.
 void tick(TForm1& form) {
-    vcl::Guard([&] { form.Timer1Timer(); });
+    FormParts(form).tracks->tick();
 }
 
 } // namespace
@@ -44,11 +39,12 @@ class TestPlayback : public QObject {
     // A window whose player plays in real time (to a sink that keeps the clock) or ahead of it.
     void makeForm(bool realTime) {
         m_form = std::make_unique<TForm1>(
-            TForm1Options{realTime ? "fakesink sync=true" : "fakesink sync=false"});
+            TForm1Options{realTime ? "fakesink sync=true" : "fakesink sync=false", {}});
         m_form->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     }
-    TMediaPlayer& player() { return *m_form->MediaPlayer1; }
+    FormParts parts() const { return FormParts(*m_form); }
+    TMediaPlayer& player() { return *parts().player; }
 
 private slots:
     void initTestCase() {
@@ -67,7 +63,7 @@ private slots:
     }
 
     void init() {
-        vcl::SetApplicationTitle("Lumvera MP3");
+        vcl::setApplicationTitle("Lumvera MP3");
         m_boxes = std::make_unique<ModalWatcher>();
     }
     void cleanup() {
@@ -94,7 +90,7 @@ private slots:
     void remainingTimeText() {
         QFETCH(qint64, ms);
         QFETCH(QString, text);
-        QCOMPARE(playback::RemainingTimeText(ms), text);
+        QCOMPARE(playback::remainingTimeText(ms), text);
     }
 
     void labelText_data() {
@@ -123,13 +119,46 @@ private slots:
     void labelText() {
         QFETCH(QByteArray, field);
         QFETCH(QString, text);
-        QCOMPARE(playback::LabelText(field.toStdString()), text);
+        QCOMPARE(playback::labelText(field.toStdString()), text);
+    }
+
+    // The controller on its own: what a selection hands on, and what a failed one leaves.
+    void selectionHandsOnTheTagAndThePath() {
+        playback::TrackController tracks;
+        tracks.player().setAudioSink("fakesink sync=false");
+        QSignalSpy opened(&tracks, &playback::TrackController::trackOpened);
+        QSignalSpy times(&tracks, &playback::TrackController::remainingTimeChanged);
+        const std::string tagged = bytes(m_dir.filePath("tagged.mp3"));
+        tracks.select(tagged);
+        QCOMPARE(opened.count(), 1);
+        const auto fields = opened.at(0).at(0).value<playback::TrackFields>();
+        QCOMPARE(fields.title, QString("Short one"));
+        QCOMPARE(fields.artist, QString());
+        QCOMPARE(fields.path, tagged);
+        QVERIFY(tracks.timer().isActive());
+        const TID3v2* tag = tracks.currentTag();
+        QVERIFY(tag);
+        tracks.tick();
+        QCOMPARE(times.count(), 1);
+        QCOMPARE(times.at(0).at(0).toString(),
+                 playback::remainingTimeText(tracks.player().length()));
+
+        // A failed open: a new empty tag, no signal, the timer still running, no time told.
+        QVERIFY_THROWS_EXCEPTION(EMCIDeviceError,
+                                 tracks.select(bytes(m_dir.filePath("broken.mp3"))));
+        QCOMPARE(opened.count(), 1);
+        QVERIFY(tracks.currentTag() && tracks.currentTag() != tag);
+        QVERIFY(tracks.currentTag()->Title.empty());
+        QVERIFY(tracks.timer().isActive());
+        tracks.tick();
+        QCOMPARE(times.count(), 1);
+        QVERIFY_THROWS_EXCEPTION(EMCIDeviceError, tracks.play());
     }
 
     void playAndPauseBeforeAnySelection() {
         makeForm(true);
-        QTest::mouseClick(m_form->spSkinButton1, Qt::LeftButton);
-        QTest::mouseClick(m_form->spSkinButton2, Qt::LeftButton);
+        QTest::mouseClick(parts().playButton, Qt::LeftButton);
+        QTest::mouseClick(parts().pauseButton, Qt::LeftButton);
         QCOMPARE(m_boxes->seen().size(), size_t(2));
         for (const ModalWatcher::Seen& box : m_boxes->seen()) {
             QCOMPARE(box.name, QString(vcl::kErrorBoxName));
@@ -137,9 +166,9 @@ private slots:
             QCOMPARE(box.text, QString("No MCI device open."));
         }
         QVERIFY(!player().isOpen());
-        QVERIFY(!m_form->Timer1->isActive());
-        QCOMPARE(m_form->spSkinLabel13->Caption(), QString("  00:00"));
-        QCOMPARE(vcl::ApplicationTitle(), QString("Lumvera MP3"));
+        QVERIFY(!parts().timer->isActive());
+        QCOMPARE(parts().timeLabel->Caption(), QString("  00:00"));
+        QCOMPARE(vcl::applicationTitle(), QString("Lumvera MP3"));
     }
 
     void playOnPlayingGoesOn() {
@@ -148,12 +177,12 @@ private slots:
         QVERIFY(player().isOpen());
         // A fresh track that is not playing shows its whole length after a tick.
         tick(*m_form);
-        QCOMPARE(m_form->spSkinLabel13->Caption(), playback::RemainingTimeText(player().length()));
-        QTest::mouseClick(m_form->spSkinButton1, Qt::LeftButton);
+        QCOMPARE(parts().timeLabel->Caption(), playback::remainingTimeText(player().length()));
+        QTest::mouseClick(parts().playButton, Qt::LeftButton);
         QCOMPARE(player().mode(), mpPlaying);
         QTRY_VERIFY_WITH_TIMEOUT(player().position() >= 600, 3000);
         const int32_t before = player().position();
-        QTest::mouseClick(m_form->spSkinButton1, Qt::LeftButton);
+        QTest::mouseClick(parts().playButton, Qt::LeftButton);
         QCOMPARE(player().mode(), mpPlaying);
         QVERIFY(player().position() >= before);
         QVERIFY(m_boxes->seen().empty());
@@ -163,20 +192,20 @@ private slots:
         makeForm(true);
         clickEntry(*m_form, "long.mp3");
         QVERIFY(player().isOpen());
-        QTest::mouseClick(m_form->spSkinButton1, Qt::LeftButton);
+        QTest::mouseClick(parts().playButton, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(player().position() >= 500, 3000);
-        QTest::mouseClick(m_form->spSkinButton2, Qt::LeftButton);
+        QTest::mouseClick(parts().pauseButton, Qt::LeftButton);
         QCOMPARE(player().mode(), mpPaused);
         const int32_t paused = player().position();
         QTest::qWait(400);
         QCOMPARE(player().mode(), mpPaused);
         QVERIFY(qAbs(player().position() - paused) < 50);
         tick(*m_form);
-        const QString shown = m_form->spSkinLabel13->Caption();
+        const QString shown = parts().timeLabel->Caption();
         tick(*m_form); // paused: the label keeps its value
-        QCOMPARE(m_form->spSkinLabel13->Caption(), shown);
+        QCOMPARE(parts().timeLabel->Caption(), shown);
 
-        QTest::mouseClick(m_form->spSkinButton2, Qt::LeftButton);
+        QTest::mouseClick(parts().pauseButton, Qt::LeftButton);
         QCOMPARE(player().mode(), mpPlaying);
         const int32_t resumed = player().position();
         QVERIFY(resumed >= paused - 50 && resumed < paused + 250);
@@ -188,13 +217,13 @@ private slots:
         makeForm(false);
         clickEntry(*m_form, "short.mp3");
         QVERIFY(player().isOpen());
-        QTest::mouseClick(m_form->spSkinButton2, Qt::LeftButton); // just opened
+        QTest::mouseClick(parts().pauseButton, Qt::LeftButton); // just opened
         QCOMPARE(player().mode(), mpStopped);
         QCOMPARE(player().position(), 0);
         QSignalSpy finished(&player(), &TMediaPlayer::finished);
-        QTest::mouseClick(m_form->spSkinButton1, Qt::LeftButton);
+        QTest::mouseClick(parts().playButton, Qt::LeftButton);
         QVERIFY(finished.wait(5000));
-        QTest::mouseClick(m_form->spSkinButton2, Qt::LeftButton); // at the end
+        QTest::mouseClick(parts().pauseButton, Qt::LeftButton); // at the end
         QCOMPARE(player().mode(), mpStopped);
         QCOMPARE(player().position(), player().length());
         QVERIFY(m_boxes->seen().empty());
@@ -205,18 +234,18 @@ private slots:
         clickEntry(*m_form, "short.mp3");
         QVERIFY(player().isOpen());
         QSignalSpy finished(&player(), &TMediaPlayer::finished);
-        QTest::mouseClick(m_form->spSkinButton1, Qt::LeftButton);
+        QTest::mouseClick(parts().playButton, Qt::LeftButton);
         QVERIFY(finished.wait(5000));
         tick(*m_form);
-        QCOMPARE(m_form->spSkinLabel13->Caption(), QString("00:00"));
+        QCOMPARE(parts().timeLabel->Caption(), QString("00:00"));
         tick(*m_form);
-        QCOMPARE(m_form->spSkinLabel13->Caption(), QString("00:00"));
+        QCOMPARE(parts().timeLabel->Caption(), QString("00:00"));
 
-        QTest::mouseClick(m_form->spSkinButton1, Qt::LeftButton);
+        QTest::mouseClick(parts().playButton, Qt::LeftButton);
         QCOMPARE(player().mode(), mpPlaying);
         QVERIFY(player().position() < 300);
         tick(*m_form);
-        QCOMPARE(m_form->spSkinLabel13->Caption(), QString("00:01"));
+        QCOMPARE(parts().timeLabel->Caption(), QString("00:01"));
         QVERIFY(finished.wait(5000));
         QCOMPARE(finished.count(), 2);
         QVERIFY(m_boxes->seen().empty());
@@ -227,31 +256,31 @@ private slots:
     void doubleClickSelectsAgainAndPlays() {
         makeForm(true);
         TForm1& f = *m_form;
-        TID3v2* afterClick = nullptr;
+        const FormParts p(f);
+        const TID3v2* afterClick = nullptr;
         int clicks = 0;
-        connect(f.FileListBox1, &vcl::TFileListBox::Click, this, [&] {
+        connect(p.fileList, &vcl::TFileListBox::fileClicked, this, [&] {
             ++clicks;
-            afterClick = f.CurrentTag.get();
-            QCOMPARE(f.title->Caption(), QString("Short one"));
-            f.title->SetCaption("marker");
+            afterClick = p.currentTag();
+            QCOMPARE(p.titleValue->Caption(), QString("Short one"));
+            p.titleValue->SetCaption("marker");
             // If the double-click did not open again, its play would find no device.
-            f.MediaPlayer1->close();
+            p.player->close();
         });
-        testsupport::DoubleClick(f.FileListBox1->viewport(), entryCentre(f, "tagged.mp3"));
+        testsupport::DoubleClick(p.fileList->viewport(), entryCentre(f, "tagged.mp3"));
         QCOMPARE(clicks, 1);
         QVERIFY(m_boxes->seen().empty());
-        QVERIFY(f.CurrentTag.get() != afterClick);          // a second new reader
-        QCOMPARE(f.title->Caption(), QString("Short one")); // the tag was read again
+        QVERIFY(p.currentTag() != afterClick);                   // a second new reader
+        QCOMPARE(p.titleValue->Caption(), QString("Short one")); // the tag was read again
         QCOMPARE(player().mode(), mpPlaying);
         QVERIFY(player().position() < 300);
-        QCOMPARE(vcl::ApplicationTitle(),
+        QCOMPARE(vcl::applicationTitle(),
                  QString::fromStdString(bytes(m_dir.filePath("tagged.mp3"))));
     }
 
     void doubleClickOnAFileThatFailsDoesNotPlay() {
         makeForm(true);
-        testsupport::DoubleClick(m_form->FileListBox1->viewport(),
-                                 entryCentre(*m_form, "broken.mp3"));
+        testsupport::DoubleClick(parts().fileList->viewport(), entryCentre(*m_form, "broken.mp3"));
         QCOMPARE(m_boxes->seen().size(), size_t(2)); // the click's error and the double-click's
         for (const ModalWatcher::Seen& box : m_boxes->seen())
             QVERIFY(box.text != QString("No MCI device open."));
@@ -263,15 +292,15 @@ private slots:
         clickEntry(*m_form, "long.mp3");
         QVERIFY(player().isOpen());
         tick(*m_form);
-        const QString shown = m_form->spSkinLabel13->Caption();
+        const QString shown = parts().timeLabel->Caption();
         QVERIFY(shown != QString("  00:00"));
         clickEntry(*m_form, "broken.mp3");
         QCOMPARE(m_boxes->seen().size(), size_t(1));
-        QVERIFY(m_form->Timer1->isActive());
+        QVERIFY(parts().timer->isActive());
         m_boxes->clear();
         tick(*m_form);
         QTest::qWait(1200); // and a real tick of the timer
-        QCOMPARE(m_form->spSkinLabel13->Caption(), shown);
+        QCOMPARE(parts().timeLabel->Caption(), shown);
         QVERIFY(m_boxes->seen().empty());
     }
 
@@ -279,18 +308,18 @@ private slots:
         makeForm(true);
         clickEntry(*m_form, "long.mp3");
         QVERIFY(player().isOpen());
-        QTest::mouseClick(m_form->spSkinButton1, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(m_form->spSkinLabel13->Caption() != QString("  00:00"), 3000);
+        QTest::mouseClick(parts().playButton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(parts().timeLabel->Caption() != QString("  00:00"), 3000);
         // Whatever the times are, a tick during the box writes the label anew.
         QString atClose;
         m_boxes->Then([&](QWidget* box) {
-            m_form->spSkinLabel13->SetCaption("marker");
+            parts().timeLabel->SetCaption("marker");
             QTimer::singleShot(1300, box, [&, box] {
-                atClose = m_form->spSkinLabel13->Caption();
+                atClose = parts().timeLabel->Caption();
                 ModalWatcher::Close(box);
             });
         });
-        vcl::ShowErrorBox("Something else went wrong");
+        vcl::showErrorBox("Something else went wrong");
         QVERIFY(!atClose.isEmpty());
         QVERIFY2(atClose != QString("marker"), qPrintable(atClose));
         QCOMPARE(m_boxes->seen().size(), size_t(1));

@@ -2,12 +2,13 @@
 #include "Application.h"
 #include "ChooseInDialog.h"
 #include "FileBrowser.h"
+#include "FileFilter.h"
 #include "FileMask.h"
+#include "FilePaths.h"
 #include "MessageBoxes.h"
 #include "TOpenDialog.h"
 #include "TProgressBar.h"
 
-#include "ChooseInDialog.h"
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -46,7 +47,7 @@ void makeFile(const std::string& path) {
 std::vector<std::string> names(const vcl::TFileListBox& list) {
     std::vector<std::string> result;
     for (int i = 0; i < list.count(); ++i)
-        result.push_back(list.Name(i));
+        result.push_back(list.fileNameAt(i));
     return result;
 }
 
@@ -106,7 +107,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, mask);
         QFETCH(bool, matches);
-        QCOMPARE(vcl::MatchesMask(name.toStdString(), mask.toStdString()), matches);
+        QCOMPARE(vcl::matchesMask(name.toStdString(), mask.toStdString()), matches);
     }
 
     void joinPath_data() {
@@ -127,7 +128,7 @@ private slots:
         QFETCH(QString, folder);
         QFETCH(QString, name);
         QFETCH(QString, path);
-        QCOMPARE(QString::fromStdString(vcl::JoinPath(folder.toStdString(), name.toStdString())),
+        QCOMPARE(QString::fromStdString(vcl::joinPath(folder.toStdString(), name.toStdString())),
                  path);
     }
 
@@ -142,20 +143,20 @@ private slots:
         std::filesystem::create_symlink(d + "/missing", d + "/dangling.mp3");
 
         vcl::TFileListBox list;
-        list.SetDirectory(d);
+        list.setDirectory(d);
         using V = std::vector<std::string>;
         QCOMPARE(names(list), (V{"A.MP3", "b.mp3", "c.mid", "link.mp3", "notes", "Zed.wav"}));
-        QCOMPARE(list.ItemIndex(), -1);
-        QCOMPARE(list.FileName(), std::string());
+        QCOMPARE(list.itemIndex(), -1);
+        QCOMPARE(list.filePath(), std::string());
 
-        list.SetItemIndex(1);
-        QCOMPARE(list.FileName(), d + "/b.mp3");
-        list.SetMask("*.mp3");
+        list.setItemIndex(1);
+        QCOMPARE(list.filePath(), d + "/b.mp3");
+        list.setMask("*.mp3");
         QCOMPARE(names(list), (V{"A.MP3", "b.mp3", "link.mp3"}));
-        QCOMPARE(list.ItemIndex(), -1); // a new reading selects nothing
-        list.SetMask("*.mid;*.wav");
+        QCOMPARE(list.itemIndex(), -1); // a new reading selects nothing
+        list.setMask("*.mid;*.wav");
         QCOMPARE(names(list), (V{"c.mid", "Zed.wav"}));
-        list.SetMask("*.*");
+        list.setMask("*.*");
         QCOMPARE(list.count(), 6);
     }
 
@@ -164,10 +165,10 @@ private slots:
         const std::string latin1Name = "caf\xe9.mp3"; // not UTF-8
         makeFile(bytes(dir) + "/" + latin1Name);
         vcl::TFileListBox list;
-        list.SetDirectory(bytes(dir));
+        list.setDirectory(bytes(dir));
         QCOMPARE(list.count(), 1);
-        list.SetItemIndex(0);
-        const std::string path = list.FileName();
+        list.setItemIndex(0);
+        const std::string path = list.filePath();
         QCOMPARE(path, bytes(dir) + "/" + latin1Name);
         struct stat st {};
         QCOMPARE(::stat(path.c_str(), &st), 0);
@@ -179,20 +180,20 @@ private slots:
         QTemporaryDir dir;
         makeFile(bytes(dir) + "/a.mp3");
         vcl::TFileListBox list;
-        list.SetDirectory(bytes(dir) + "/gone");
+        list.setDirectory(bytes(dir) + "/gone");
         QCOMPARE(list.count(), 0);
-        list.SetDirectory(bytes(dir) + "/a.mp3"); // a file, not a folder
+        list.setDirectory(bytes(dir) + "/a.mp3"); // a file, not a folder
         QCOMPARE(list.count(), 0);
         if (geteuid() != 0) {
             const std::string locked = bytes(dir) + "/locked";
             std::filesystem::create_directory(locked);
             makeFile(locked + "/x.mp3");
             chmod(locked.c_str(), 0);
-            list.SetDirectory(locked);
+            list.setDirectory(locked);
             QCOMPARE(list.count(), 0);
             chmod(locked.c_str(), 0755);
         }
-        list.SetDirectory(bytes(dir));
+        list.setDirectory(bytes(dir));
         QCOMPARE(list.count(), 1);
     }
 
@@ -202,31 +203,34 @@ private slots:
             makeFile(bytes(dir) + "/" + n);
         vcl::TFileListBox list;
         list.resize(193, 145);
-        list.SetDirectory(bytes(dir));
+        list.setDirectory(bytes(dir));
         list.show();
         QVERIFY(QTest::qWaitForWindowExposed(&list));
-        QSignalSpy clicks(&list, &vcl::TFileListBox::Click);
-        QSignalSpy doubles(&list, &vcl::TFileListBox::DblClick);
+        QSignalSpy clicks(&list, &vcl::TFileListBox::fileClicked);
+        QSignalSpy doubles(&list, &vcl::TFileListBox::fileActivated);
 
         const QPoint second = list.visualItemRect(list.item(1)).center();
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, second);
         QCOMPARE(clicks.count(), 1);
-        QCOMPARE(list.FileName(), bytes(dir) + "/2.mp3");
+        QCOMPARE(list.filePath(), bytes(dir) + "/2.mp3");
+        QCOMPARE(clicks.last().at(0).value<std::string>(), bytes(dir) + "/2.mp3");
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, second); // the same entry again
         QCOMPARE(clicks.count(), 2);
 
         list.setFocus();
         QTest::keyClick(&list, Qt::Key_Down);
         QCOMPARE(clicks.count(), 3);
-        QCOMPARE(list.FileName(), bytes(dir) + "/3.mp3");
+        QCOMPARE(list.filePath(), bytes(dir) + "/3.mp3");
+        QCOMPARE(clicks.last().at(0).value<std::string>(), bytes(dir) + "/3.mp3");
         QTest::keyClick(&list, Qt::Key_Down); // at the end: nothing moves, no click
         QCOMPARE(clicks.count(), 3);
 
         const QPoint first = list.visualItemRect(list.item(0)).center();
         doubleClick(list.viewport(), first);
         QCOMPARE(doubles.count(), 1);
+        QCOMPARE(doubles.last().at(0).value<std::string>(), bytes(dir) + "/1.mp3");
         QCOMPARE(clicks.count(), 4); // the first press of the two
-        QCOMPARE(list.FileName(), bytes(dir) + "/1.mp3");
+        QCOMPARE(list.filePath(), bytes(dir) + "/1.mp3");
         // Below the last entry nothing is chosen.
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(5, 140));
         QCOMPARE(clicks.count(), 4);
@@ -237,8 +241,8 @@ private slots:
         makeFile(bytes(dir) + "/a");
         makeFile(bytes(dir) + "/b");
         vcl::TFileListBox list;
-        list.SetItemHeight(13);
-        list.SetDirectory(bytes(dir));
+        list.setItemHeight(13);
+        list.setDirectory(bytes(dir));
         QCOMPARE(list.visualItemRect(list.item(0)).height(), 13);
         QCOMPARE(list.visualItemRect(list.item(1)).top(), 13);
     }
@@ -254,18 +258,18 @@ private slots:
 
         vcl::TFileListBox files;
         vcl::TDirectoryListBox folders;
-        folders.SetFileList(&files);
-        QSignalSpy changes(&folders, &vcl::TDirectoryListBox::Change);
-        folders.SetDirectory(top + "/music/");
-        QCOMPARE(folders.Directory(), top + "/music");
-        QCOMPARE(files.Directory(), top + "/music");
+        folders.setFileList(&files);
+        QSignalSpy changes(&folders, &vcl::TDirectoryListBox::directoryChanged);
+        folders.setDirectory(top + "/music/");
+        QCOMPARE(folders.directory(), top + "/music");
+        QCOMPARE(files.directory(), top + "/music");
         QCOMPARE(changes.count(), 1);
 
         // The path from the volume root down, then the sub-folders by name.
         std::vector<std::string> paths;
         for (int i = 0; i < folders.count(); ++i)
-            paths.push_back(folders.ItemPath(i));
-        const std::string volume = folders.Drive();
+            paths.push_back(folders.itemPath(i));
+        const std::string volume = folders.drive();
         QVERIFY(!volume.empty());
         QCOMPARE(paths.front(), volume);
         const std::vector<std::string> tail(paths.end() - 4, paths.end());
@@ -283,13 +287,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&folders));
         doubleClick(folders.viewport(),
                     folders.visualItemRect(folders.item(folders.count() - 3)).center());
-        QCOMPARE(folders.Directory(), top + "/music/alpha");
-        QCOMPARE(files.Directory(), top + "/music/alpha");
-        files.SetDirectory(top + "/music");
+        QCOMPARE(folders.directory(), top + "/music/alpha");
+        QCOMPARE(files.directory(), top + "/music/alpha");
+        files.setDirectory(top + "/music");
         QCOMPARE(files.count(), 1);
-        folders.SetDirectory(top);
+        folders.setDirectory(top);
         QCOMPARE(files.count(), 1);
-        QCOMPARE(files.Name(0), std::string("top.mp3"));
+        QCOMPARE(files.fileNameAt(0), std::string("top.mp3"));
     }
 
     // Only one volume can be mounted here, so the second one is a folder handed in as a volume.
@@ -303,36 +307,36 @@ private slots:
 
         vcl::TFileListBox files;
         vcl::TDirectoryListBox folders;
-        folders.SetFileList(&files);
-        folders.SetVolumeSource([&volumes] { return volumes; });
-        folders.SetDirectory(a + "/deep");
-        QCOMPARE(folders.Drive(), a);
-        QSignalSpy changes(&folders, &vcl::TDirectoryListBox::Change);
-        folders.SetDrive(a); // the volume already shown: nothing
+        folders.setFileList(&files);
+        folders.setVolumeSource([&volumes] { return volumes; });
+        folders.setDirectory(a + "/deep");
+        QCOMPARE(folders.drive(), a);
+        QSignalSpy changes(&folders, &vcl::TDirectoryListBox::directoryChanged);
+        folders.setDrive(a); // the volume already shown: nothing
         QCOMPARE(changes.count(), 0);
 
-        folders.SetDrive(b); // first visit: its root
-        QCOMPARE(folders.Directory(), b);
-        QCOMPARE(folders.ItemPath(0), b);
-        folders.SetDirectory(b + "/inner");
-        folders.SetDrive(a);
-        QCOMPARE(folders.Directory(), a + "/deep");
-        folders.SetDrive(b);
-        QCOMPARE(folders.Directory(), b + "/inner");
-        QCOMPARE(files.Name(0), std::string("x.mp3"));
+        folders.setDrive(b); // first visit: its root
+        QCOMPARE(folders.directory(), b);
+        QCOMPARE(folders.itemPath(0), b);
+        folders.setDirectory(b + "/inner");
+        folders.setDrive(a);
+        QCOMPARE(folders.directory(), a + "/deep");
+        folders.setDrive(b);
+        QCOMPARE(folders.directory(), b + "/inner");
+        QCOMPARE(files.fileNameAt(0), std::string("x.mp3"));
 
         // The volume disappears: its folders are gone; the lists show what is left, empty.
-        folders.SetDrive(a);
+        folders.setDrive(a);
         std::filesystem::remove_all(b);
-        folders.SetDrive(b);
+        folders.setDrive(b);
         QCOMPARE(files.count(), 0);
         volumes.pop_back();
-        folders.SetDrive(a);
-        QCOMPARE(folders.Directory(), a + "/deep");
+        folders.setDrive(a);
+        QCOMPARE(folders.directory(), a + "/deep");
     }
 
     void mountedVolumesLeaveOutPseudoFileSystems() {
-        const std::vector<std::string> volumes = vcl::MountedVolumes();
+        const std::vector<std::string> volumes = vcl::mountedVolumes();
         QVERIFY(!volumes.empty());
         for (const std::string& v : volumes) {
             QVERIFY2(v.rfind("/proc", 0) != 0 && v.rfind("/sys", 0) != 0 && v.rfind("/dev", 0) != 0,
@@ -341,11 +345,31 @@ private slots:
         vcl::TDriveComboBox drives;
         QCOMPARE(drives.count(), int(volumes.size()));
         const std::string cwd = QFile::encodeName(QDir::currentPath()).toStdString();
-        QCOMPARE(drives.Drive(), vcl::VolumeOf(cwd, volumes));
-        QCOMPARE(drives.currentText().toStdString(), drives.Drive());
-        QCOMPARE(vcl::VolumeOf("/media/usb/music", {"/", "/media/usb", "/media/usb2"}),
+        QCOMPARE(drives.drive(), vcl::volumeOf(cwd, volumes));
+        QCOMPARE(drives.currentText().toStdString(), drives.drive());
+        QCOMPARE(vcl::volumeOf("/media/usb/music", {"/", "/media/usb", "/media/usb2"}),
                  std::string("/media/usb"));
-        QCOMPARE(vcl::VolumeOf("/media/usb2", {"/", "/media/usb"}), std::string("/"));
+        QCOMPARE(vcl::volumeOf("/media/usb2", {"/", "/media/usb"}), std::string("/"));
+    }
+
+    void filterTextIsReadAsPairs_data() {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QStringList>("pairs"); // description, pattern, description, ...
+        QTest::newRow("two") << "MP3 files(*.mp3)|*.mp3|All (*.*)|*.*"
+                             << QStringList{"MP3 files(*.mp3)", "*.mp3", "All (*.*)", "*.*"};
+        QTest::newRow("several masks")
+            << "Music|*.mp3;*.wav" << QStringList{"Music", "*.mp3;*.wav"};
+        QTest::newRow("description without pattern")
+            << "MP3|*.mp3|Dangling" << QStringList{"MP3", "*.mp3"};
+        QTest::newRow("empty") << "" << QStringList{};
+    }
+    void filterTextIsReadAsPairs() {
+        QFETCH(QString, filter);
+        QFETCH(QStringList, pairs);
+        QStringList read;
+        for (const vcl::FilterEntry& e : vcl::parseFilter(filter))
+            read << e.description << e.pattern;
+        QCOMPARE(read, pairs);
     }
 
     void filterComboSetsTheMask() {
@@ -353,19 +377,19 @@ private slots:
         for (const char* n : {"a.mp3", "b.MID", "c.wav"})
             makeFile(bytes(dir) + "/" + n);
         vcl::TFileListBox files;
-        files.SetDirectory(bytes(dir));
+        files.setDirectory(bytes(dir));
         vcl::TFilterComboBox filter;
-        filter.SetFilter("All files (*.*)|*.*|MP3 files(*.mp3)|*.mp3|MIDI files(*.mid)|*.mid");
-        filter.SetFileList(&files);
+        filter.setFilter("All files (*.*)|*.*|MP3 files(*.mp3)|*.mp3|MIDI files(*.mid)|*.mid");
+        filter.setFileList(&files);
         QVERIFY(!filter.isEditable());
         QCOMPARE(filter.count(), 3);
         QCOMPARE(filter.currentText(), QString("All files (*.*)"));
         QCOMPARE(filter.itemText(1), QString("MP3 files(*.mp3)"));
         QCOMPARE(files.count(), 3);
         filter.setCurrentIndex(2);
-        QCOMPARE(files.Mask(), QString("*.mid"));
+        QCOMPARE(files.mask(), QString("*.mid"));
         QCOMPARE(files.count(), 1);
-        QCOMPARE(files.Name(0), std::string("b.MID"));
+        QCOMPARE(files.fileNameAt(0), std::string("b.MID"));
         filter.setCurrentIndex(0);
         QCOMPARE(files.count(), 3);
     }
@@ -374,7 +398,7 @@ private slots:
         QTemporaryDir dir;
         makeFile(bytes(dir) + "/a.wav");
         vcl::TOpenDialog dialog;
-        dialog.Filter = "All files(*.*)|*.*|Mp3 files(*.mp3)|*.mp3|WAV files(*.wav)|*.wav";
+        dialog.setFilter("All files(*.*)|*.*|Mp3 files(*.mp3)|*.mp3|WAV files(*.wav)|*.wav");
         const QString missing = dir.filePath("missing.wav");
 
         QString firstFilter;
@@ -389,10 +413,10 @@ private slots:
             box->selectNameFilter(box->nameFilters().at(2));
             testsupport::ChooseInDialog(box, missing); // a typed name of a missing file
         });
-        QVERIFY(dialog.Execute());
+        QVERIFY(dialog.execute());
         QVERIFY(firstFilter.startsWith("All files(*.*)"));
-        QCOMPARE(dialog.FileName, QFile::encodeName(missing).toStdString());
-        QCOMPARE(dialog.FilterIndex, 3);
+        QCOMPARE(dialog.fileName(), QFile::encodeName(missing).toStdString());
+        QCOMPARE(dialog.filterIndex(), 3);
 
         QString secondFilter, secondName;
         onNextModal([&](QWidget* w) {
@@ -402,11 +426,11 @@ private slots:
                 secondName = edit->text();
             box->reject();
         });
-        QVERIFY(!dialog.Execute()); // cancelled: nothing changes
+        QVERIFY(!dialog.execute()); // cancelled: nothing changes
         QVERIFY(secondFilter.startsWith("WAV files(*.wav)"));
         QCOMPARE(secondName, QString("missing.wav"));
-        QCOMPARE(dialog.FileName, QFile::encodeName(missing).toStdString());
-        QCOMPARE(dialog.FilterIndex, 3);
+        QCOMPARE(dialog.fileName(), QFile::encodeName(missing).toStdString());
+        QCOMPARE(dialog.filterIndex(), 3);
     }
 
     void errorBoxCaptionAndFullStop_data() {
@@ -426,7 +450,7 @@ private slots:
     void errorBoxCaptionAndFullStop() {
         QFETCH(QString, message);
         QFETCH(QString, shown);
-        vcl::SetApplicationTitle("/music/a.mp3");
+        vcl::setApplicationTitle("/music/a.mp3");
         QString name, caption, text;
         bool critical = false;
         onNextModal([&](QWidget* w) {
@@ -437,7 +461,7 @@ private slots:
             critical = box->icon() == QMessageBox::Critical;
             box->done(QMessageBox::Ok);
         });
-        vcl::ShowErrorBox(message);
+        vcl::showErrorBox(message);
         QCOMPARE(name, QString(vcl::kErrorBoxName));
         QCOMPARE(caption, QString("/music/a.mp3"));
         QCOMPARE(text, shown);
@@ -453,7 +477,7 @@ private slots:
         bar.SetPosition(-5);
         QCOMPARE(bar.Position(), 0);
         QCOMPARE(bar.focusPolicy(), Qt::NoFocus);
-        QSignalSpy presses(&bar, &vcl::TProgressBar::MouseDown);
+        QSignalSpy presses(&bar, &vcl::TProgressBar::mousePressed);
         QTest::mousePress(&bar, Qt::LeftButton, {}, QPoint(100, 8));
         QCOMPARE(presses.count(), 1);
         QCOMPARE(presses.at(0).at(2).toInt(), 100);

@@ -1,14 +1,10 @@
-// The volume bar's arithmetic against a scripted mixer: set-up order, steps and their limits,
-// the write threshold, the press on the bar with its rounding, change notices and the close.
-#include "MessageBoxes.h"
-#include "Mixer.h"
-#include "TProgressBar.h"
-#include "Volume.h"
+// The master volume against a scripted mixer: set-up order, steps and their limits, the write
+// threshold, the press on the bar with its rounding, change notices and the close.
+#include "MasterVolume.h"
+#include "ScriptedMixer.h"
 
-#include <QApplication>
-#include <QMessageBox>
-#include <QTimer>
-#include <QWidget>
+#include <QCoreApplication>
+#include <QSignalSpy>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <limits>
@@ -18,133 +14,56 @@
 #include <string>
 #include <vector>
 
+using testsupport::MixerScript;
+using testsupport::ScriptedMixer;
+using volume::MasterVolume;
+
 namespace {
-
-// What the scripted mixer answers, and what it was asked. The test keeps it after the mixer
-// itself has been handed to the set-up.
-struct Script {
-    bool opens = true;
-    bool speakers = true;
-    std::optional<mixer::VolumeControl> control = mixer::VolumeControl{7, 0, 65535};
-    int32_t value = 0;
-    bool readFails = false;
-
-    std::vector<std::string> calls;
-    std::vector<int32_t> writes;
-    std::function<void()> onChange;
-};
-
-class ScriptedMixer : public mixer::IMixer {
-public:
-    explicit ScriptedMixer(std::shared_ptr<Script> s) : m_s(std::move(s)) {}
-    bool Open(std::function<void()> onChange) override {
-        m_s->calls.push_back("Open");
-        m_s->onChange = std::move(onChange);
-        return m_s->opens;
-    }
-    bool FindSpeakers() override {
-        m_s->calls.push_back("FindSpeakers");
-        return m_s->speakers;
-    }
-    std::optional<mixer::VolumeControl> SpeakersVolume() override {
-        m_s->calls.push_back("SpeakersVolume");
-        return m_s->control;
-    }
-    bool Read(int32_t& value) override {
-        m_s->calls.push_back("Read");
-        if (m_s->readFails)
-            return false;
-        value = m_s->value;
-        return true;
-    }
-    bool Write(int32_t value) override {
-        m_s->calls.push_back("Write");
-        m_s->writes.push_back(value);
-        m_s->value = value;
-        return true;
-    }
-    void Close() override { m_s->calls.push_back("Close"); }
-
-private:
-    std::shared_ptr<Script> m_s;
-};
-
-// Closes the set-up message whenever it comes up, noting its text; duringBox runs while the
-// box is still open.
-class MessageCatcher {
-public:
-    explicit MessageCatcher(std::function<void()> duringBox = {})
-        : m_duringBox(std::move(duringBox)) {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || box->objectName() != vcl::kMessageBoxName)
-                return;
-            texts.push_back(box->text());
-            if (m_duringBox)
-                m_duringBox();
-            box->accept();
-        });
-        m_timer.start(5);
-    }
-    std::vector<QString> texts;
-
-private:
-    QTimer m_timer;
-    std::function<void()> m_duringBox;
-};
 
 class VolumeTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_bar = new vcl::TProgressBar(&m_window);
-        m_bar->resize(313, 17);
+    // The volume on the script as it stands; its change notices read the mixer again, as the
+    // window has them do while it is not minimised.
+    MasterVolume& volume() {
+        if (!m_volume) {
+            m_volume = std::make_unique<MasterVolume>(std::make_unique<ScriptedMixer>(m_script));
+            QObject::connect(m_volume.get(), &MasterVolume::changeNoticed, m_volume.get(),
+                             &MasterVolume::refresh);
+        }
+        return *m_volume;
     }
-
-    // Runs the set-up with the script as it stands; the mixer's notices go to the handler as the
-    // main window routes them.
-    bool setup() {
-        return volume::MixerSetup(
-            &m_window, m_bar, [this] { volume::MixerControlChange(&m_window, m_bar); },
-            std::make_unique<ScriptedMixer>(m_script));
-    }
-    // Set-up, then the bar at the given position with the call log cleared.
+    bool setup() { return volume().setUp(); }
+    // Set-up with the mixer at the given value, then the call log cleared.
     void readyAt(int32_t position) {
+        m_script->value = position;
         ASSERT_TRUE(setup());
-        m_bar->SetPosition(position);
-        ASSERT_EQ(m_bar->Position(), position);
+        ASSERT_EQ(volume().value(), position);
         m_script->calls.clear();
         m_script->writes.clear();
     }
+    int32_t position() { return volume().value(); }
 
-    std::shared_ptr<Script> m_script = std::make_shared<Script>();
-    QWidget m_window;
-    vcl::TProgressBar* m_bar = nullptr;
+    std::shared_ptr<MixerScript> m_script = std::make_shared<MixerScript>();
+    std::unique_ptr<MasterVolume> m_volume;
 };
 
-TEST_F(VolumeTest, SetupGivesTheBarTheControlsRangeAndValueInOrder) {
+TEST_F(VolumeTest, SetupAnnouncesTheControlsRangeThenItsValue) {
     m_script->control = mixer::VolumeControl{42, 100, 5000};
     m_script->value = 2500;
+    std::vector<std::string> order;
+    QObject::connect(&volume(), &MasterVolume::rangeChanged, [&](int min, int max) {
+        order.push_back("range " + std::to_string(min) + ".." + std::to_string(max));
+    });
+    QObject::connect(&volume(), &MasterVolume::valueChanged,
+                     [&](int v) { order.push_back("value " + std::to_string(v)); });
     ASSERT_TRUE(setup());
-    EXPECT_TRUE(volume::MixerReady);
-    EXPECT_EQ(volume::VolumeControlId, 42u);
-    EXPECT_EQ(volume::VolumeMin, 100);
-    EXPECT_EQ(volume::VolumeMax, 5000);
-    EXPECT_EQ(volume::VolumeValue, 2500);
-    EXPECT_EQ(m_bar->Min(), 100);
-    EXPECT_EQ(m_bar->Max(), 5000);
-    EXPECT_EQ(m_bar->Position(), 2500);
+    EXPECT_TRUE(volume().isReady());
+    EXPECT_EQ(volume().minimum(), 100);
+    EXPECT_EQ(volume().maximum(), 5000);
+    EXPECT_EQ(volume().value(), 2500);
+    EXPECT_EQ(order, (std::vector<std::string>{"range 100..5000", "value 2500"}));
     EXPECT_EQ(m_script->calls,
               (std::vector<std::string>{"Open", "FindSpeakers", "SpeakersVolume", "Read"}));
-}
-
-TEST_F(VolumeTest, SetupTakesARangeAboveTheFormRange) {
-    // The bar's range has to move past its form maximum of 100 in one go.
-    m_script->control = mixer::VolumeControl{1, 200, 300};
-    m_script->value = 250;
-    ASSERT_TRUE(setup());
-    EXPECT_EQ(m_bar->Min(), 200);
-    EXPECT_EQ(m_bar->Max(), 300);
-    EXPECT_EQ(m_bar->Position(), 250);
 }
 
 struct NoSpeakersCase {
@@ -154,38 +73,29 @@ struct NoSpeakersCase {
 
 class NoSpeakersTest : public VolumeTest, public ::testing::WithParamInterface<NoSpeakersCase> {};
 
-TEST_P(NoSpeakersTest, MessageOnceThenEveryOperationDoesNothing) {
+TEST_P(NoSpeakersTest, EveryOperationDoesNothing) {
     m_script->opens = GetParam().opens;
     m_script->speakers = false;
-    int readsDuringBox = -1;
-    MessageCatcher catcher([this, &readsDuringBox] {
-        // A notice that arrives while the message is up finds the mixer not ready.
-        m_script->value = 30000;
-        if (m_script->onChange)
-            m_script->onChange();
-        readsDuringBox =
-            static_cast<int>(std::count(m_script->calls.begin(), m_script->calls.end(), "Read"));
-    });
+    QSignalSpy values(&volume(), &MasterVolume::valueChanged);
     EXPECT_FALSE(setup());
-    ASSERT_EQ(catcher.texts.size(), 1u);
-    EXPECT_EQ(catcher.texts[0], QString("?????? ?? ?????? !"));
-    EXPECT_EQ(readsDuringBox, 0);
-    EXPECT_FALSE(volume::MixerReady);
+    EXPECT_FALSE(volume().isReady());
     EXPECT_EQ(m_script->calls, (std::vector<std::string>{"Open", "FindSpeakers"}));
 
     m_script->calls.clear();
-    volume::VolumeUp(m_bar);
-    volume::VolumeDown(m_bar);
-    volume::VolumeBarMouseDown(m_bar, 200);
-    if (m_script->onChange)
-        m_script->onChange();
-    volume::MixerControlChange(&m_window, m_bar);
-    volume::MixerClose();
+    volume().stepUp();
+    volume().stepDown();
+    volume().setFromPress(200, 313);
+    m_script->changeElsewhere(30000);
+    volume().refresh();
+    volume().close();
     EXPECT_TRUE(m_script->calls.empty());
-    EXPECT_EQ(m_bar->Min(), 0);
-    EXPECT_EQ(m_bar->Max(), 100);
-    EXPECT_EQ(m_bar->Position(), 0);
-    EXPECT_EQ(catcher.texts.size(), 1u);
+    EXPECT_EQ(volume().minimum(), 0);
+    EXPECT_EQ(volume().maximum(), 100);
+    EXPECT_EQ(volume().value(), 0);
+    EXPECT_EQ(values.count(), 0);
+    // The mixer is not closed at the end either: the set-up had not succeeded.
+    m_volume.reset();
+    EXPECT_TRUE(m_script->calls.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Volume, NoSpeakersTest,
@@ -197,28 +107,29 @@ TEST_F(VolumeTest, SpeakersWithoutAUsableVolumeControlStayReadyAndWriteNothing) 
     m_script->control = std::nullopt;
     m_script->value = 30000;
     EXPECT_TRUE(setup());
-    EXPECT_TRUE(volume::MixerReady);
+    EXPECT_TRUE(volume().isReady());
     EXPECT_EQ(m_script->calls,
               (std::vector<std::string>{"Open", "FindSpeakers", "SpeakersVolume"}));
 
     m_script->calls.clear();
-    volume::VolumeUp(m_bar);
-    volume::VolumeDown(m_bar);
-    volume::VolumeBarMouseDown(m_bar, 300);
-    m_script->onChange();
+    volume().stepUp();
+    volume().stepDown();
+    volume().setFromPress(300, 313);
+    m_script->changeElsewhere(30000);
     EXPECT_TRUE(m_script->calls.empty());
-    EXPECT_EQ(m_bar->Min(), 0);
-    EXPECT_EQ(m_bar->Max(), 100);
-    EXPECT_EQ(m_bar->Position(), 0);
+    EXPECT_EQ(volume().minimum(), 0);
+    EXPECT_EQ(volume().maximum(), 100);
+    EXPECT_EQ(volume().value(), 0);
 
-    volume::MixerClose();
+    volume().close();
     EXPECT_EQ(m_script->calls, (std::vector<std::string>{"Close"}));
 }
 
 TEST_F(VolumeTest, CloseWhenReadyClosesOnce) {
     readyAt(0);
-    volume::MixerClose();
-    volume::MixerClose();
+    volume().close();
+    volume().close();
+    m_volume.reset();
     EXPECT_EQ(m_script->calls, (std::vector<std::string>{"Close"}));
 }
 
@@ -230,8 +141,8 @@ TEST_F(VolumeTest, VolumeUpStepsATenthOfTheRangeAndStopsAtMax) {
     expected.push_back(65535);
     std::vector<int32_t> positions;
     for (int i = 0; i < 11; ++i) {
-        volume::VolumeUp(m_bar);
-        positions.push_back(m_bar->Position());
+        volume().stepUp();
+        positions.push_back(position());
     }
     EXPECT_EQ(positions, expected);
     EXPECT_EQ(positions[9], 65530);
@@ -243,8 +154,8 @@ TEST_F(VolumeTest, VolumeDownStepsToFiveThenZeroWritingSilence) {
     readyAt(65535);
     std::vector<int32_t> positions;
     for (int i = 0; i < 11; ++i) {
-        volume::VolumeDown(m_bar);
-        positions.push_back(m_bar->Position());
+        volume().stepDown();
+        positions.push_back(position());
     }
     std::vector<int32_t> expected;
     for (int k = 1; k <= 10; ++k)
@@ -275,8 +186,8 @@ TEST_P(StepTest, PositionAndWrittenValue) {
     const StepCase c = GetParam();
     m_script->control = mixer::VolumeControl{1, c.min, c.max};
     readyAt(c.start);
-    c.up ? volume::VolumeUp(m_bar) : volume::VolumeDown(m_bar);
-    EXPECT_EQ(m_bar->Position(), c.position);
+    c.up ? volume().stepUp() : volume().stepDown();
+    EXPECT_EQ(position(), c.position);
     EXPECT_EQ(m_script->writes, std::vector<int32_t>{c.written});
 }
 
@@ -317,10 +228,8 @@ TEST_P(PressTest, PositionAndWrittenValue) {
     const PressCase c = GetParam();
     m_script->control = mixer::VolumeControl{1, c.min, c.max};
     readyAt(c.min);
-    m_bar->resize(c.width, m_bar->height());
-    ASSERT_EQ(m_bar->Width(), c.width);
-    volume::VolumeBarMouseDown(m_bar, c.x);
-    EXPECT_EQ(m_bar->Position(), c.position);
+    volume().setFromPress(c.x, c.width);
+    EXPECT_EQ(position(), c.position);
     EXPECT_EQ(m_script->writes, std::vector<int32_t>{c.written});
 }
 
@@ -342,70 +251,59 @@ TEST_F(VolumeTest, PressDecidesTheThresholdByTheComputedValue) {
     // its minimum of 5000; the threshold looks at the computed value all the same.
     m_script->control = mixer::VolumeControl{1, 5000, 6000};
     readyAt(5500);
-    m_bar->resize(100, m_bar->height());
-    volume::VolumeBarMouseDown(m_bar, -100); // 4000: silence
-    EXPECT_EQ(m_bar->Position(), 5000);
-    volume::VolumeBarMouseDown(m_bar, -99); // 4010: the bar's position is written
-    EXPECT_EQ(m_bar->Position(), 5000);
+    volume().setFromPress(-100, 100); // 4000: silence
+    EXPECT_EQ(position(), 5000);
+    volume().setFromPress(-99, 100); // 4010: the bar's position is written
+    EXPECT_EQ(position(), 5000);
     EXPECT_EQ(m_script->writes, (std::vector<int32_t>{0, 5000}));
 }
 
 TEST(PressValue, RoundsHalvesToEven) {
-    EXPECT_EQ(volume::PressValue(0, 5, 1, 2), 2);
-    EXPECT_EQ(volume::PressValue(0, 7, 1, 2), 4);
-    EXPECT_EQ(volume::PressValue(-3, 0, 1, 2), -2);
-    EXPECT_EQ(volume::PressValue(0, 65535, 312, 313), 65326);
-    EXPECT_EQ(volume::PressValue(kIntMin, kIntMax, 1, 1), kIntMax);
+    EXPECT_EQ(MasterVolume::pressValue(0, 5, 1, 2), 2);
+    EXPECT_EQ(MasterVolume::pressValue(0, 7, 1, 2), 4);
+    EXPECT_EQ(MasterVolume::pressValue(-3, 0, 1, 2), -2);
+    EXPECT_EQ(MasterVolume::pressValue(0, 65535, 312, 313), 65326);
+    EXPECT_EQ(MasterVolume::pressValue(kIntMin, kIntMax, 1, 1), kIntMax);
 }
 
-TEST_F(VolumeTest, ChangeNoticeReadsTheVolumeIntoTheBar) {
+TEST_F(VolumeTest, ChangeNoticeReadsTheVolume) {
     readyAt(1000);
-    m_script->value = 40000;
-    m_script->onChange();
-    EXPECT_EQ(m_bar->Position(), 40000);
-    EXPECT_EQ(volume::VolumeValue, 40000);
+    QSignalSpy values(&volume(), &MasterVolume::valueChanged);
+    m_script->changeElsewhere(40000);
+    EXPECT_EQ(position(), 40000);
+    ASSERT_EQ(values.count(), 1);
+    EXPECT_EQ(values.at(0).at(0).toInt(), 40000);
     EXPECT_EQ(m_script->calls, (std::vector<std::string>{"Read"}));
 }
 
-TEST_F(VolumeTest, ChangeNoticeIsIgnoredWhileMinimised) {
-    readyAt(1000);
-    m_window.showMinimized();
-    ASSERT_TRUE(m_window.isMinimized());
-    m_script->value = 40000;
-    m_script->onChange();
-    EXPECT_EQ(m_bar->Position(), 1000);
-    EXPECT_TRUE(m_script->calls.empty());
-
-    // Restoring does not catch up; the next notice does.
-    m_window.showNormal();
-    ASSERT_FALSE(m_window.isMinimized());
-    EXPECT_EQ(m_bar->Position(), 1000);
-    m_script->onChange();
-    EXPECT_EQ(m_bar->Position(), 40000);
-}
-
 TEST_F(VolumeTest, FailedReadKeepsTheLastValueSentOrRead) {
-    m_script->value = 30000;
-    readyAt(30000);
+    readyAt(6558);
     m_script->readFails = true;
-    m_script->onChange();
-    EXPECT_EQ(m_bar->Position(), 30000);
+    m_script->changeElsewhere(30000);
+    EXPECT_EQ(position(), 6558);
 
     // The bar shows 5 but silence was sent; a read that fails hands on what was sent.
-    m_bar->SetPosition(6558);
-    volume::VolumeDown(m_bar);
-    EXPECT_EQ(m_bar->Position(), 5);
-    m_script->onChange();
-    EXPECT_EQ(m_bar->Position(), 0);
-    EXPECT_EQ(volume::VolumeValue, 0);
+    volume().stepDown();
+    EXPECT_EQ(position(), 5);
+    EXPECT_EQ(m_script->writes, std::vector<int32_t>{0});
+    m_script->changeElsewhere(30000);
+    EXPECT_EQ(position(), 0);
+}
+
+TEST_F(VolumeTest, NothingAfterTheClose) {
+    readyAt(30000);
+    volume().close();
+    m_script->calls.clear();
+    volume().stepUp();
+    volume().setFromPress(10, 313);
+    volume().refresh();
+    EXPECT_TRUE(m_script->calls.empty());
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,5 +1,7 @@
 #include "PreviewWindow.h"
 
+#include "WindowLayout.h"
+
 #include <QComboBox>
 #include <QListWidget>
 #include <QMenu>
@@ -87,7 +89,7 @@ QPixmap PreviewMenuIcon(int index) {
 PreviewWindow::PreviewWindow(bool withBrowser, QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("Lumvera MP3"));
     client = new QWidget(this);
-    client->setFixedSize(417, 508);
+    client->setFixedSize(layout::kClientSize);
     setCentralWidget(client);
 
     fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
@@ -99,15 +101,20 @@ PreviewWindow::PreviewWindow(bool withBrowser, QWidget* parent) : QMainWindow(pa
     sp1 = new TspSkinData(this);
 
     panel = new TspSkinPanel(client);
-    panel->setGeometry(0, 0, 417, 41);
+    panel->setGeometry(layout::kToolPanel.rect());
     panel->SetCaption(QStringLiteral("spSkinPanel1"));
     panel->SetSkinDataName(QStringLiteral("toolpanel"));
     panel->SetSkinData(sp);
-    const char* hints[] = {"Play", "Pause", "Volume Up", "Volume Down", "Close"};
+    const std::pair<layout::Place, const char*> tools[] = {
+        {layout::kPlayButton, "Play"},
+        {layout::kPauseButton, "Pause"},
+        {layout::kVolumeUpButton, "Volume Up"},
+        {layout::kVolumeDownButton, "Volume Down"},
+        {layout::kCloseButton, "Close"}};
     for (int i = 0; i < 5; ++i) {
         auto* b = new TspSkinButton(panel);
-        b->setGeometry(1 + 75 * i, 1, 75, 39);
-        b->SetHint(QString::fromLatin1(hints[i]));
+        b->setGeometry(tools[i].first.rect());
+        b->SetHint(QString::fromLatin1(tools[i].second));
         b->SetGlyph(PreviewGlyph(i), 2);
         b->SetSkinDataName(QStringLiteral("toolbutton"));
         b->SetSkinData(sp);
@@ -117,54 +124,54 @@ PreviewWindow::PreviewWindow(bool withBrowser, QWidget* parent) : QMainWindow(pa
 
     if (withBrowser) {
         auto* drives = new QComboBox(client);
-        drives->setGeometry(16, 80, 385, 19);
+        drives->setGeometry(layout::kDriveCombo.rect());
         drives->addItem(QStringLiteral("/"));
         drives->setFocusPolicy(Qt::StrongFocus);
         auto* filter = new QComboBox(client);
-        filter->setGeometry(16, 104, 385, 21);
+        filter->setGeometry(layout::kFilterCombo.rect());
         filter->addItem(QStringLiteral("All files (*.*)"));
         auto* dirs = new QListWidget(client);
-        dirs->setGeometry(16, 128, 185, 145);
+        dirs->setGeometry(layout::kFolderList.rect());
         dirs->addItems({QStringLiteral("/"), QStringLiteral("home"), QStringLiteral("music"),
                         QStringLiteral("Albums"), QStringLiteral("Singles")});
         auto* files = new QListWidget(client);
-        files->setGeometry(208, 128, 193, 145);
+        files->setGeometry(layout::kFileList.rect());
         files->addItems({QStringLiteral("01 Northern Lights.mp3"),
                          QStringLiteral("02 Harbour Lights.mp3"), QStringLiteral("03 Tidal.wav"),
                          QStringLiteral("04 Lantern.mid")});
         files->setCurrentRow(0);
         auto* volume = new QProgressBar(client);
-        volume->setGeometry(80, 448, 313, 17);
+        volume->setGeometry(layout::kVolumeBar.rect());
         volume->setTextVisible(false);
         volume->setValue(64);
     }
 
     struct LabelDef {
         const char* text;
-        int x, y, w;
+        layout::Place place;
         bool second;
     };
     const LabelDef defs[] = {
-        {" Title    :", 16, 304, 41, true},
-        {" Artist  :", 16, 328, 41, true},
-        {" Album :", 16, 352, 41, true},
-        {" Year   :", 16, 376, 41, true},
-        {"Comment :", 16, 424, 57, true},
-        {"Northern Lights", 64, 304, 329, false},
-        {"The Lanterns", 64, 328, 329, false},
-        {"Harbour Songs", 64, 352, 329, false},
-        {"2024", 64, 376, 329, false},
-        {"Recorded live", 80, 424, 313, false},
-        {"  Volume :", 16, 448, 57, true},
-        {" Time   :", 160, 280, 41, true},
-        {"  00:00", 208, 280, 41, true},
-        {"Lumvera MP3 page :lumvera.example", 104, 480, 193, false},
-        {"Genre  :", 16, 400, 41, true},
-        {"Ambient", 64, 400, 329, false},
+        {" Title    :", layout::kTitleCaption, true},
+        {" Artist  :", layout::kArtistCaption, true},
+        {" Album :", layout::kAlbumCaption, true},
+        {" Year   :", layout::kYearCaption, true},
+        {"Comment :", layout::kCommentCaption, true},
+        {"Northern Lights", layout::kTitleValue, false},
+        {"The Lanterns", layout::kArtistValue, false},
+        {"Harbour Songs", layout::kAlbumValue, false},
+        {"2024", layout::kYearValue, false},
+        {"Recorded live", layout::kCommentValue, false},
+        {"  Volume :", layout::kVolumeCaption, true},
+        {" Time   :", layout::kTimeCaption, true},
+        {"  00:00", layout::kTimeLabel, true},
+        {"Lumvera MP3 page :lumvera.example", layout::kHomePageLink, false},
+        {"Genre  :", layout::kGenreCaption, true},
+        {"Ambient", layout::kGenreValue, false},
     };
     for (const LabelDef& d : defs) {
         auto* label = new TspSkinLabel(client);
-        label->setGeometry(d.x, d.y, d.w, 21);
+        label->setGeometry(d.place.rect());
         label->SetCaption(QString::fromLatin1(d.text));
         label->SetSkinDataName(QStringLiteral("label"));
         label->SetSkinData(d.second ? sp1 : sp);

@@ -207,6 +207,15 @@ void ToolButton(QPainter& p, State s) {
     }
 }
 
+// The keyboard focus on a tool button: an accent ring just inside the face's border, drawn
+// over the face in any state.
+void ToolButtonFocus(QPainter& p) {
+    RoundedBox(p, QRectF(3, 3, 69, 33), 3.5, Qt::NoBrush,
+               QColor(kAccent.red(), kAccent.green(), kAccent.blue(), 200));
+    RoundedBox(p, QRectF(4, 4, 67, 31), 2.5, Qt::NoBrush,
+               QColor(kAccent.red(), kAccent.green(), kAccent.blue(), 90));
+}
+
 void ValueField(QPainter& p) {
     RoundedBox(p, QRectF(0, 0, 40, 21), 3,
                Vertical(0, 21, QColor(0xf3, 0xf6, 0xfa), QColor(0xfb, 0xfc, 0xfe)),
@@ -262,6 +271,8 @@ rect = 359,2,16,16
 picture = minimize.png
 hotpicture = minimize_hot.png
 pressedpicture = minimize_pressed.png
+focuscolor = #ffffff
+focusinset = 0
 
 [maximizebutton]
 rect = 378,2,16,16
@@ -275,6 +286,8 @@ rect = 397,2,16,16
 picture = close.png
 hotpicture = close_hot.png
 pressedpicture = close_pressed.png
+focuscolor = #ffffff
+focusinset = 0
 
 [menubar]
 rect = 1,20,415,17
@@ -313,6 +326,7 @@ picture = button.png
 hotpicture = button_hot.png
 pressedpicture = button_pressed.png
 disabledpicture = button_disabled.png
+focuspicture = button_focus.png
 margins = 7
 
 [label]
@@ -321,6 +335,11 @@ margins = 4
 indent = 4
 font = DejaVu Sans,11px
 color = #1d2433
+focuscolor = #3d6fd8
+
+[focusframe]
+focuscolor = #3d6fd8
+focusinset = 0
 )";
 
 const char* kSkin2 =
@@ -372,6 +391,7 @@ int main(int argc, char** argv) {
     Save(one, u"maximize_disabled"_s, {16, 16},
          [](QPainter& p) { MaximizeGlyph(p, State::Disabled); });
     Save(one, u"button_disabled"_s, {75, 39}, [](QPainter& p) { ToolButton(p, State::Disabled); });
+    Save(one, u"button_focus"_s, {75, 39}, ToolButtonFocus);
     Save(one, u"toolpanel"_s, {64, 41}, ToolPanel);
     Save(one, u"field"_s, {40, 21}, ValueField);
     Save(one, u"menubar_item"_s, {24, 18}, MenuBarItem);

@@ -1,6 +1,7 @@
 // Shows the skins in a window laid out like the player's: skinpreview [SKINS_FOLDER]
 // (the folder that holds skin1/ and skin2/; by default the one installed beside this program).
 #include "PreviewWindow.h"
+#include "WindowLayout.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,7 +19,7 @@ int main(int argc, char** argv) {
     } catch (const std::exception& e) {
         QMessageBox::critical(nullptr, QStringLiteral("Skin preview"), QString::fromUtf8(e.what()));
     }
-    window.move(266, 111);
+    window.move(layout::kWindowPosition);
     window.show();
     return app.exec();
 }

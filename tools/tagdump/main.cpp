@@ -1,8 +1,10 @@
-// lumvera-tagdump FILE...: reads the ID3v2 tag of each file, one JSON object per line.
+// lumvera-tagdump FILE...: reads the tag of each file, one JSON object per line. MajorVersion
+// says which tag was read: 2, 3 or 4 for ID3v2.2, 2.3, 2.4, 1 for an ID3v1 tag at the end.
 //
-// Text fields are byte strings; every byte is written as the character of the same code
-// (0xE9 -> "\u00e9", 0x00 -> "\u0000"), so the output is plain ASCII and loses nothing.
-// The file name is written the same way.
+// Text fields are byte strings, as the reader keeps them (UTF-16 ones with their byte-order
+// mark); every byte is written as the character of the same code (0xE9 -> "\u00e9",
+// 0x00 -> "\u0000"), so the output is plain ASCII and loses nothing. The file name is written
+// the same way.
 #include "ID3v2.h"
 
 #include <cstdio>

@@ -1,0 +1,139 @@
+#include "FilePaths.h"
+
+#include <QFile>
+#include <QStorageInfo>
+#include <algorithm>
+#include <array>
+#include <dirent.h>
+#include <filesystem>
+#include <memory>
+#include <sys/stat.h>
+
+namespace vcl {
+namespace {
+
+struct DirCloser {
+    void operator()(DIR* dir) const { closedir(dir); }
+};
+
+unsigned char foldCase(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c;
+}
+
+bool nameLess(const std::string& a, const std::string& b) {
+    const auto fold = [](char x, char y) {
+        return foldCase(static_cast<unsigned char>(x)) < foldCase(static_cast<unsigned char>(y));
+    };
+    if (std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), fold))
+        return true;
+    if (std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(), fold))
+        return false;
+    return a < b;
+}
+
+bool isPseudoFileSystem(const QByteArray& type, const std::string& root) {
+    static constexpr std::array kPseudoTypes = {
+        "proc",       "sysfs",    "devtmpfs",  "devpts",  "cgroup",          "cgroup2",
+        "securityfs", "pstore",   "bpf",       "debugfs", "tracefs",         "configfs",
+        "fusectl",    "mqueue",   "hugetlbfs", "autofs",  "binfmt_misc",     "rpc_pipefs",
+        "nsfs",       "efivarfs", "selinuxfs", "ramfs",   "fuse.gvfsd-fuse", "fuse.portal"};
+    for (const char* t : kPseudoTypes)
+        if (type == t)
+            return true;
+    const auto under = [&root](std::string_view top) {
+        return root.compare(0, top.size(), top) == 0 &&
+               (root.size() == top.size() || root[top.size()] == '/');
+    };
+    // Removable media are mounted under /run/media on some desktops; the rest of /run is not.
+    if (under("/run") && !under("/run/media"))
+        return true;
+    return under("/proc") || under("/sys") || under("/dev") || under("/var/run") ||
+           under("/var/lock");
+}
+
+} // namespace
+
+bool isFolder(const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string normalFolder(const std::string& folder) {
+    namespace fs = std::filesystem;
+    fs::path p(folder);
+    if (p.is_relative()) {
+        std::error_code ec;
+        p = fs::current_path(ec) / p;
+    }
+    std::string s = p.lexically_normal().string();
+    while (s.size() > 1 && s.back() == '/')
+        s.pop_back();
+    return s.empty() ? std::string("/") : s;
+}
+
+std::string currentFolder() {
+    std::error_code ec;
+    const auto cwd = std::filesystem::current_path(ec);
+    return ec ? std::string("/") : cwd.string();
+}
+
+std::string joinPath(const std::string& folder, const std::string& name) {
+    if (!folder.empty() && folder.back() == '/')
+        return folder + name;
+    return folder + "/" + name;
+}
+
+FolderContents readFolder(const std::string& folder) {
+    FolderContents contents;
+    std::unique_ptr<DIR, DirCloser> dir(opendir(folder.c_str()));
+    if (!dir)
+        return contents;
+    const int fd = dirfd(dir.get());
+    while (const dirent* entry = readdir(dir.get())) {
+        const std::string name = entry->d_name;
+        if (name.empty() || name.front() == '.')
+            continue;
+        struct stat st {};
+        if (fstatat(fd, name.c_str(), &st, 0) != 0)
+            continue;
+        if (S_ISREG(st.st_mode))
+            contents.files.push_back(name);
+        else if (S_ISDIR(st.st_mode))
+            contents.folders.push_back(name);
+    }
+    std::sort(contents.files.begin(), contents.files.end(), nameLess);
+    std::sort(contents.folders.begin(), contents.folders.end(), nameLess);
+    return contents;
+}
+
+QString displayName(const std::string& bytes) {
+    return QFile::decodeName(QByteArray::fromStdString(bytes));
+}
+
+std::vector<std::string> mountedVolumes() {
+    std::vector<std::string> roots;
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        if (!volume.isValid() || !volume.isReady())
+            continue;
+        const std::string root = QFile::encodeName(volume.rootPath()).toStdString();
+        if (root.empty() || isPseudoFileSystem(volume.fileSystemType(), root) || !isFolder(root))
+            continue;
+        roots.push_back(root);
+    }
+    std::sort(roots.begin(), roots.end());
+    roots.erase(std::unique(roots.begin(), roots.end()), roots.end());
+    return roots;
+}
+
+std::string volumeOf(const std::string& path, const std::vector<std::string>& volumes) {
+    std::string best;
+    for (const std::string& v : volumes) {
+        const bool contains = path.compare(0, v.size(), v) == 0 &&
+                              (path.size() == v.size() || v.back() == '/' || path[v.size()] == '/');
+        if (contains && v.size() > best.size())
+            best = v;
+    }
+    return best;
+}
+
+} // namespace vcl

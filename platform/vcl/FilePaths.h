@@ -1,0 +1,35 @@
+#pragma once
+// Paths as the file system's bytes (std::string): names that are not valid UTF-8 still open.
+// Only the text on screen is decoded, by displayName.
+#include <QString>
+#include <string>
+#include <vector>
+
+namespace vcl {
+
+struct FolderContents {
+    std::vector<std::string> files;   // regular files (symbolic links followed)
+    std::vector<std::string> folders; // sub-folders
+};
+// Names in the folder, dot-names left out, each list sorted by name. A folder that can't be
+// read gives two empty lists.
+FolderContents readFolder(const std::string& folder);
+
+// folder + "/" + name, without a second "/" when the folder already ends in one (a root).
+std::string joinPath(const std::string& folder, const std::string& name);
+
+// Absolute, without "." and ".." steps and without a trailing "/" (except at the root).
+std::string normalFolder(const std::string& folder);
+// The process's current folder; "/" when it cannot be told.
+std::string currentFolder();
+bool isFolder(const std::string& path);
+
+// How a name or path in bytes is shown.
+QString displayName(const std::string& bytes);
+
+// Mount points of the mounted volumes that hold files, pseudo file systems left out.
+std::vector<std::string> mountedVolumes();
+// The volume (of those given) on which path lies: the longest mount point that contains it.
+std::string volumeOf(const std::string& path, const std::vector<std::string>& volumes);
+
+} // namespace vcl

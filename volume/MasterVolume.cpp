@@ -1,0 +1,121 @@
+#include "MasterVolume.h"
+
+#include "Mixer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace volume {
+namespace {
+
+int32_t clampToInt32(long double v) {
+    return static_cast<int32_t>(std::clamp<long double>(v, std::numeric_limits<int32_t>::min(),
+                                                        std::numeric_limits<int32_t>::max()));
+}
+
+} // namespace
+
+MasterVolume::MasterVolume(std::unique_ptr<mixer::IMixer> mixer, QObject* parent)
+    : QObject(parent), m_mixer(std::move(mixer)) {}
+
+MasterVolume::~MasterVolume() {
+    close();
+}
+
+bool MasterVolume::setUp() {
+    // A mixer that cannot be opened is not an error of its own: it simply offers no speakers.
+    m_mixer->Open([this] { emit changeNoticed(); });
+    if (!m_mixer->FindSpeakers())
+        return false;
+    m_ready = true;
+    const std::optional<mixer::VolumeControl> control = m_mixer->SpeakersVolume();
+    if (!control)
+        return true;
+    m_hasControl = true;
+    m_minimum = control->min;
+    m_maximum = control->max;
+    read();
+    m_position = std::clamp(m_mixerValue, m_minimum, std::max(m_minimum, m_maximum));
+    emit rangeChanged(m_minimum, m_maximum);
+    emit valueChanged(m_position);
+    return true;
+}
+
+bool MasterVolume::usable() const {
+    return m_ready && m_hasControl && m_mixer;
+}
+
+void MasterVolume::stepUp() {
+    step(+1);
+}
+
+void MasterVolume::stepDown() {
+    step(-1);
+}
+
+void MasterVolume::step(int direction) {
+    if (!usable())
+        return;
+    // 64-bit so that a range or a position near the ends of 32 bits cannot wrap around.
+    const long long stepSize = (static_cast<long long>(m_maximum) - m_minimum) / kStepDivisor;
+    setPosition(m_position + direction * stepSize);
+    write(m_position);
+}
+
+void MasterVolume::setFromPress(int x, int width) {
+    // A bar without width has no place to be pressed.
+    if (!usable() || width <= 0)
+        return;
+    const int32_t value = pressValue(m_minimum, m_maximum, x, width);
+    setPosition(value);
+    // The computed value decides the threshold, not the position the bar settled on.
+    write(value);
+}
+
+void MasterVolume::refresh() {
+    if (!usable())
+        return;
+    read();
+    setPosition(m_mixerValue);
+}
+
+void MasterVolume::close() {
+    if (!m_ready)
+        return;
+    m_ready = false;
+    m_mixer->Close();
+}
+
+int32_t MasterVolume::pressValue(int32_t min, int32_t max, int x, int width) {
+    if (width <= 0)
+        return min;
+    const long double fraction = static_cast<long double>(x) / width;
+    const long double range = static_cast<long double>(static_cast<long long>(max) - min);
+    const long double sum = static_cast<long double>(min) + range * fraction;
+    // The default rounding mode sends halves to the even neighbour: 2.5 -> 2, 3.5 -> 4.
+    const long double rounded = std::nearbyintl(sum);
+    if (std::isnan(rounded))
+        return min;
+    return clampToInt32(rounded);
+}
+
+// Positions outside the range are held at its nearer end, as the bar holds them.
+void MasterVolume::setPosition(long long position) {
+    m_position = static_cast<int32_t>(
+        std::clamp<long long>(position, m_minimum, std::max(m_minimum, m_maximum)));
+    emit valueChanged(m_position);
+}
+
+void MasterVolume::read() {
+    int32_t value = m_mixerValue;
+    if (m_mixer->Read(value))
+        m_mixerValue = value;
+}
+
+void MasterVolume::write(int32_t tested) {
+    m_mixerValue = tested <= kWriteThreshold ? 0 : m_position;
+    m_mixer->Write(m_mixerValue);
+}
+
+} // namespace volume

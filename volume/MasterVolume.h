@@ -1,0 +1,82 @@
+#pragma once
+// The master volume of the machine: the speakers volume of the system mixer, as the volume bar
+// shows and sets it. The bar is only a view; the range, the position it shows and the value
+// last exchanged with the mixer live here.
+#include <QObject>
+#include <cstdint>
+#include <memory>
+
+namespace mixer {
+class IMixer;
+}
+
+namespace volume {
+
+// What the window says when the mixer has no speakers. The question marks are the program's
+// own text, exactly as it has always shown it; they are not an encoding accident.
+inline constexpr const char* kNoSpeakersMessage = "?????? ?? ?????? !";
+
+class MasterVolume : public QObject {
+    Q_OBJECT
+public:
+    // A value at or below this goes out as silence, while the bar keeps the position it shows.
+    static constexpr int32_t kWriteThreshold = 4000;
+    // One Volume Up or Volume Down step is the range divided by this.
+    static constexpr int32_t kStepDivisor = 10;
+
+    explicit MasterVolume(std::unique_ptr<mixer::IMixer> mixer, QObject* parent = nullptr);
+    // Closes the mixer when the set-up found speakers.
+    ~MasterVolume() override;
+
+    // Opens the mixer, finds the speakers and reads their volume, then announces the range and
+    // the value. False when there are no speakers: everything else then does nothing, and the
+    // mixer stays open until the end, as the set-up is never tried again.
+    bool setUp();
+    // True once the set-up has found speakers.
+    bool isReady() const { return m_ready; }
+
+    int32_t minimum() const { return m_minimum; }
+    int32_t maximum() const { return m_maximum; }
+    // The position the bar shows.
+    int32_t value() const { return m_position; }
+
+    void stepUp();
+    void stepDown();
+    // A press at x on a bar of that width sets the volume from the place pressed.
+    void setFromPress(int x, int width);
+    // Reads the mixer again (after a change notice).
+    void refresh();
+    // Closes the mixer when the set-up found speakers; afterwards nothing happens any more.
+    void close();
+
+    // The volume a press at x on a bar of the given range and width stands for:
+    // min + (max - min) * (x / width), rounded to the nearest integer, halves to the even one.
+    static int32_t pressValue(int32_t min, int32_t max, int x, int width);
+
+signals:
+    void rangeChanged(int minimum, int maximum);
+    void valueChanged(int position);
+    // The mixer noticed a change of any of its controls, by whoever made it.
+    void changeNoticed();
+
+private:
+    bool usable() const;
+    void step(int direction);
+    void setPosition(long long position);
+    void read();
+    void write(int32_t tested);
+
+    std::unique_ptr<mixer::IMixer> m_mixer;
+    bool m_ready = false;
+    // A speakers destination can lack a usable volume control: then the range stays the bar's
+    // first one and nothing is read or written, as bounds never delivered must not be used.
+    bool m_hasControl = false;
+    int32_t m_minimum = 0;
+    int32_t m_maximum = 100;
+    int32_t m_position = 0;
+    // The value last read from the mixer or sent to it. A failed read leaves it as it was, and
+    // that is what the bar then shows.
+    int32_t m_mixerValue = 0;
+};
+
+} // namespace volume
