@@ -229,6 +229,7 @@ void TForm1::connectParts() {
     connectGuarded(m_pauseButton, &QAbstractButton::clicked, m_tracks, &TrackController::pause);
     connect(m_tracks, &TrackController::trackOpened, this, &TForm1::showTrack);
     connect(m_tracks, &TrackController::remainingTimeChanged, this, &TForm1::showRemainingTime);
+    connect(m_tracks, &TrackController::playbackFailed, this, &vcl::showErrorBox);
     connectGuarded(m_driveCombo, &vcl::TDriveComboBox::driveChosen, m_folderList,
                    &vcl::TDirectoryListBox::setDrive);
 

@@ -12,6 +12,7 @@ TrackController::TrackController(QObject* parent)
     m_timer->setObjectName(QStringLiteral("Timer1"));
     m_timer->setInterval(1000);
     connect(m_timer, &QTimer::timeout, this, &TrackController::tick);
+    connect(m_player, &TMediaPlayer::playbackFailed, this, &TrackController::playbackFailed);
 }
 
 void TrackController::select(const std::string& path) {

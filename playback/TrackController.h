@@ -47,6 +47,9 @@ public:
 signals:
     void trackOpened(const playback::TrackFields& fields);
     void remainingTimeChanged(const QString& text);
+    // The track broke after its open (the sound output went away, it never became ready, the
+    // file could not be read): once for each break, with the text for the error box.
+    void playbackFailed(const QString& message);
 
 private:
     TMediaPlayer* m_player;

@@ -84,17 +84,10 @@ Verdict checkId3Tag(const ByteSource& bytes, int64_t& audioStart) {
         return Verdict::Playable; // no tag
     for (int i = 6; i < 10; ++i)
         if (h[i] & 0x80)
-            return Verdict::Damaged; // size bytes carry 7 bits each
-    ID3v2::TagInfo info;
-    std::memcpy(info.Size.data(), h + 6, 4);
-    info.FileSize = bytes.size();
-    int64_t tagBytes = ID3v2::ComputeTagSize(info);
-    if (tagBytes == 0)
-        return Verdict::Damaged; // a tag longer than the file
-    if (h[3] == 4 && (h[5] & 0x10))
-        tagBytes += 10; // the footer of a version 4 tag
+            return Verdict::Damaged; // size bytes carry 7 bits each: id3demux asserts on more
+    const int64_t tagBytes = ID3v2::TagLength(std::span<const unsigned char, 10>(h, 10));
     if (tagBytes > bytes.size())
-        return Verdict::Damaged;
+        return Verdict::Damaged; // a tag longer than the file
     audioStart = tagBytes;
     return Verdict::Playable;
 }

@@ -1,5 +1,6 @@
 // TMediaPlayer against real GStreamer. Every audio file is made here, at test time, by GStreamer
 // itself (or written as bytes), in a private temporary folder.
+#include "OpenReady.h"
 #include "TMediaPlayer.h"
 
 #include <QCoreApplication>
@@ -134,6 +135,11 @@ public:
                    "! theoraenc ! queue ! mux. mux.",
                fixture("video.ogg"));
         writeBytes(fixture("tone.mid"), midiBytes());
+        // Short ones, for tests that play a track in real time to its end.
+        encode(tone(4) + " ! lamemp3enc target=bitrate bitrate=128 cbr=true", fixture("short.mp3"));
+        encode(tone(4) + " ! avenc_wmav2 ! asfmux", fixture("short.wma"));
+        encode(tone(4) + " ! wavenc", fixture("short.wav"));
+        encode(tone(4) + " ! audioconvert ! vorbisenc ! oggmux", fixture("short.ogg"));
     }
 
 private:
@@ -158,17 +164,6 @@ protected:
     }
     QTemporaryDir m_tmp;
 };
-
-// Opens and waits until the track is ready: a slow element (a sound font to load, a loaded
-// machine) may take longer than the window waits, and the track then becomes ready, or fails,
-// a moment later. A late failure raises here as one at once would.
-void openReady(TMediaPlayer& p, const std::string& file) {
-    QSignalSpy failed(&p, &TMediaPlayer::playbackFailed);
-    p.open(file);
-    QTest::qWaitFor([&] { return !p.isOpen() || p.mode() != mpNotReady; }, 10000);
-    if (!p.isOpen())
-        throw EMCIDeviceError(p.errorMessage().toStdString());
-}
 
 void playToEnd(TMediaPlayer& p) {
     QSignalSpy finished(&p, &TMediaPlayer::finished);
@@ -316,14 +311,19 @@ TEST_F(Media, PauseOnAStoppedTrackDoesNothing) {
 }
 
 TEST_F(Media, PlayAtTheEndStartsTheTrackAgain) {
-    for (const char* file : {"cbr.mp3", "tone.wma", "tone.wav", "tone.mid", "tone.ogg"}) {
+    for (const char* file : {"short.mp3", "short.wma", "short.wav", "tone.mid", "short.ogg"}) {
         SCOPED_TRACE(file);
         TMediaPlayer p;
-        p.setAudioSink(kFastSink);
+        p.setAudioSink("fakesink sync=true"); // in real time, so a new run starts where it is
         ASSERT_NO_THROW(openReady(p, fixture(file)));
         playToEnd(p);
         ASSERT_EQ(p.position(), p.length());
-        playToEnd(p); // a second full run from the start, noticed again
+        QSignalSpy finished(&p, &TMediaPlayer::finished);
+        p.play();
+        EXPECT_EQ(p.mode(), mpPlaying);
+        ASSERT_TRUE(waitFor([&] { return p.position() > 0 || finished.count() > 0; }, 3000));
+        EXPECT_LT(p.position(), p.length() / 2) << "the new run did not start at the start";
+        ASSERT_TRUE(finished.count() > 0 || finished.wait(5000)); // a second run, noticed again
         EXPECT_EQ(p.position(), p.length());
     }
 }

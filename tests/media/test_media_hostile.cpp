@@ -1,5 +1,6 @@
 // TMediaPlayer against hostile and odd files, made here: no crash, the right box, an open that
 // never holds the window long, and nothing kept from the tracks that were closed.
+#include "OpenReady.h"
 #include "TMediaPlayer.h"
 
 #include <QCoreApplication>
@@ -224,7 +225,7 @@ TEST(Contents, AudioOfAnotherKindPlaysThroughTheGeneralDecoder) {
         SCOPED_TRACE(c.file);
         TMediaPlayer p;
         p.setAudioSink(kFastSink);
-        ASSERT_NO_THROW(p.open(path(c.file))) << p.errorMessage().toStdString();
+        ASSERT_NO_THROW(openReady(p, path(c.file))) << p.errorMessage().toStdString();
         EXPECT_EQ(p.deviceName(), c.device);
         EXPECT_NEAR(p.length(), 3000, 150);
         QSignalSpy finished(&p, &TMediaPlayer::finished);
@@ -238,7 +239,7 @@ TEST(Contents, AudioOfAnotherKindPlaysThroughTheGeneralDecoder) {
 TEST(EndOfStream, OneFromBeforeARewindDoesNotEndTheNewRun) {
     TMediaPlayer p;
     p.setAudioSink("fakesink sync=true");
-    ASSERT_NO_THROW(p.open(path("short.mp3")));
+    ASSERT_NO_THROW(openReady(p, path("short.mp3")));
     QSignalSpy finished(&p, &TMediaPlayer::finished);
     p.play();
     // The track ends meanwhile; its end waits in the event queue, unseen.
@@ -258,7 +259,7 @@ TEST(Length, OfALongFileFollowsFromTheFramesAfterTheOpen) {
     TMediaPlayer p;
     p.setAudioSink(kFastSink);
     QSignalSpy changed(&p, &TMediaPlayer::lengthChanged);
-    ASSERT_NO_THROW(p.open(path("long-vbr.mp3"))) << p.errorMessage().toStdString();
+    ASSERT_NO_THROW(openReady(p, path("long-vbr.mp3"))) << p.errorMessage().toStdString();
     const int32_t guess = p.length();
     EXPECT_GT(guess, 0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(p.length() - 60000) < 100; }, 5000))
@@ -267,7 +268,7 @@ TEST(Length, OfALongFileFollowsFromTheFramesAfterTheOpen) {
     EXPECT_EQ(changed.last().front().toLongLong(), p.length());
     // Opening another track stops a walk under way; nothing of it reaches the new track.
     ASSERT_NO_THROW(p.open(path("long-vbr.mp3")));
-    ASSERT_NO_THROW(p.open(path("tone.mp3")));
+    ASSERT_NO_THROW(openReady(p, path("tone.mp3")));
     QTest::qWait(500);
     EXPECT_NEAR(p.length(), 3000, 60);
 }
@@ -305,7 +306,9 @@ TEST(Leaks, ThreeHundredOpensKeepDescriptorsAndMemoryFlat) {
     std::printf("300 opens: descriptors %ld -> %ld, RSS %ld -> %ld kB\n", fds, openDescriptors(),
                 rss, residentKb());
     EXPECT_LE(openDescriptors(), fds + 2);
+#if !defined(__SANITIZE_ADDRESS__) // AddressSanitizer keeps freed memory back for a while
     EXPECT_LT(residentKb() - rss, 12 * 1024) << "RSS grew from " << rss << " kB";
+#endif
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // TMediaPlayer playing to a real sound server: the server of the test environment (its null
 // sink's monitor is recorded with parec), and a private server that the tests kill and start.
+#include "OpenReady.h"
 #include "TMediaPlayer.h"
 
 #include <QCoreApplication>
@@ -145,7 +146,7 @@ qint64 firstSoundAfterStillness(bool paused, int waitMs) {
     Monitor monitor;
     EXPECT_TRUE(monitor.started());
     TMediaPlayer p;
-    p.open(g_track.toStdString());
+    openReady(p, g_track.toStdString());
     if (paused) {
         p.play();
         QTest::qWait(1000);
@@ -184,7 +185,7 @@ TEST(Sound, MidiPlaysAtTheLevelOfOtherMusic) {
     Monitor monitor;
     ASSERT_TRUE(monitor.started());
     TMediaPlayer p;
-    ASSERT_NO_THROW(p.open(g_midi.toStdString())) << p.errorMessage().toStdString();
+    ASSERT_NO_THROW(openReady(p, g_midi.toStdString())) << p.errorMessage().toStdString();
     p.play();
     const auto start = monitor.firstSoundAfter(0, 3000);
     ASSERT_TRUE(start);
@@ -255,7 +256,7 @@ TEST(Sound, ServerKilledWhilePlayingStopsWithOneReportAndPlaysOnceItIsBack) {
     {
         TMediaPlayer p;
         QSignalSpy failed(&p, &TMediaPlayer::playbackFailed);
-        ASSERT_NO_THROW(p.open(g_track.toStdString())) << p.errorMessage().toStdString();
+        ASSERT_NO_THROW(openReady(p, g_track.toStdString())) << p.errorMessage().toStdString();
         p.play();
         ASSERT_TRUE(QTest::qWaitFor([&] { return p.position() > 500; }, 5000));
 
@@ -298,7 +299,7 @@ TEST(Sound, NoServerAtAllIsNoSoundOutputNotADamagedFile) {
     {
         TMediaPlayer p;
         p.setAudioSink("pulsesink server=unix:" + nowhere.filePath("none").toStdString());
-        EXPECT_THROW(p.open(g_track.toStdString()), EMCIDeviceError);
+        EXPECT_THROW(openReady(p, g_track.toStdString()), EMCIDeviceError);
         EXPECT_EQ(p.error(), TMediaPlayer::errNoSoundOutput) << p.errorMessage().toStdString();
         EXPECT_TRUE(p.errorMessage().contains("no sound output"));
     }
