@@ -42,6 +42,6 @@ for p in lumvera mpg123 playbin; do
 done
 awk -v lc="$(median lumvera 1)" -v mc="$(median mpg123 1)" \
     -v lr="$(median lumvera 2)" -v pr="$(median playbin 2)" 'BEGIN {
-  printf "CPU  lumvera / mpg123  = %.2f (goal <= 2.0)\n", lc / mc
+  printf "CPU  lumvera / mpg123  = %.2f (goal <= 1.3)\n", lc / mc
   printf "RSS  lumvera / playbin = %.2f (goal <= 0.4)\n", lr / pr
 }'

@@ -64,6 +64,12 @@ public:
     bool waitForState(std::chrono::nanoseconds timeout) const;
     // A flushing seek to ms that leaves the pipeline paused there; starts a new epoch.
     bool seekTo(int64_t ms, std::chrono::nanoseconds timeout);
+    // Before PLAYING on a sound server's or ALSA's sink: a fresh output stream, prerolled at ms
+    // (a seekTo). The sink's own clock runs on while its stream sits corked in PAUSED (after an
+    // open, or a pause), so the first sample of the run would be placed that far into the
+    // stream and the server would play the time that passed as silence first. False when the
+    // output cannot be made again (the server went away).
+    bool restartOutput(int64_t ms, std::chrono::nanoseconds timeout);
 
     // The name of an application message on the bus that makes preroll() give up at once.
     static constexpr const char* kGiveUp = "lumvera-open-abandoned";

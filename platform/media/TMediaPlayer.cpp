@@ -281,6 +281,16 @@ struct TMediaPlayer::Impl {
     }
 
     bool startPlaying() {
+        const int64_t at = currentPositionMs().value_or(m_position.last());
+        if (!m_pipeline->restartOutput(at, kSeekTimeout)) {
+            m_position.update(at); // no output: the next Play builds the track anew
+            m_outputLost = true;
+            m_pipeline.reset();
+            m_mode = mpStopped;
+            m_failedReported = false;
+            reportBreak(errNoSoundOutput);
+            return false;
+        }
         if (gst_element_set_state(m_pipeline->element(), GST_STATE_PLAYING) ==
             GST_STATE_CHANGE_FAILURE) {
             setError(errCommandFailed);

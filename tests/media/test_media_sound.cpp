@@ -23,6 +23,7 @@ namespace {
 constexpr int kRate = 44100;
 
 QString g_track; // 20 s of tone
+QString g_short; // 2 s of tone
 QString g_midi;  // a few bars of General MIDI music
 
 bool encode(const std::string& chain, const QString& path) {
@@ -123,6 +124,20 @@ public:
         return n ? std::sqrt(sum / double(n)) / 32768.0 : 0;
     }
 
+    // From the first to the last sample with sound, of all that arrived.
+    qint64 soundSpanMs() const {
+        qint64 index = 0, first = -1, last = -1;
+        for (const auto& [at, bytes] : m_blocks) {
+            const auto* s = reinterpret_cast<const int16_t*>(bytes.constData());
+            for (qsizetype i = 0; i < bytes.size() / 2; ++i, ++index)
+                if (std::abs(int(s[i])) > 1000) {
+                    first = first < 0 ? index : first;
+                    last = index;
+                }
+        }
+        return first < 0 ? 0 : (last - first) * 1000 / kRate;
+    }
+
 private:
     static int peak(const QByteArray& bytes) {
         int p = 0;
@@ -179,6 +194,25 @@ TEST(Sound, ResumeAfterAPauseSoundsAtOnce) {
     EXPECT_LT(late, 500) << "the first sound came " << late << " ms after the resume";
 }
 
+// The end of a track is reported once its last sample has sounded, not when it was handed to
+// the server: the track is stopped then, and what the server still held would never be heard.
+TEST(Sound, ATrackSoundsToItsLastSample) {
+    if (!haveTestServer())
+        GTEST_SKIP() << "no test sound server";
+    Monitor monitor;
+    ASSERT_TRUE(monitor.started());
+    TMediaPlayer p;
+    ASSERT_NO_THROW(openReady(p, g_short.toStdString())) << p.errorMessage().toStdString();
+    QSignalSpy finished(&p, &TMediaPlayer::finished);
+    p.play();
+    ASSERT_TRUE(finished.wait(10000));
+    QTest::qWait(300); // the monitor's last blocks
+    const qint64 span = monitor.soundSpanMs();
+    std::printf("a 2 s track sounded for %lld ms\n", (long long)span);
+    EXPECT_GT(span, 2000 - 60);
+    EXPECT_LT(span, 2000 + 60);
+}
+
 TEST(Sound, MidiPlaysAtTheLevelOfOtherMusic) {
     if (!haveTestServer())
         GTEST_SKIP() << "no test sound server";
@@ -201,14 +235,17 @@ TEST(Sound, MidiPlaysAtTheLevelOfOtherMusic) {
 // A sound server of the test's own, in a folder of its own, that it can kill and start again.
 class PrivateServer {
 public:
-    PrivateServer() {
+    // withOutput: a null sink as its one output; without, a server that has none at all.
+    explicit PrivateServer(bool withOutput = true) {
         m_socket = m_dir.filePath("native");
         QFile pa(m_dir.filePath("server.pa"));
         pa.open(QIODevice::WriteOnly);
         pa.write(QStringLiteral("load-module module-native-protocol-unix socket=%1 "
-                                "auth-anonymous=1\nload-module module-null-sink sink_name=own\n")
+                                "auth-anonymous=1\n")
                      .arg(m_socket)
                      .toUtf8());
+        if (withOutput)
+            pa.write("load-module module-null-sink sink_name=own\n");
         pa.close();
     }
     ~PrivateServer() { stop(); }
@@ -290,18 +327,34 @@ TEST(Sound, NoServerAtAllIsNoSoundOutputNotADamagedFile) {
     const QByteArray before = qgetenv("PULSE_SERVER");
     QTemporaryDir nowhere;
     qputenv("PULSE_SERVER", ("unix:" + nowhere.filePath("none")).toUtf8());
-    const QByteArray alsa = qgetenv("ALSA_CONFIG_PATH");
-    // No ALSA output either: an ALSA configuration with no devices at all.
-    QFile conf(nowhere.filePath("asound.conf"));
-    conf.open(QIODevice::WriteOnly);
-    conf.write("pcm.!default { type null }\npcm.null { type null }\n");
-    conf.close();
     {
         TMediaPlayer p;
         p.setAudioSink("pulsesink server=unix:" + nowhere.filePath("none").toStdString());
         EXPECT_THROW(openReady(p, g_track.toStdString()), EMCIDeviceError);
         EXPECT_EQ(p.error(), TMediaPlayer::errNoSoundOutput) << p.errorMessage().toStdString();
         EXPECT_TRUE(p.errorMessage().contains("no sound output"));
+    }
+    if (before.isNull())
+        qunsetenv("PULSE_SERVER");
+    else
+        qputenv("PULSE_SERVER", before);
+}
+
+// A server that runs but has no output: the sink of the server's own is chosen, and the open
+// says that there is no sound output, never that the file is damaged.
+TEST(Sound, ServerWithoutAnOutputIsNoSoundOutputNotADamagedFile) {
+    PrivateServer server(false);
+    ASSERT_TRUE(server.start());
+    const QByteArray before = qgetenv("PULSE_SERVER");
+    qputenv("PULSE_SERVER", server.address().toUtf8());
+    for (const QString& file : {g_track, g_midi}) {
+        SCOPED_TRACE(file.toStdString());
+        TMediaPlayer p;
+        QSignalSpy failed(&p, &TMediaPlayer::playbackFailed);
+        EXPECT_THROW(openReady(p, file.toStdString()), EMCIDeviceError);
+        EXPECT_EQ(p.error(), TMediaPlayer::errNoSoundOutput) << p.errorMessage().toStdString();
+        EXPECT_TRUE(p.errorMessage().contains("no sound output"));
+        EXPECT_FALSE(p.isOpen());
     }
     if (before.isNull())
         qunsetenv("PULSE_SERVER");
@@ -321,6 +374,11 @@ int main(int argc, char** argv) {
     if (!encode("audiotestsrc wave=sine num-buffers=200 samplesperbuffer=4410 ! "
                 "audio/x-raw,rate=44100,channels=2 ! lamemp3enc target=bitrate bitrate=128",
                 g_track))
+        return 1;
+    g_short = dir.filePath("short.mp3");
+    if (!encode("audiotestsrc wave=sine num-buffers=20 samplesperbuffer=4410 ! "
+                "audio/x-raw,rate=44100,channels=2 ! lamemp3enc target=bitrate bitrate=128",
+                g_short))
         return 1;
     QFile midi(g_midi);
     midi.open(QIODevice::WriteOnly);
