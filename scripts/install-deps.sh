@@ -13,7 +13,7 @@ PKGS_RUN=(
   gstreamer1.0-plugins-ugly gstreamer1.0-libav gstreamer1.0-pulseaudio gstreamer1.0-alsa
   gstreamer1.0-tools
   timgm6mb-soundfont
-  libasound2-dev libasound2-plugins alsa-utils
+  libasound2-dev libasound2-plugins alsa-utils libpulse-dev
   pulseaudio pulseaudio-utils
   xdg-utils fonts-dejavu-core fonts-dejavu-extra
 )

@@ -1,5 +1,6 @@
 #include "Pipeline.h"
 
+#include "ServerOutput.h"
 #include "TMediaPlayer.h"
 
 #include <gst/pbutils/pbutils.h>
@@ -23,6 +24,8 @@ constexpr int kAutoplugSkip = 2;
 // less often: about a seventh less CPU for a track than 400 ms in 50 ms periods.
 constexpr gint64 kSinkBufferUs = 1000000;
 constexpr gint64 kSinkPeriodUs = 200000;
+// How long the server may take to say whether it has an output.
+constexpr auto kServerAnswer = std::chrono::milliseconds(500);
 
 void linkNewPad(GstElement*, GstPad* pad, gpointer next) {
     GstPtr<GstPad> sinkPad(gst_element_get_static_pad(GST_ELEMENT(next), "sink"));
@@ -95,23 +98,6 @@ GstElement* openedSink(const char* factory) {
         return nullptr;
     }
     return sink;
-}
-
-// Whether the sound server that pulsesink reached has an output at all. A server without one
-// takes the stream and never lets it start, so the open would wait for ever and then blame the
-// file; asked first, the user hears that there is no sound output. Nothing to ask (no device
-// provider): taken to have one, and a failure shows later as before.
-bool serverHasOutput() {
-    GstPtr<GstDeviceProvider> provider(
-        gst_device_provider_factory_get_by_name("pulsedeviceprovider"));
-    if (!provider)
-        return true;
-    GList* devices = gst_device_provider_get_devices(provider.get());
-    bool found = false;
-    for (GList* d = devices; d && !found; d = d->next)
-        found = gst_device_has_classes(GST_DEVICE(d->data), "Audio/Sink");
-    g_list_free_full(devices, gst_object_unref);
-    return found;
 }
 
 } // namespace
@@ -222,7 +208,7 @@ GstElement* Pipeline::makeSink(const PipelineOptions& options, std::optional<Ope
     // The sound server's own sink when a server runs, ALSA when none does; never whatever
     // element ranks next, which may play into nothing.
     if (GstElement* sink = openedSink("pulsesink")) {
-        if (!serverHasOutput()) {
+        if (!serverHasOutput(kServerAnswer).value_or(true)) {
             gst_element_set_state(sink, GST_STATE_NULL);
             gst_object_unref(sink);
             why = failure(TMediaPlayer::errNoSoundOutput);
