@@ -3,6 +3,7 @@
 // (cold, by posix_fadvise), and how many bytes the process read before open() returned. Also
 // the time until the track is ready (stopped at its start, with a length).
 // Usage: bench_media_long [REPETITIONS]   (the files are made at start in a temporary folder)
+#include "Encode.h"
 #include "TMediaPlayer.h"
 
 #include <QCoreApplication>
@@ -20,26 +21,6 @@
 #include <vector>
 
 namespace {
-
-bool encode(const std::string& chain, const std::string& out) {
-    GstElement* p = gst_parse_launch((chain + " ! filesink name=out").c_str(), nullptr);
-    if (!p)
-        return false;
-    GstElement* sink = gst_bin_get_by_name(GST_BIN(p), "out");
-    g_object_set(sink, "location", out.c_str(), nullptr);
-    gst_object_unref(sink);
-    gst_element_set_state(p, GST_STATE_PLAYING);
-    GstBus* bus = gst_element_get_bus(p);
-    GstMessage* m = gst_bus_timed_pop_filtered(bus, 300 * GST_SECOND,
-                                               GstMessageType(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
-    const bool ok = m && GST_MESSAGE_TYPE(m) == GST_MESSAGE_EOS;
-    if (m)
-        gst_message_unref(m);
-    gst_object_unref(bus);
-    gst_element_set_state(p, GST_STATE_NULL);
-    gst_object_unref(p);
-    return ok;
-}
 
 // Bytes this process has read so far: through read(2) and its kin ("rchar"), or from the disk
 // itself ("read_bytes", which shows that a cold open really found nothing in the cache).

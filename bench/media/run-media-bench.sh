@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Plays the same 30 s MP3 to the sound server with our player, `mpg123 -o pulse` and
-# `gst-launch-1.0 playbin`, each under /usr/bin/time -v, three rounds interleaved, and prints the
+# `gst-launch-1.0 playbin`, three rounds interleaved, and prints the
 # median CPU seconds (user + system) and peak RSS of each with the ratios to the goals.
 # Usage: bench/media/run-media-bench.sh [BUILD_DIR]   (a build with -DLUMVERA_BUILD_BENCH=ON;
 # default build-bench). Runs itself under scripts/test-env.sh when no test sound server is up.
@@ -20,13 +20,18 @@ gst-launch-1.0 -q audiotestsrc wave=sine freq=440 num-buffers=300 samplesperbuff
   ! audio/x-raw,rate=44100,channels=2 ! lamemp3enc target=bitrate bitrate=192 cbr=true \
   ! filesink location="$track"
 
-# run NAME COMMAND...: appends "cpu_seconds rss_kb" to $work/NAME.
+# run NAME COMMAND...: appends "cpu_seconds rss_kb" to $work/NAME (CPU to the microsecond, from
+# the child's resource usage).
 run() {
   local name=$1; shift
-  /usr/bin/time -v -o "$work/time.txt" "$@" >/dev/null 2>"$work/$name.err" \
-    || { echo "$name failed:" >&2; cat "$work/$name.err" "$work/time.txt" >&2; exit 1; }
-  awk -F': ' '/User time/ {u=$2} /System time/ {s=$2} /Maximum resident/ {r=$2}
-              END {printf "%.3f %d\n", u + s, r}' "$work/time.txt" >>"$work/$name"
+  python3 - "$@" >>"$work/$name" 2>"$work/$name.err" <<'PY' \
+    || { echo "$name failed:" >&2; cat "$work/$name.err" >&2; exit 1; }
+import resource, subprocess, sys
+if subprocess.run(sys.argv[1:], stdout=subprocess.DEVNULL).returncode != 0:
+    sys.exit(1)
+u = resource.getrusage(resource.RUSAGE_CHILDREN)
+print("%.4f %d" % (u.ru_utime + u.ru_stime, u.ru_maxrss))
+PY
 }
 
 for round in 1 2 3; do

@@ -85,6 +85,13 @@ std::string midiWithNotesAtZero(int notes) {
            be32(uint32_t(track.size())) + track;
 }
 
+// The longest the window may wait for an open (AddressSanitizer makes every step slower).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr qint64 kWindowMs = 1000;
+#else
+constexpr qint64 kWindowMs = 200;
+#endif
+
 struct HostileCase {
     const char* name;
     std::function<std::string()> make;
@@ -115,7 +122,7 @@ TEST_P(Hostile, IsRefusedOrPlayedWithoutHoldingTheWindow) {
         EXPECT_EQ(text, p.errorMessage());
     }
     const qint64 held = clock.elapsed();
-    EXPECT_LT(held, 500) << "the open held the window " << held << " ms";
+    EXPECT_LT(held, kWindowMs) << "the open held the window " << held << " ms";
     EXPECT_TRUE(std::find(c.codes.begin(), c.codes.end(), code) != c.codes.end())
         << "code " << code << ": " << text.toStdString();
     if (code == TMediaPlayer::errBadFormat) {
