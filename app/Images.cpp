@@ -16,14 +16,8 @@
 namespace app {
 namespace {
 
-// The pictures' colours, as in the XPM files.
-const QColor kBlack(0x00, 0x00, 0x00);
-const QColor kGrey(0x80, 0x80, 0x80);
-const QColor kWhite(0xff, 0xff, 0xff);
-const QColor kRed(0xff, 0x00, 0x00);
-const QColor kDarkRed(0x80, 0x00, 0x00);
-const QColor kCyan(0x00, 0xff, 0xff);
-const QColor kYellow(0xff, 0xff, 0x00);
+// The pictures keep to the sixteen standard colours of their XPM files, which are Qt's named
+// colours; the XPMs' grey #808080 is Qt::darkGray.
 
 // Shapes in the pictures' own pixels: a pixel (x, y) of the XPM covers [x, x+1] x [y, y+1].
 QPainterPath Rect(qreal x, qreal y, qreal w, qreal h) {
@@ -60,9 +54,9 @@ void Greyed(QPainter& p, const QList<QPainterPath>& shapes) {
     p.save();
     p.translate(16, 0);
     for (const QPainterPath& shape : shapes)
-        Outline(p, shape.translated(1, 1), kWhite);
+        Outline(p, shape.translated(1, 1), Qt::white);
     for (const QPainterPath& shape : shapes)
-        Outline(p, shape, kGrey);
+        Outline(p, shape, Qt::darkGray);
     p.restore();
 }
 
@@ -77,9 +71,9 @@ const QPainterPath kArrowDown =
 const QPainterPath kDoor = Rect(3, 1, 10, 14);
 
 void Door(QPainter& p) {
-    Filled(p, kDoor, kDarkRed, kBlack);
-    p.fillRect(QRectF(6, 4, 4, 3), kCyan);
-    p.fillRect(QRectF(10, 8, 1, 2), kYellow);
+    Filled(p, kDoor, Qt::darkRed, Qt::black);
+    p.fillRect(QRectF(6, 4, 4, 3), Qt::cyan);
+    p.fillRect(QRectF(10, 8, 1, 2), Qt::yellow);
 }
 
 QIcon Glyph(const char* const xpm[], std::function<void(QPainter&)> draw) {
@@ -94,31 +88,31 @@ QIcon Picture(const char* const xpm[], QSize size, std::function<void(QPainter&)
 
 QIcon PlayGlyph() {
     return Glyph(play_xpm, [](QPainter& p) {
-        Outline(p, kFrame, kBlack);
-        p.fillPath(kTriangle, kBlack);
+        Outline(p, kFrame, Qt::black);
+        p.fillPath(kTriangle, Qt::black);
         Greyed(p, {kFrame, kTriangle});
     });
 }
 
 QIcon PauseGlyph() {
     return Glyph(pause_xpm, [](QPainter& p) {
-        Outline(p, kFrame, kBlack);
-        p.fillPath(kLeftBar, kBlack);
-        p.fillPath(kRightBar, kBlack);
+        Outline(p, kFrame, Qt::black);
+        p.fillPath(kLeftBar, Qt::black);
+        p.fillPath(kRightBar, Qt::black);
         Greyed(p, {kFrame, kLeftBar, kRightBar});
     });
 }
 
 QIcon VolumeUpGlyph() {
     return Glyph(volume_up_xpm, [](QPainter& p) {
-        Filled(p, kArrowUp, kRed, kDarkRed);
+        Filled(p, kArrowUp, Qt::red, Qt::darkRed);
         Greyed(p, {kArrowUp});
     });
 }
 
 QIcon VolumeDownGlyph() {
     return Glyph(volume_down_xpm, [](QPainter& p) {
-        Filled(p, kArrowDown, kRed, kDarkRed);
+        Filled(p, kArrowDown, Qt::red, Qt::darkRed);
         Greyed(p, {kArrowDown});
     });
 }
@@ -133,9 +127,10 @@ QIcon CloseGlyph() {
 QIcon OpenFolderImage() {
     return Picture(menu_open_xpm, QSize(16, 16), [](QPainter& p) {
         // The back with its tab, then the front flap leaning open over it.
-        Filled(p, Polygon({{1, 3}, {6, 3}, {6, 4}, {13, 4}, {13, 8}, {1, 8}}), kYellow, kBlack);
+        Filled(p, Polygon({{1, 3}, {6, 3}, {6, 4}, {13, 4}, {13, 8}, {1, 8}}), Qt::yellow,
+               Qt::black);
         Filled(p, Polygon({{1, 7}, {15, 7}, {15, 8}, {12, 8}, {14, 11}, {14, 14}, {1, 14}}),
-               kYellow, kBlack);
+               Qt::yellow, Qt::black);
     });
 }
 
@@ -146,7 +141,7 @@ QIcon DoorImage() {
 QIcon ApplicationIcon() {
     return Picture(lumvera_mp3_xpm, QSize(32, 32), [](QPainter& p) {
         p.setPen(Qt::NoPen);
-        p.setBrush(kBlack);
+        p.setBrush(Qt::black);
         p.drawPolygon(QPolygonF({{11, 7.5}, {28, 4}, {28, 8}, {11, 11.5}})); // the beam
         p.drawRect(QRectF(11, 8, 2, 17));                                    // the stems
         p.drawRect(QRectF(25, 5, 2, 17));

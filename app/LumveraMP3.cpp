@@ -1,5 +1,6 @@
 #include "LumveraMP3.h"
 
+#include "AppIcon.h"
 #include "Application.h"
 #include "FileBrowser.h"
 #include "Guard.h"
@@ -19,6 +20,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QUrl>
 
 namespace {
@@ -55,6 +57,8 @@ TspSkinButton* toolButton(QWidget* panel, TspSkinData* skin, const layout::Place
     button->SetSkinDataName(QStringLiteral("toolbutton"));
     button->SetHint(hint);
     button->SetGlyph(glyph, 2);
+    // Reached with Tab, pressed with Space; a click leaves the focus where it was.
+    button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
 
@@ -78,7 +82,7 @@ TForm1::TForm1(const TForm1Options& options, QWidget* parent) : QMainWindow(pare
     setObjectName(QStringLiteral("Form1"));
     vcl::setMainWindow(this);
     setFont(windowFont());
-    setWindowIcon(QIcon(app::ApplicationIcon()));
+    setWindowIcon(app::AppIcon());
 
     m_client = named(new QWidget(this), "client");
     m_client->setFixedSize(layout::kClientSize);
@@ -100,10 +104,13 @@ TForm1::TForm1(const TForm1Options& options, QWidget* parent) : QMainWindow(pare
     m_volume = new volume::MasterVolume(
         options.makeMixer ? options.makeMixer() : mixer::makeSystemMixer(), this);
 
-    // Only the browser takes the keyboard focus, in this order.
-    setTabOrder(m_fileList, m_folderList);
-    setTabOrder(m_folderList, m_driveCombo);
-    setTabOrder(m_driveCombo, m_filterCombo);
+    // The browser first, then the tool bar, the volume bar and the link.
+    QWidget* const chain[] = {m_fileList,    m_folderList,  m_driveCombo,     m_filterCombo,
+                              m_playButton,  m_pauseButton, m_volumeUpButton, m_volumeDownButton,
+                              m_closeButton, m_volumeBar,   m_homePageLink};
+    for (size_t i = 1; i < std::size(chain); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
+    createShortcuts();
     move(layout::kWindowPosition);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -147,6 +154,9 @@ void TForm1::createBrowser() {
     m_filterCombo = place(new vcl::TFilterComboBox(m_client), layout::kFilterCombo);
     m_filterCombo->setFilter(kBrowserFilter);
     m_filterCombo->setFileList(m_fileList);
+    // The lists are named; a combo box is heard by the choice it shows.
+    m_fileList->setAccessibleName(QStringLiteral("Files"));
+    m_folderList->setAccessibleName(QStringLiteral("Folders"));
     // The browser starts in the process's current folder.
     m_folderList->setDirectory(QFile::encodeName(QDir::currentPath()).toStdString());
 }
@@ -183,6 +193,46 @@ void TForm1::createLabels() {
     m_genreCaption =
         skinLabel(m_client, m_secondSkin, layout::kGenreCaption, QStringLiteral("Genre  :"));
     m_genreValue = skinLabel(m_client, m_skin, layout::kGenreValue);
+
+    // A value reads as "Title: <text>" to a screen reader; one too long for its field ends in
+    // "..." and shows whole in its tooltip.
+    const std::pair<TspSkinLabel*, const char*> values[] = {
+        {m_titleValue, "Title"}, {m_artistValue, "Artist"},   {m_albumValue, "Album"},
+        {m_yearValue, "Year"},   {m_commentValue, "Comment"}, {m_genreValue, "Genre"}};
+    for (const auto& [label, name] : values) {
+        label->setAccessibleLabel(QLatin1String(name));
+        label->setElide(true);
+    }
+    // The start text has two leading blanks, the ticks none: drawn without them, the time
+    // stays where it is when it starts to count.
+    m_timeLabel->setAccessibleLabel(QStringLiteral("Time remaining"));
+    m_timeLabel->setSkipsLeadingBlanks(true);
+
+    m_volumeBar->setAccessibleName(QStringLiteral("Volume"));
+    m_volumeBar->setFocusPolicy(Qt::TabFocus);
+    auto* barFocus = named(new TspSkinFocusFrame(m_volumeBar), "VolumeBarFocus");
+    barFocus->SetSkinData(m_skin);
+    m_homePageLink->setLink(true);
+    m_homePageLink->setElide(true);
+    m_homePageLink->setFocusPolicy(Qt::TabFocus);
+}
+
+void TForm1::createShortcuts() {
+    // The menu bar is hidden under a skin, so the window itself carries the command's key.
+    m_openAction->setShortcut(QKeySequence::Open);
+    m_openAction->setShortcutContext(Qt::WindowShortcut);
+    addAction(m_openAction);
+
+    const auto key = [this](Qt::Key k, void (playback::TrackController::*command)()) {
+        auto* shortcut = new QShortcut(QKeySequence(k), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, m_tracks, vcl::guarded(m_tracks, command));
+    };
+    // On X11 the one play key of most keyboards arrives as MediaPlay, and desktops treat it as
+    // Play/Pause; a key of its own for Pause only pauses.
+    key(Qt::Key_MediaPlay, &playback::TrackController::playOrPause);
+    key(Qt::Key_MediaTogglePlayPause, &playback::TrackController::playOrPause);
+    key(Qt::Key_MediaPause, &playback::TrackController::pauseIfPlaying);
 }
 
 void TForm1::createMenu() {
@@ -228,6 +278,7 @@ void TForm1::connectParts() {
     connectGuarded(m_playButton, &QAbstractButton::clicked, m_tracks, &TrackController::play);
     connectGuarded(m_pauseButton, &QAbstractButton::clicked, m_tracks, &TrackController::pause);
     connect(m_tracks, &TrackController::trackOpened, this, &TForm1::showTrack);
+    connect(m_tracks, &TrackController::labelsChanged, this, &TForm1::showTrack);
     connect(m_tracks, &TrackController::remainingTimeChanged, this, &TForm1::showRemainingTime);
     connect(m_tracks, &TrackController::playbackFailed, this, &vcl::showErrorBox);
     connectGuarded(m_driveCombo, &vcl::TDriveComboBox::driveChosen, m_folderList,
@@ -239,6 +290,7 @@ void TForm1::connectParts() {
                    &MasterVolume::stepDown);
     connectGuarded(m_volumeBar, &vcl::TProgressBar::mousePressed, this,
                    &TForm1::VolumeBarMouseDown);
+    connectGuarded(m_volumeBar, &vcl::TProgressBar::stepRequested, this, &TForm1::VolumeBarKeyStep);
     connectGuarded(m_volume, &MasterVolume::changeNoticed, this, &TForm1::MixerControlChange);
     connect(m_volume, &MasterVolume::rangeChanged, this, &TForm1::showVolumeRange);
     connect(m_volume, &MasterVolume::valueChanged, m_volumeBar, &vcl::TProgressBar::SetPosition);
@@ -274,6 +326,13 @@ void TForm1::VolumeBarMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, i
     m_volume->setFromPress(x, m_volumeBar->Width());
 }
 
+void TForm1::VolumeBarKeyStep(int direction) {
+    if (direction > 0)
+        m_volume->stepUp();
+    else
+        m_volume->stepDown();
+}
+
 void TForm1::spSkinLabel14Click() {
     // Nothing to report when no program takes the address.
     QDesktopServices::openUrl(QUrl(app::HomePageUrl()));
@@ -286,7 +345,13 @@ void TForm1::showTrack(const playback::TrackFields& fields) {
     m_yearValue->SetCaption(fields.year);
     m_commentValue->SetCaption(fields.comment);
     m_genreValue->SetCaption(fields.genre);
-    vcl::setApplicationTitle(vcl::displayName(fields.path));
+    const QString path = vcl::displayName(fields.path);
+    // A screen reader says the active window's new name, not a label's that has no focus, so
+    // the window's name carries the new track's title before its path: that is what is
+    // announced as the track opens. The title bar keeps the path alone.
+    const QString title = fields.title.trimmed();
+    setAccessibleName(title.isEmpty() ? path : title + QStringLiteral(" - ") + path);
+    vcl::setApplicationTitle(path);
 }
 
 void TForm1::showRemainingTime(const QString& text) {

@@ -57,6 +57,18 @@ public:
     // Runs FormDestroy (once), then the components go.
     ~TForm1() override;
 
+    // Shows path in the browser and plays it, as a double-click on its entry would.
+    void openFile(const std::string& path);
+    // Shows the window in front of the others, restored when it was minimised.
+    void bringToFront();
+
+    playback::TrackController& tracks() { return *m_tracks; }
+    volume::MasterVolume& masterVolume() { return *m_volume; }
+    vcl::TDirectoryListBox& folderList() { return *m_folderList; }
+    vcl::TFilterComboBox& filterCombo() { return *m_filterCombo; }
+    QMenu* fileMenu() const { return m_fileMenu; }
+    QAction* exitAction() const { return m_exitAction; }
+
 signals:
     // Raised by FormDestroy, for whoever needs to know that the window's last handler ran.
     void destroying();
@@ -71,6 +83,8 @@ private slots:
     // File > Open: the chosen file becomes the track; a cancel changes nothing.
     void Open1Click();
     void VolumeBarMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    // An arrow or page key on the focused bar: one step, as Volume Up or Volume Down.
+    void VolumeBarKeyStep(int direction);
     // The home-page link.
     void spSkinLabel14Click();
 
@@ -84,6 +98,8 @@ private:
     void createLabels();
     void createMenu();
     void createSkinnedFrame();
+    // Ctrl+O for File > Open, and the media keys while the window is active.
+    void createShortcuts();
     void connectParts();
 
     QWidget* m_client = nullptr;

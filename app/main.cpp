@@ -1,18 +1,69 @@
+#include "AppIcon.h"
 #include "Application.h"
-#include "Images.h"
+#include "CommandLine.h"
+#include "DesktopSession.h"
 #include "LumveraMP3.h"
+#include "Settings.h"
+#include "SingleInstance.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTimer>
+#include <cstdio>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+// The current folder as the file system's bytes.
+std::string currentFolder() {
+    std::unique_ptr<char, decltype(&free)> here(::getcwd(nullptr, 0), &free);
+    return here ? std::string(here.get()) : QFile::encodeName(QDir::currentPath()).toStdString();
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
+    // Read before the application object exists: --help and --version need no display.
+    const app::CommandLine line =
+        app::parseCommandLine(std::vector<std::string>(argv, argv + argc));
+    if (line.exitNow) {
+        std::fputs(line.output.toLocal8Bit().constData(), stdout);
+        std::fputs(line.errors.toLocal8Bit().constData(), stderr);
+        return line.exitCode;
+    }
+    const std::string here = currentFolder();
+    std::vector<std::string> files;
+    for (const std::string& file : line.files)
+        files.push_back(app::absolutePath(file, here));
+
     QApplication application(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("lumvera-mp3"));
     QApplication::setApplicationName(QStringLiteral("lumvera-mp3"));
     QApplication::setDesktopFileName(QStringLiteral("lumvera-mp3"));
-    QApplication::setWindowIcon(QIcon(app::ApplicationIcon()));
+
+    app::SingleInstance instance;
+    if (instance.handOver(files))
+        return 0;
+
+    QApplication::setWindowIcon(app::AppIcon());
     vcl::setApplicationTitle(QStringLiteral("Lumvera MP3"));
     {
         TForm1 Form1;
+        app::DesktopSession session(Form1, std::make_unique<app::Settings>(), here,
+                                    QFile::encodeName(QDir::homePath()).toStdString());
+        // Another start may have become the player of the session in the meantime.
+        if (instance.listen()) {
+            session.takeRequestsFrom(instance);
+            session.publishMediaControls();
+        } else if (instance.handOver(files)) {
+            return 0;
+        }
         Form1.show();
+        // Once the window is on the screen, so that an error box has it to stand over.
+        if (!files.empty())
+            QTimer::singleShot(0, &session, [&session, &files] { session.openFiles(files); });
         QApplication::exec();
     } // FormDestroy runs here, after the loop has ended
     return 0;

@@ -1,7 +1,6 @@
 #include "TrackController.h"
 
 #include "RemainingTime.h"
-#include "TagText.h"
 
 namespace playback {
 
@@ -12,27 +11,103 @@ TrackController::TrackController(QObject* parent)
     m_timer->setObjectName(QStringLiteral("Timer1"));
     m_timer->setInterval(1000);
     connect(m_timer, &QTimer::timeout, this, &TrackController::tick);
+    connect(m_player, &TMediaPlayer::finished, this, &TrackController::updatePlayState);
+    connect(m_player, &TMediaPlayer::playbackFailed, this, &TrackController::updatePlayState);
+    connect(m_player, &TMediaPlayer::lengthChanged, this, &TrackController::lengthChanged);
     connect(m_player, &TMediaPlayer::playbackFailed, this, &TrackController::playbackFailed);
 }
 
 void TrackController::select(const std::string& path) {
     m_tag = std::make_unique<TID3v2>();
-    m_player->open(path);
+    m_stopped = false;
+    try {
+        m_player->open(path);
+    } catch (const EMCIDeviceError&) {
+        m_trackPath.clear();
+        // The failed open has closed the track that was open: that is a change too.
+        updatePlayState();
+        emit trackClosed();
+        throw;
+    }
+    updatePlayState();
     // start() on a running timer would restart its one-second rhythm.
     if (!m_timer->isActive())
         m_timer->start();
     m_tag->ReadTag(path);
-    const TID3v2& tag = *m_tag;
-    emit trackOpened({labelText(tag.Title), labelText(tag.Artist), labelText(tag.Album),
-                      labelText(tag.Year), labelText(tag.Comment), labelText(tag.Genre), path});
+    m_trackPath = path;
+    emit trackOpened(fieldsOf(*m_tag, path));
+    tick();
+}
+
+TrackFields TrackController::fieldsOf(const TID3v2& tag, const std::string& path) const {
+    const auto text = [this](const std::string& bytes, ID3v2::TextEncoding encoding) {
+        return QString::fromStdString(ID3v2::ToUtf8(bytes, encoding, m_codePage));
+    };
+    const TID3v2::FieldEncodings& e = tag.Encodings;
+    return {text(tag.Title, e.Title),
+            text(tag.Artist, e.Artist),
+            text(tag.Album, e.Album),
+            text(tag.Year, e.Year),
+            text(tag.Comment, e.Comment),
+            text(tag.Genre, e.Genre),
+            path};
+}
+
+void TrackController::setCodePage(ID3v2::CodePage page) {
+    if (page == m_codePage)
+        return;
+    m_codePage = page;
+    if (m_tag && !m_trackPath.empty())
+        emit labelsChanged(fieldsOf(*m_tag, m_trackPath));
 }
 
 void TrackController::play() {
     m_player->play();
+    updatePlayState();
 }
 
 void TrackController::pause() {
     m_player->pause();
+    updatePlayState();
+}
+
+void TrackController::stop() {
+    if (!m_player->isOpen())
+        return;
+    if (m_player->mode() == mpPlaying)
+        m_player->pause();
+    m_player->rewind();
+    m_stopped = true;
+    updatePlayState();
+    // The time label shows the whole length again at once, not only at the next tick.
+    tick();
+}
+
+void TrackController::updatePlayState() {
+    const TMPModes mode = m_player->mode();
+    if (mode == mpPlaying)
+        m_stopped = false;
+    PlayState state = PlayState::Stopped;
+    if (mode == mpPlaying)
+        state = PlayState::Playing;
+    else if (mode == mpPaused && !m_stopped)
+        state = PlayState::Paused;
+    if (state == m_state)
+        return;
+    m_state = state;
+    emit playStateChanged(state);
+}
+
+void TrackController::playOrPause() {
+    if (m_player->isOpen() && m_player->mode() == mpPlaying)
+        pause();
+    else
+        play();
+}
+
+void TrackController::pauseIfPlaying() {
+    if (m_player->isOpen() && m_player->mode() == mpPlaying)
+        pause();
 }
 
 void TrackController::selectAndPlay(const std::string& path) {
@@ -41,6 +116,8 @@ void TrackController::selectAndPlay(const std::string& path) {
 }
 
 void TrackController::tick() {
+    // The stream can also end or break without a signal of its own reaching us first.
+    updatePlayState();
     if (!m_player->isOpen())
         return;
     int64_t remaining = 0;

@@ -9,6 +9,7 @@
 
 #include "ID3v2.h"
 #include "TMediaPlayer.h"
+#include "TextDecoder.h"
 
 namespace playback {
 
@@ -18,19 +19,31 @@ struct TrackFields {
     std::string path; // the file system's bytes
 };
 
+// Where the track stands, as the desktop's media controls show it.
+enum class PlayState { Stopped, Playing, Paused };
+
 class TrackController : public QObject {
     Q_OBJECT
 public:
     explicit TrackController(QObject* parent = nullptr);
 
     // Opens path stopped at its start (closing the track that was open), starts the timer
-    // unless it runs already, reads the tag and emits trackOpened. A failed open raises
-    // EMCIDeviceError and ends there: nothing is emitted and the timer keeps its state; the
-    // tag of the failed track is the new, empty one.
+    // unless it runs already, reads the tag, emits trackOpened and, at once, the new track's
+    // remaining time (the label must not show the old track's time until the next tick). A
+    // failed open raises EMCIDeviceError and ends there: nothing is emitted and the timer
+    // keeps its state; the tag of the failed track is the new, empty one.
     void select(const std::string& path);
     // Both raise EMCIDeviceError("No MCI device open") when no track is open.
     void play();
     void pause();
+    // Pauses a playing track and goes back to its start; with no track open it does nothing.
+    void stop();
+    // The media keys. Play/Pause pauses a playing track and plays any other (a paused one
+    // resumes where it was); with no track open it raises "No MCI device open" as Play does.
+    // Pause pauses a playing track and leaves any other alone: a key pressed with nothing to
+    // pause is no error.
+    void playOrPause();
+    void pauseIfPlaying();
     // select(path), then play(); a failed open ends it before the play.
     void selectAndPlay(const std::string& path);
     // One tick of the timer: emits remainingTimeChanged with the length minus the position.
@@ -43,18 +56,39 @@ public:
     // The tag of the latest selection; none before the first.
     const TID3v2* currentTag() const { return m_tag.get(); }
     const QTimer& timer() const { return *m_timer; }
+    PlayState playState() const { return m_state; }
+
+    // The code page of single-byte tag texts (those flagged ISO-8859-1). A change relabels the
+    // open track through labelsChanged.
+    void setCodePage(ID3v2::CodePage page);
+    ID3v2::CodePage codePage() const { return m_codePage; }
 
 signals:
     void trackOpened(const playback::TrackFields& fields);
+    // The open track's texts, decoded again after the code page changed.
+    void labelsChanged(const playback::TrackFields& fields);
+    // A selection failed: no track is open any more.
+    void trackClosed();
     void remainingTimeChanged(const QString& text);
+    // After every command, at the end of the track and when the stream broke.
+    void playStateChanged(playback::PlayState state);
+    // A better length of the open track became known.
+    void lengthChanged(qint64 ms);
     // The track broke after its open (the sound output went away, it never became ready, the
     // file could not be read): once for each break, with the text for the error box.
     void playbackFailed(const QString& message);
 
 private:
+    void updatePlayState();
+    TrackFields fieldsOf(const TID3v2& tag, const std::string& path) const;
+
     TMediaPlayer* m_player;
     QTimer* m_timer;
     std::unique_ptr<TID3v2> m_tag;
+    PlayState m_state = PlayState::Stopped;
+    bool m_stopped = false; // paused by stop(): shown as stopped
+    ID3v2::CodePage m_codePage = ID3v2::CodePage::Latin1;
+    std::string m_trackPath; // of the open track's labels; empty after a failed open
 };
 
 } // namespace playback

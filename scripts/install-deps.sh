@@ -26,10 +26,11 @@ PKGS_TEST=(
   libgtest-dev libgmock-dev
   clang libclang-rt-14-dev libfuzzer-14-dev
   xvfb xdotool x11-utils xauth imagemagick python3 dbus-daemon at-spi2-core libglib2.0-bin
+  python3-gi gir1.2-atspi-2.0
   sox
   weston desktop-file-utils appstream shared-mime-info librsvg2-bin man-db
   "${PKGS_PACKAGE[@]}"
-  python3-mutagen id3v2 eyed3
+  python3-mutagen id3v2 eyed3 playerctl
 )
 # Benchmarks only: the peers we measure against.
 PKGS_BENCH=(

@@ -3,16 +3,19 @@
 # with a null sink as its default output), each in a runtime folder of its own, and stops both
 # afterwards. Usage: scripts/test-env.sh COMMAND [ARG...]
 #
-# The command sees DISPLAY, XDG_RUNTIME_DIR, PULSE_SERVER and LUMVERA_TEST_SINK (the null sink's
-# name; its monitor source is "$LUMVERA_TEST_SINK.monitor").
+# The command sees DISPLAY, XDG_RUNTIME_DIR, PULSE_SERVER, DBUS_SESSION_BUS_ADDRESS (a private
+# session bus) and LUMVERA_TEST_SINK (the null sink's name; its monitor source is
+# "$LUMVERA_TEST_SINK.monitor").
 set -euo pipefail
 
 runtime=$(mktemp -d "${TMPDIR:-/tmp}/lumvera-test-env.XXXXXX")
 chmod 700 "$runtime"
 xvfb_pid=""
 pulse_pid=""
+bus_pid=""
 
 cleanup() {
+  [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null && wait "$bus_pid" 2>/dev/null || true
   [ -n "$pulse_pid" ] && kill "$pulse_pid" 2>/dev/null && wait "$pulse_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null || true
   rm -rf "$runtime"
@@ -61,6 +64,19 @@ done
 if ! pactl info >/dev/null 2>&1; then
   echo "test-env: PulseAudio did not start:" >&2; cat "$runtime/pulse.log" >&2 || true; exit 1
 fi
+
+# Session bus: the desktop's own would let tests meet a player the user is running.
+dbus-daemon --session --nofork --print-address=4 --address="unix:dir=$runtime" \
+  4>"$runtime/bus-address" >/dev/null 2>"$runtime/bus.log" &
+bus_pid=$!
+for _ in $(seq 100); do
+  [ -s "$runtime/bus-address" ] && break
+  sleep 0.05
+done
+if [ ! -s "$runtime/bus-address" ]; then
+  echo "test-env: the session bus did not start:" >&2; cat "$runtime/bus.log" >&2; exit 1
+fi
+export DBUS_SESSION_BUS_ADDRESS="$(head -n1 "$runtime/bus-address")"
 
 set +e
 "$@"

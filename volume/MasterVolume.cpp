@@ -73,6 +73,13 @@ void MasterVolume::setFromPress(int x, int width) {
     write(value);
 }
 
+void MasterVolume::setValue(int32_t value) {
+    if (!usable())
+        return;
+    setPosition(value);
+    write(value);
+}
+
 void MasterVolume::refresh() {
     if (!usable())
         return;

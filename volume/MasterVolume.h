@@ -44,6 +44,8 @@ public:
     void stepDown();
     // A press at x on a bar of that width sets the volume from the place pressed.
     void setFromPress(int x, int width);
+    // Sets the volume to value (held within the range), as a press on that place would.
+    void setValue(int32_t value);
     // Reads the mixer again (after a change notice).
     void refresh();
     // Closes the mixer when the set-up found speakers; afterwards nothing happens any more.

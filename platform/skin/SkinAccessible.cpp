@@ -1,5 +1,6 @@
 #include "SkinAccessible.h"
 
+#include "TspSkinHint.h"
 #include "TspSkinLabel.h"
 
 #include <QAccessibleWidget>
@@ -48,9 +49,25 @@ private:
     TspSkinLabel* label() const { return static_cast<TspSkinLabel*>(widget()); }
 };
 
+// The hint's own window, which a screen reader says as the tooltip it stands for.
+class HintAccessible : public QAccessibleWidget {
+public:
+    explicit HintAccessible(HintWindow* hint) : QAccessibleWidget(hint, QAccessible::ToolTip) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name || t == QAccessible::Description)
+            return static_cast<HintWindow*>(widget())->Text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
-    if (className == QLatin1String("TspSkinLabel") && object && object->isWidgetType())
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    if (className == QLatin1String("TspSkinLabel"))
         return new LabelAccessible(static_cast<TspSkinLabel*>(object));
+    if (className == QLatin1String("skin::HintWindow"))
+        return new HintAccessible(static_cast<HintWindow*>(object));
     return nullptr;
 }
 

@@ -23,51 +23,44 @@ const SkinElement* ElementOf(const TspSkinForm* form, const QString& name) {
 
 } // namespace
 
-void WindowMover::Press(QWidget* widget, const QPointF& globalPos) {
-    if (m_form->StartSystemMove())
-        return;
-    m_dragging = true;
-    m_offset = globalPos.toPoint() - widget->window()->pos();
+WindowMovePart::WindowMovePart(TspSkinForm* form, QWidget* parent) : QWidget(parent), m_form(form) {
+    setFocusPolicy(Qt::NoFocus);
 }
 
-void WindowMover::Move(QWidget* widget, const QPointF& globalPos) {
+void WindowMovePart::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !MovesWindow() || m_form->StartSystemMove())
+        return;
+    m_dragging = true;
+    m_offset = event->globalPosition().toPoint() - window()->pos();
+}
+
+void WindowMovePart::mouseMoveEvent(QMouseEvent* event) {
     if (m_dragging)
-        widget->window()->move(globalPos.toPoint() - m_offset);
+        window()->move(event->globalPosition().toPoint() - m_offset);
+}
+
+void WindowMovePart::mouseReleaseEvent(QMouseEvent*) {
+    m_dragging = false;
 }
 
 WindowBackground::WindowBackground(TspSkinForm* form, QWidget* parent)
-    : QWidget(parent), m_form(form), m_mover(form) {
-    setFocusPolicy(Qt::NoFocus);
+    : WindowMovePart(form, parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+bool WindowBackground::MovesWindow() const {
+    return Form()->DraggAble;
 }
 
 void WindowBackground::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    if (const SkinElement* window = ElementOf(m_form, QStringLiteral("window")))
+    if (const SkinElement* window = ElementOf(Form(), QStringLiteral("window")))
         if (const SkinPicture* picture = window->Picture())
             picture->Draw(p, rect());
 }
 
-void WindowBackground::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && m_form->DraggAble)
-        m_mover.Press(this, event->globalPosition());
-}
-
-void WindowBackground::mouseMoveEvent(QMouseEvent* event) {
-    m_mover.Move(this, event->globalPosition());
-}
-
-void WindowBackground::mouseReleaseEvent(QMouseEvent*) {
-    m_mover.Release();
-}
-
-CaptionBar::CaptionBar(TspSkinForm* form, QWidget* parent)
-    : QWidget(parent), m_form(form), m_mover(form) {
-    setFocusPolicy(Qt::NoFocus);
-}
-
 void CaptionBar::paintEvent(QPaintEvent*) {
-    const SkinElement* caption = ElementOf(m_form, QStringLiteral("caption"));
+    const SkinElement* caption = ElementOf(Form(), QStringLiteral("caption"));
     if (!caption)
         return;
     QPainter p(this);
@@ -77,7 +70,7 @@ void CaptionBar::paintEvent(QPaintEvent*) {
         rect().adjusted(caption->Int(QStringLiteral("indent"), 6, 0, width()), 0, 0, 0);
     // The text stops short of the caption buttons.
     for (QAbstractButton* button :
-         {m_form->CloseButton(), m_form->MinimizeButton(), m_form->MaximizeButton()}) {
+         {Form()->CloseButton(), Form()->MinimizeButton(), Form()->MaximizeButton()}) {
         if (button && button->isVisible()) {
             const int left = button->geometry().left() - geometry().left() - 4;
             textRect.setRight(std::min(textRect.right(), left));
@@ -89,26 +82,12 @@ void CaptionBar::paintEvent(QPaintEvent*) {
                                          ? Qt::AlignHCenter
                                          : Qt::AlignLeft;
     const QString text =
-        p.fontMetrics().elidedText(m_form->DefaultCaptionText(), Qt::ElideRight, textRect.width());
+        p.fontMetrics().elidedText(Form()->DefaultCaptionText(), Qt::ElideRight, textRect.width());
     p.drawText(textRect, horizontal | Qt::AlignVCenter | Qt::TextSingleLine, text);
 }
 
-void CaptionBar::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
-        m_mover.Press(this, event->globalPosition());
-}
-
-void CaptionBar::mouseMoveEvent(QMouseEvent* event) {
-    m_mover.Move(this, event->globalPosition());
-}
-
-void CaptionBar::mouseReleaseEvent(QMouseEvent*) {
-    m_mover.Release();
-}
-
 CaptionButton::CaptionButton(TspSkinForm* form, const QString& elementName, QWidget* parent)
-    : QAbstractButton(parent), m_form(form), m_elementName(elementName) {
-    setFocusPolicy(Qt::NoFocus);
+    : HoverButton(parent), m_form(form), m_elementName(elementName) {
     // A screen reader names a caption button by what it does.
     static const QHash<QString, QString> kNames{
         {QStringLiteral("closebutton"), QStringLiteral("Close")},
@@ -117,24 +96,12 @@ CaptionButton::CaptionButton(TspSkinForm* form, const QString& elementName, QWid
     setAccessibleName(kNames.value(elementName, elementName));
 }
 
-void CaptionButton::enterEvent(QEnterEvent* event) {
-    m_hot = true;
-    update();
-    QAbstractButton::enterEvent(event);
-}
-
-void CaptionButton::leaveEvent(QEvent* event) {
-    m_hot = false;
-    update();
-    QAbstractButton::leaveEvent(event);
-}
-
 void CaptionButton::paintEvent(QPaintEvent*) {
     const SkinElement* element = ElementOf(m_form, m_elementName);
     if (!element)
         return;
     QPainter p(this);
-    if (const SkinPicture* picture = element->StatePicture(isEnabled(), isDown(), m_hot))
+    if (const SkinPicture* picture = Face(element))
         picture->Draw(p, rect());
     if (hasFocus())
         paintFocusMark(p, rect(), element, this);

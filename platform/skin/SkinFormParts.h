@@ -1,9 +1,9 @@
 #pragma once
 // The pieces a skinned form puts into its window: the background drawn from the window
 // picture, the caption bar with its buttons and the skinned menu bar with its menu look.
+#include "SkinHoverButton.h"
 #include "TspSkinData.h"
 
-#include <QAbstractButton>
 #include <QList>
 #include <QPointer>
 #include <QProxyStyle>
@@ -15,14 +15,20 @@ class TspSkinForm;
 
 namespace skin {
 
-// Follows a press on a part of the window that moves it: the window system's own move where
-// it offers one, else the window follows the pointer until the button is released.
-class WindowMover {
+// A part of the window that a press with the left button moves it by: the window system's own
+// move where it offers one, else the window follows the pointer until the button is released.
+class WindowMovePart : public QWidget {
+    Q_OBJECT
 public:
-    explicit WindowMover(TspSkinForm* form) : m_form(form) {}
-    void Press(QWidget* widget, const QPointF& globalPos);
-    void Move(QWidget* widget, const QPointF& globalPos);
-    void Release() { m_dragging = false; }
+    WindowMovePart(TspSkinForm* form, QWidget* parent);
+
+protected:
+    TspSkinForm* Form() const { return m_form; }
+    // Whether a press here moves the window at the moment.
+    virtual bool MovesWindow() const { return true; }
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     TspSkinForm* m_form;
@@ -30,39 +36,28 @@ private:
     QPoint m_offset;
 };
 
-class WindowBackground : public QWidget {
+// The window's picture behind everything; it moves the window only while the form is
+// DraggAble.
+class WindowBackground : public WindowMovePart {
     Q_OBJECT
 public:
     WindowBackground(TspSkinForm* form, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    TspSkinForm* m_form;
-    WindowMover m_mover;
+    bool MovesWindow() const override;
 };
 
-class CaptionBar : public QWidget {
+class CaptionBar : public WindowMovePart {
     Q_OBJECT
 public:
-    CaptionBar(TspSkinForm* form, QWidget* parent);
+    using WindowMovePart::WindowMovePart;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    TspSkinForm* m_form;
-    WindowMover m_mover;
 };
 
-class CaptionButton : public QAbstractButton {
+class CaptionButton : public HoverButton {
     Q_OBJECT
 public:
     CaptionButton(TspSkinForm* form, const QString& elementName, QWidget* parent);
@@ -70,13 +65,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
 
 private:
     TspSkinForm* m_form;
     QString m_elementName;
-    bool m_hot = false;
 };
 
 // The menu bar of the skinned window: the top-level items of the window's own QMenuBar, whose

@@ -34,40 +34,46 @@ private:
 // The bytes of a regular file of at most maxBytes. Opened without blocking and checked on the
 // descriptor itself, so a name swapped for a pipe or device between the checks and the read
 // can't stall the window.
-enum class ReadResult { Ok, Missing, NotAFile, TooLarge, Failed };
-ReadResult ReadRegularFile(const QString& path, qint64 maxBytes, QByteArray& out, int& error) {
+struct FileRead {
+    enum Result { Ok, Missing, NotAFile, TooLarge, Failed };
+    Result result = Ok;
+    QByteArray bytes;
+    int error = 0; // errno, for Missing and Failed
+};
+
+FileRead ReadRegularFile(const QString& path, qint64 maxBytes) {
+    const auto failed = [] {
+        const int error = errno;
+        return FileRead{error == ENOENT ? FileRead::Missing : FileRead::Failed, {}, error};
+    };
     const int raw =
         ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
-    if (raw < 0) {
-        error = errno;
-        return error == ENOENT ? ReadResult::Missing : ReadResult::Failed;
-    }
+    if (raw < 0)
+        return failed();
     const Descriptor fd(raw);
     struct stat st {};
-    if (::fstat(fd.get(), &st) != 0) {
-        error = errno;
-        return ReadResult::Failed;
-    }
+    if (::fstat(fd.get(), &st) != 0)
+        return failed();
     if (!S_ISREG(st.st_mode))
-        return ReadResult::NotAFile;
+        return {FileRead::NotAFile, {}, 0};
     if (st.st_size > maxBytes)
-        return ReadResult::TooLarge;
-    out.resize(qsizetype(st.st_size));
+        return {FileRead::TooLarge, {}, 0};
+    FileRead read;
+    read.bytes.resize(qsizetype(st.st_size));
     qsizetype done = 0;
-    while (done < out.size()) {
-        const ssize_t n = ::pread(fd.get(), out.data() + done, size_t(out.size() - done), done);
+    while (done < read.bytes.size()) {
+        const ssize_t n =
+            ::pread(fd.get(), read.bytes.data() + done, size_t(read.bytes.size() - done), done);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0) {
-            error = errno;
-            return ReadResult::Failed;
-        }
+        if (n < 0)
+            return failed();
         if (n == 0)
             break; // the file shrank while we read it
         done += n;
     }
-    out.truncate(done);
-    return ReadResult::Ok;
+    read.bytes.truncate(done);
+    return read;
 }
 
 QString DenseName(const QString& name) {
@@ -103,20 +109,13 @@ QHash<QString, SkinElement> SkinLoader::Load() {
     if (!real.startsWith(m_folder + u'/'))
         Fail(QStringLiteral("skin.ini leads out of the skin's folder"));
 
-    QByteArray text;
-    int error = 0;
-    switch (ReadRegularFile(real, kMaxIniBytes, text, error)) {
-    case ReadResult::Ok:
-        break;
-    case ReadResult::TooLarge:
+    const FileRead read = ReadRegularFile(real, kMaxIniBytes);
+    if (read.result == FileRead::TooLarge)
         Fail(QStringLiteral("skin.ini is larger than %1 MB; a skin needs far less")
                  .arg(Megabytes(kMaxIniBytes)));
-    case ReadResult::Missing:
-    case ReadResult::NotAFile:
-    case ReadResult::Failed:
+    if (read.result != FileRead::Ok)
         return elements; // unreadable: a skin without elements
-    }
-    const std::optional<IniFile> ini = parseIni(text, kMaxSections);
+    const std::optional<IniFile> ini = parseIni(read.bytes, kMaxSections);
     if (!ini)
         Fail(QStringLiteral("skin.ini has more than %1 sections; a skin needs far fewer")
                  .arg(kMaxSections));
@@ -162,21 +161,16 @@ QString SkinLoader::Resolve(const QString& name, bool required) const {
 // and within what is left of the skin's budget of pixels.
 QByteArray SkinLoader::ReadPicture(const QString& name, const QString& path, int maxSide,
                                    qint64& budget) const {
-    QByteArray bytes;
-    int error = 0;
-    switch (ReadRegularFile(path, kMaxPictureBytes, bytes, error)) {
-    case ReadResult::Ok:
-        break;
-    case ReadResult::TooLarge:
+    FileRead read = ReadRegularFile(path, kMaxPictureBytes);
+    if (read.result == FileRead::TooLarge)
         Fail(QStringLiteral("the picture \"%1\" is larger than %2 MB")
                  .arg(name, Megabytes(kMaxPictureBytes)));
-    case ReadResult::NotAFile:
+    if (read.result == FileRead::NotAFile)
         Fail(QStringLiteral("cannot open the picture \"%1\": not a file").arg(name));
-    case ReadResult::Missing:
-    case ReadResult::Failed:
+    if (read.result != FileRead::Ok)
         Fail(QStringLiteral("cannot open the picture \"%1\": %2")
-                 .arg(name, QString::fromLocal8Bit(std::strerror(error))));
-    }
+                 .arg(name, QString::fromLocal8Bit(std::strerror(read.error))));
+    QByteArray& bytes = read.bytes;
     QBuffer buffer(&bytes);
     QImageReader reader(&buffer);
     const QSize size = reader.size();
@@ -197,7 +191,7 @@ QByteArray SkinLoader::ReadPicture(const QString& name, const QString& path, int
         Fail(QStringLiteral("the pictures are too large together; the picture \"%1\" is one "
                             "too many")
                  .arg(name));
-    return bytes;
+    return std::move(bytes);
 }
 
 SkinPicture SkinLoader::LoadPicture(const QString& name, const QMargins& margins) {

@@ -6,9 +6,8 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 
-TspSkinButton::TspSkinButton(QWidget* parent) : QAbstractButton(parent) {
+TspSkinButton::TspSkinButton(QWidget* parent) : skin::HoverButton(parent) {
     skin::installAccessibility();
-    setFocusPolicy(Qt::NoFocus);
 }
 
 void TspSkinButton::SetHint(const QString& hint) {
@@ -47,24 +46,10 @@ QPixmap TspSkinButton::Glyph(qreal scale) const {
     return m_drawn;
 }
 
-void TspSkinButton::enterEvent(QEnterEvent* event) {
-    m_hot = true;
-    update();
-    QAbstractButton::enterEvent(event);
-}
-
-void TspSkinButton::leaveEvent(QEvent* event) {
-    m_hot = false;
-    update();
-    QAbstractButton::leaveEvent(event);
-}
-
 void TspSkinButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const skin::SkinElement* element = Element();
-    const skin::SkinPicture* face =
-        element ? element->StatePicture(isEnabled(), isDown(), m_hot) : nullptr;
-    if (face) {
+    if (const skin::SkinPicture* face = Face(element)) {
         p.save();
         ApplyTransparency(p);
         face->Draw(p, rect());
@@ -73,7 +58,7 @@ void TspSkinButton::paintEvent(QPaintEvent*) {
         QStyleOptionButton option;
         option.initFrom(this);
         option.state |= isDown() ? QStyle::State_Sunken : QStyle::State_Raised;
-        if (m_hot)
+        if (Hot())
             option.state |= QStyle::State_MouseOver;
         style()->drawControl(QStyle::CE_PushButtonBevel, &option, &p, this);
     }

@@ -1,7 +1,7 @@
 #pragma once
+#include "SkinHoverButton.h"
 #include "TspSkinBinding.h"
 
-#include <QAbstractButton>
 #include <QIcon>
 #include <QPixmap>
 
@@ -9,7 +9,7 @@
 // pointer, "pressedpicture" while held down, "disabledpicture" while disabled. It takes no
 // keyboard focus unless the window gives it a focus policy; with the focus it shows the
 // skin's focus mark, and Space presses it.
-class TspSkinButton : public QAbstractButton, public TspSkinBinding {
+class TspSkinButton : public skin::HoverButton, public TspSkinBinding {
     Q_OBJECT
 public:
     explicit TspSkinButton(QWidget* parent = nullptr);
@@ -25,12 +25,9 @@ public:
     // The glyph strip as drawn at that scale, with its transparent colour taken out.
     QPixmap Glyph(qreal scale = 1.0) const;
     QSize GlyphSize() const { return m_glyphSize; }
-    bool Hot() const { return m_hot; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
     void SkinChanged() override { update(); }
 
 private:
@@ -38,5 +35,4 @@ private:
     QSize m_glyphSize;
     mutable QPixmap m_drawn; // the strip at the scale last drawn
     int m_numGlyphs = 1;
-    bool m_hot = false;
 };

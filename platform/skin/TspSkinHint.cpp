@@ -1,5 +1,8 @@
 #include "TspSkinHint.h"
 
+#include "SkinAccessible.h"
+
+#include <QAccessible>
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
@@ -10,6 +13,7 @@
 namespace skin {
 
 HintWindow::HintWindow() : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint) {
+    installAccessibility();
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
@@ -35,6 +39,10 @@ void HintWindow::SetHint(const QString& text, const SkinElement* element) {
     const QSize textSize = metrics.size(Qt::TextSingleLine, m_text);
     resize(textSize.width() + 2 * m_padding + 2, textSize.height() + 2 * m_padding);
     update();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void HintWindow::paintEvent(QPaintEvent*) {

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 TspSkinLabel::TspSkinLabel(QWidget* parent) : QWidget(parent) {
     skin::installAccessibility();
@@ -68,17 +69,54 @@ TspSkinLabel::TextLayout TspSkinLabel::layoutText() const {
 }
 
 QString TspSkinLabel::shownText() const {
+    return shown().text;
+}
+
+TspSkinLabel::Shown TspSkinLabel::shown() const {
+    QString text = m_caption;
+    if (m_skipLeadingBlanks) {
+        qsizetype first = 0;
+        while (first < text.size() && text.at(first) == QLatin1Char(' '))
+            ++first;
+        text.remove(0, first);
+    }
     if (!m_elide)
-        return m_caption;
+        return {text, false};
     const TextLayout layout = layoutText();
-    return QFontMetrics(layout.font)
-        .elidedText(m_caption, Qt::ElideRight, std::max(0, layout.rect.width()));
+    const QFontMetrics metrics(layout.font);
+    const int room = std::max(0, layout.rect.width());
+    if (metrics.horizontalAdvance(text) <= room)
+        return {text, false};
+    // Three plain dots, which every font has and every reader says as "dot dot dot"; the
+    // longest start of the text that fits with them is found by halving, as a tag value can
+    // be long and the label is drawn often.
+    const QString dots = QStringLiteral("...");
+    qsizetype fits = 0, tooLong = text.size();
+    while (tooLong - fits > 1) {
+        const qsizetype middle = fits + (tooLong - fits) / 2;
+        if (metrics.horizontalAdvance(text.left(middle) + dots) <= room)
+            fits = middle;
+        else
+            tooLong = middle;
+    }
+    if (fits > 0 && text.at(fits - 1).isHighSurrogate())
+        --fits;
+    QString shown = text.left(fits);
+    while (!shown.isEmpty() && shown.back().isSpace())
+        shown.chop(1);
+    return {shown + dots, true};
+}
+
+void TspSkinLabel::setSkipsLeadingBlanks(bool skip) {
+    if (skip == m_skipLeadingBlanks)
+        return;
+    m_skipLeadingBlanks = skip;
+    textChanged();
 }
 
 void TspSkinLabel::textChanged() {
     if (m_elide) {
-        const bool cut = shownText() != m_caption;
-        setToolTip(cut ? m_caption : QString());
+        setToolTip(shown().cut ? m_caption : QString());
     }
     update();
     if (QAccessible::isActive()) {

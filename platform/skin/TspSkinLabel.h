@@ -12,11 +12,17 @@ public:
     void SetCaption(const QString& caption);
     QString Caption() const { return m_caption; }
 
-    // A text too long for the label ends in an ellipsis, and the whole text becomes the
-    // label's tooltip (which the label then owns). Off by default: the text is clipped.
+    // A text too long for the label ends in "...", and the whole text becomes the label's
+    // tooltip (which the label then owns). Off by default: the text is clipped.
     void setElide(bool elide);
     bool elides() const { return m_elide; }
-    // The text as drawn: the caption, or its elided form.
+    // Draws the caption without its leading blanks, so a text that gains or loses them keeps
+    // its place (a time shown as "  00:00" before it counts, then as "03:25"). The caption
+    // itself keeps them. Off by default.
+    void setSkipsLeadingBlanks(bool skip);
+    bool skipsLeadingBlanks() const { return m_skipLeadingBlanks; }
+    // The text as drawn: the caption (without its leading blanks where they are skipped), or
+    // its elided form.
     QString shownText() const;
 
     // A link is announced as one, and emits Click for Return or Space while it has the
@@ -49,11 +55,17 @@ private:
         QRect rect;
         QFont font;
     };
+    struct Shown {
+        QString text;
+        bool cut; // elided
+    };
     TextLayout layoutText() const;
+    Shown shown() const;
     void textChanged();
 
     QString m_caption;
     QString m_accessibleLabel;
     bool m_elide = false;
+    bool m_skipLeadingBlanks = false;
     bool m_link = false;
 };

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "FilePaths.h"
+#include "FolderWatcher.h"
 
 namespace vcl {
 
@@ -26,6 +27,9 @@ public:
     QString mask() const { return m_mask; }
     // Reads the folder again; afterwards no entry is selected.
     void reread();
+    // Reads the folder again as it is now, keeping the selection of a file that is still
+    // there. The list does this by itself when names in its folder change, and on F5.
+    void refresh();
 
     void setItemHeight(int height);
     int itemHeight() const { return m_itemHeight; }
@@ -40,7 +44,8 @@ signals:
     // The user selected the entry of path, with the mouse or with the keyboard (also the one
     // that was selected already, when clicked).
     void fileClicked(const std::string& path);
-    // A double-click on the entry of path; its first press has raised fileClicked already.
+    // A double-click on the entry of path (its first press has raised fileClicked already),
+    // or Return while it is selected.
     void fileActivated(const std::string& path);
 
 protected:
@@ -48,6 +53,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    std::vector<std::string> matchingNames() const;
+    QListWidgetItem* makeItem(const std::string& name) const;
+
+    FolderWatcher m_watcher;
     std::string m_directory;
     QString m_mask = QStringLiteral("*.*");
     int m_itemHeight = 13;
@@ -71,6 +80,11 @@ public:
     void setItemHeight(int height);
     int itemHeight() const { return m_itemHeight; }
     std::string itemPath(int index) const;
+    // Lists the folder again as it is now, keeping the row that has the focus when it is still
+    // there; a current folder that is gone gives way to its nearest parent that exists. The
+    // list does this by itself when the folder's names change, and on F5 (which reads the file
+    // list again too).
+    void refresh();
 
     // Where the list learns which volumes exist; mountedVolumes unless told otherwise.
     using VolumeSource = std::function<std::vector<std::string>()>;
@@ -84,9 +98,19 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    struct Row {
+        std::string name;
+        std::string path;
+        int level = 0;
+        bool onPath = false; // the volume root, a folder above the current one or that one
+    };
     void enter(QListWidgetItem* item);
-    void rebuild();
+    void goToParent();
+    std::string nearestFolder(std::string folder) const;
+    std::vector<Row> rows() const;
+    void fill(const std::vector<Row>& rows, const std::string& focused);
 
+    FolderWatcher m_watcher;
     std::string m_directory;
     std::map<std::string, std::string> m_lastFolder; // volume -> last folder visited there
     VolumeSource m_volumes = mountedVolumes;

@@ -175,7 +175,7 @@ private slots:
         QCOMPARE(p.fileMenu->actions(), (QList<QAction*>{p.openAction, p.exitAction}));
         QCOMPARE(p.openAction->text(), QString("Open"));
         QCOMPARE(p.exitAction->text(), QString("Exit"));
-        QVERIFY(p.openAction->shortcut().isEmpty());
+        QCOMPARE(p.openAction->shortcut(), QKeySequence(QKeySequence::Open));
         QVERIFY(p.exitAction->shortcut().isEmpty());
         QVERIFY(!p.openAction->icon().isNull());
         QVERIFY(!p.exitAction->icon().isNull());
@@ -213,30 +213,6 @@ private slots:
         QVERIFY(!p.currentTag());
         QVERIFY(!p.player->isOpen());
         QVERIFY(m_boxes->seen().empty());
-    }
-
-    void tabOrderIsTheBrowserOnly() {
-        TForm1& f = *m_form;
-        const FormParts p(f);
-        f.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&f));
-        p.fileList->setFocus();
-        QList<QWidget*> visited{QApplication::focusWidget()};
-        for (int i = 0; i < 4; ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            visited << QApplication::focusWidget();
-        }
-        QCOMPARE(visited, (QList<QWidget*>{p.fileList, p.folderList, p.driveCombo, p.filterCombo,
-                                           p.fileList}));
-        // Nothing else takes the focus: the tool bar, the labels and the volume bar never do.
-        const QList<QWidget*> browser{p.fileList, p.folderList, p.driveCombo, p.filterCombo};
-        for (QWidget* w : p.client->findChildren<QWidget*>()) {
-            const bool inBrowser = std::any_of(browser.begin(), browser.end(), [w](QWidget* b) {
-                return b == w || b->isAncestorOf(w);
-            });
-            if (!inBrowser)
-                QVERIFY2(!(w->focusPolicy() & Qt::TabFocus), qPrintable(w->objectName()));
-        }
     }
 
     void filtersAndFolders() {

@@ -204,7 +204,7 @@ def scenario_start(binary):
             check(panels, "no tool bar one pixel around the buttons")
 
             # The browser and the bar keep their places in the client area.
-            bars = [ext for role, _, _, ext in app.controls if role == "progress bar"]
+            bars = [ext for role, _, _, ext in app.controls if role == "slider"]
             check(bars == [BAR], f"the volume bar at {bars}")
             lists = [ext for role, _, _, ext in app.controls if role == "list" and ext
                      and ext == FILE_LIST]

@@ -47,6 +47,11 @@ class WestonEnv(Env):
 
     def _start_sound(self):
         super()._start_sound()
+        if self.nested:
+            # Outside weston's window while it opens: weston follows the X pointer only from its
+            # first entry, and a window made under the pointer may never see one (its pointer
+            # then stays at the output's corner, on the panel's launcher).
+            self.xdotool("mousemove", self.size[0] - 5, self.size[1] - 5)
         backend = "x11-backend.so" if self.nested else "headless-backend.so"
         log = os.path.join(self.root, "weston.log")
         # --debug lets weston-screenshooter read the output back.

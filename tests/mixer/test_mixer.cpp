@@ -53,6 +53,9 @@ public:
         env.insert("XDG_RUNTIME_DIR", root);
         env.insert("PULSE_RUNTIME_PATH", root + "/pulse");
         env.insert("PULSE_STATE_PATH", root + "/state");
+        // Each server would take the name org.PulseAudio1 on a session bus, and the second
+        // one to start would give up: the servers of tests running side by side stay off it.
+        env.remove("DBUS_SESSION_BUS_ADDRESS");
         m_server.setProcessEnvironment(env);
         m_server.setProgram("pulseaudio");
         m_server.setArguments({"-n", "-F", root + "/pulse.pa", "--daemonize=no",

@@ -138,10 +138,12 @@ private slots:
         QVERIFY(tracks.timer().isActive());
         const TID3v2* tag = tracks.currentTag();
         QVERIFY(tag);
-        tracks.tick();
+        // The new track's time is told with the track, and again at each tick.
         QCOMPARE(times.count(), 1);
         QCOMPARE(times.at(0).at(0).toString(),
                  playback::remainingTimeText(tracks.player().length()));
+        tracks.tick();
+        QCOMPARE(times.count(), 2);
 
         // A failed open: a new empty tag, no signal, the timer still running, no time told.
         QVERIFY_THROWS_EXCEPTION(EMCIDeviceError,
@@ -151,7 +153,7 @@ private slots:
         QVERIFY(tracks.currentTag()->Title.empty());
         QVERIFY(tracks.timer().isActive());
         tracks.tick();
-        QCOMPARE(times.count(), 1);
+        QCOMPARE(times.count(), 2);
         QVERIFY_THROWS_EXCEPTION(EMCIDeviceError, tracks.play());
     }
 

@@ -103,3 +103,11 @@ struct TestWindow {
     QAction* open = nullptr;
     QAction* exit = nullptr;
 };
+
+// The test window with the full skin at hand; LoadSkin loads it, so a test chooses whether the
+// window shows before or after.
+struct FullSkinWindow : TestWindow {
+    FullSkinWindow() { MakeFullSkin(skin); }
+    void LoadSkin() { sp.LoadFromFile(skin.Ini()); }
+    SkinFolder skin;
+};

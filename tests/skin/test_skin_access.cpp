@@ -49,6 +49,7 @@ private slots:
     void labelsExposeTheirText();
     void linkLabelIsALinkThatCanBePressed();
     void longTextIsElidedWithTheWholeTextInTheTooltip();
+    void skippedLeadingBlanksKeepTheTextInPlace();
 };
 
 void TestSkinAccess::focusMarkShowsWhileTheControlHasFocus_data() {
@@ -64,14 +65,12 @@ void TestSkinAccess::focusMarkShowsWhileTheControlHasFocus_data() {
 void TestSkinAccess::focusMarkShowsWhileTheControlHasFocus() {
     QFETCH(QString, kind);
     QFETCH(bool, skinned);
-    SkinFolder skin;
-    MakeFullSkin(skin);
-    TestWindow w;
+    FullSkinWindow w;
     auto* other = new QWidget(w.client);
     other->setGeometry(200, 200, 10, 10);
     other->setFocusPolicy(Qt::StrongFocus);
     if (skinned)
-        w.sp.LoadFromFile(skin.Ini());
+        w.LoadSkin();
     QProgressBar* bar = nullptr;
     QWidget* target = Target(w, kind, bar);
     QVERIFY(target);
@@ -101,10 +100,8 @@ void TestSkinAccess::focusMarkShowsWhileTheControlHasFocus() {
 }
 
 void TestSkinAccess::spaceAndReturnPressFocusedControls() {
-    SkinFolder skin;
-    MakeFullSkin(skin);
-    TestWindow w;
-    w.sp.LoadFromFile(skin.Ini());
+    FullSkinWindow w;
+    w.LoadSkin();
     w.form.show();
     w.form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w.form));
@@ -137,10 +134,8 @@ void TestSkinAccess::spaceAndReturnPressFocusedControls() {
 }
 
 void TestSkinAccess::buttonsAreNamedByTheirHintsAndCaptionButtonsByTheirWork() {
-    SkinFolder skin;
-    MakeFullSkin(skin);
-    TestWindow w;
-    w.sp.LoadFromFile(skin.Ini());
+    FullSkinWindow w;
+    w.LoadSkin();
     const QStringList hints{"Play", "Pause", "Volume Up", "Volume Down", "Close"};
     for (int i = 0; i < 5; ++i) {
         QAccessibleInterface* button = QAccessible::queryAccessibleInterface(w.buttons[i]);
@@ -220,10 +215,8 @@ void TestSkinAccess::linkLabelIsALinkThatCanBePressed() {
 }
 
 void TestSkinAccess::longTextIsElidedWithTheWholeTextInTheTooltip() {
-    SkinFolder skin;
-    MakeFullSkin(skin);
-    TestWindow w;
-    w.sp.LoadFromFile(skin.Ini());
+    FullSkinWindow w;
+    w.LoadSkin();
     w.form.show();
     TspSkinLabel* label = w.label; // 329 wide
     const QString longText = QStringLiteral("A title far too long for its field, which goes on "
@@ -234,17 +227,28 @@ void TestSkinAccess::longTextIsElidedWithTheWholeTextInTheTooltip() {
 
     label->setElide(true);
     const QString shown = label->shownText();
-    QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
-    QVERIFY(longText.startsWith(shown.chopped(1)));
+    QVERIFY2(shown.endsWith(QLatin1String("...")), qPrintable(shown));
+    const QString kept = shown.chopped(3);
+    QVERIFY2(kept.size() > 10 && longText.startsWith(kept), qPrintable(shown));
     const QFont font = w.sp.Element(QStringLiteral("label"))->Font(QStringLiteral("font"), {});
-    QVERIFY(QFontMetrics(font).horizontalAdvance(shown) <= label->width());
+    const QFontMetrics metrics(font);
+    QVERIFY(metrics.horizontalAdvance(shown) <= label->width());
+    // As much of the text as fits: one more letter (past a blank) would not.
+    qsizetype next = kept.size();
+    while (longText.at(next).isSpace())
+        ++next;
+    QVERIFY(metrics.horizontalAdvance(longText.left(next + 1) + QStringLiteral("...")) >
+            label->width());
     QCOMPARE(label->toolTip(), longText);
     QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), longText);
 
-    // What fits is shown whole, with no tooltip; so is the long text in a wide enough label.
-    label->SetCaption(QStringLiteral("Short"));
-    QCOMPARE(label->shownText(), QStringLiteral("Short"));
-    QVERIFY(label->toolTip().isEmpty());
+    // What fits is shown whole, with no tooltip, also a text that ends in dots of its own;
+    // so is the long text in a wide enough label.
+    for (const QString& fits : {QStringLiteral("Short"), QStringLiteral("To be continued...")}) {
+        label->SetCaption(fits);
+        QCOMPARE(label->shownText(), fits);
+        QVERIFY(label->toolTip().isEmpty());
+    }
     label->SetCaption(longText);
     label->resize(2000, label->height());
     QCOMPARE(label->shownText(), longText);
@@ -254,6 +258,37 @@ void TestSkinAccess::longTextIsElidedWithTheWholeTextInTheTooltip() {
     label->setElide(false);
     QVERIFY(label->toolTip().isEmpty());
     QCOMPARE(label->shownText(), longText);
+}
+
+void TestSkinAccess::skippedLeadingBlanksKeepTheTextInPlace() {
+    SkinFolder skin;
+    MakeFullSkin(skin);
+    TestWindow w;
+    w.sp.LoadFromFile(skin.Ini());
+    w.form.show();
+    TspSkinLabel* label = w.label;
+    label->setSkipsLeadingBlanks(true);
+    label->SetCaption({});
+    const QImage empty = label->grab().toImage();
+    // The first column where the text's ink shows.
+    const auto leftInk = [label, &empty](const QString& caption) {
+        label->SetCaption(caption);
+        const QImage shot = label->grab().toImage();
+        for (int x = 0; x < shot.width(); ++x)
+            for (int y = 0; y < shot.height(); ++y)
+                if (shot.pixel(x, y) != empty.pixel(x, y))
+                    return x;
+        return -1;
+    };
+    const int blanks = leftInk(QStringLiteral("  00:00"));
+    QVERIFY(blanks >= 0);
+    QCOMPARE(leftInk(QStringLiteral("00:00")), blanks);
+    QCOMPARE(label->Caption(), QStringLiteral("00:00"));
+    label->SetCaption(QStringLiteral("  00:00"));
+    QCOMPARE(label->Caption(), QStringLiteral("  00:00")); // the caption keeps its blanks
+    QCOMPARE(label->shownText(), QStringLiteral("00:00"));
+    label->setSkipsLeadingBlanks(false);
+    QVERIFY(leftInk(QStringLiteral("  00:00")) > blanks);
 }
 
 QTEST_MAIN(TestSkinAccess)

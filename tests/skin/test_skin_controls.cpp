@@ -2,6 +2,7 @@
 #include "SkinFormParts.h"
 #include "SkinTestWindow.h"
 
+#include <QAccessible>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -30,6 +31,17 @@ void SendLeave(QWidget* w) {
     QApplication::sendEvent(w, &leave);
 }
 
+// A hint that shows for the window's controls, drawn from the skin of that folder.
+struct ActiveHint {
+    explicit ActiveHint(const SkinFolder& skin) {
+        data.LoadFromFile(skin.Ini());
+        hint.SetSkinData(&data);
+        hint.SetActive(true);
+    }
+    TspSkinData data;
+    TspSkinHint hint;
+};
+
 } // namespace
 
 class TestSkinControls : public QObject {
@@ -45,6 +57,7 @@ private slots:
     void menuBarOpensTheWindowsOwnMenu();
     void altFOpensTheMenu();
     void onlyTheCaptionMovesTheWindow();
+    void bodyMovesTheWindowOnlyWhileDraggable();
     void captionMovesTheWindowItselfWithoutSystemMove();
     void withoutWindowPictureTheDesktopFrameStays();
     void hintShowsInTheSkinsLookAfterItsPauses();
@@ -52,11 +65,9 @@ private slots:
 };
 
 void TestSkinControls::controlsTakeTheirElement() {
-    SkinFolder skin;
-    MakeFullSkin(skin);
-    TestWindow w;
+    FullSkinWindow w;
     w.form.show();
-    w.sp.LoadFromFile(skin.Ini());
+    w.LoadSkin();
     // Loaded and redrawn before LoadFromFile returned: no event loop turn needed to see it.
     QVERIFY(Near(PixelOf(w.panel, {400, 20}), kPanel));
     QVERIFY(Near(PixelOf(w.buttons[0], {3, 3}), kFace));
@@ -83,11 +94,9 @@ void TestSkinControls::controlsDrawThePlainLookWithoutElement() {
 }
 
 void TestSkinControls::buttonFaceFollowsItsState() {
-    SkinFolder skin;
-    MakeFullSkin(skin);
-    TestWindow w;
+    FullSkinWindow w;
     w.form.show();
-    w.sp.LoadFromFile(skin.Ini());
+    w.LoadSkin();
     TspSkinButton* b = w.buttons[1];
     QVERIFY(Near(PixelOf(b, {3, 3}), kFace));
     SendEnter(b);
@@ -101,10 +110,8 @@ void TestSkinControls::buttonFaceFollowsItsState() {
 }
 
 void TestSkinControls::glyphIsCentredWithItsKeyColourTransparent() {
-    SkinFolder skin;
-    MakeFullSkin(skin);
-    TestWindow w;
-    w.sp.LoadFromFile(skin.Ini());
+    FullSkinWindow w;
+    w.LoadSkin();
     // Olive ground, a black 8 x 8 square in the enabled image, a grey one in the disabled.
     QPixmap strip(32, 16);
     strip.fill(QColor(128, 128, 0));
@@ -126,11 +133,9 @@ void TestSkinControls::glyphIsCentredWithItsKeyColourTransparent() {
 }
 
 void TestSkinControls::formDrawsTheWindowFromItsPicture() {
-    SkinFolder skin;
-    MakeFullSkin(skin);
-    TestWindow w;
+    FullSkinWindow w;
     w.form.show();
-    w.sp.LoadFromFile(skin.Ini());
+    w.LoadSkin();
     QVERIFY(w.skinForm->Skinned());
     QVERIFY(w.form.windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(w.form.menuBar()->isHidden());
@@ -151,12 +156,10 @@ void TestSkinControls::formDrawsTheWindowFromItsPicture() {
 }
 
 void TestSkinControls::captionButtonsCloseAndMinimise() {
-    SkinFolder skin;
-    MakeFullSkin(skin);
-    TestWindow w;
+    FullSkinWindow w;
     w.form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w.form));
-    w.sp.LoadFromFile(skin.Ini());
+    w.LoadSkin();
     QVERIFY(QTest::qWaitForWindowExposed(&w.form));
     QAbstractButton* minimize = w.skinForm->MinimizeButton();
     QCOMPARE(minimize->geometry(), QRect(359, 2, 16, 16));
@@ -168,11 +171,9 @@ void TestSkinControls::captionButtonsCloseAndMinimise() {
 }
 
 void TestSkinControls::maximiseButtonDoesNothing() {
-    SkinFolder skin;
-    MakeFullSkin(skin);
-    TestWindow w;
+    FullSkinWindow w;
     w.form.show();
-    w.sp.LoadFromFile(skin.Ini());
+    w.LoadSkin();
     QAbstractButton* maximize = w.skinForm->MaximizeButton();
     QVERIFY(maximize->isVisible());
     QVERIFY(!maximize->isEnabled());
@@ -184,13 +185,11 @@ void TestSkinControls::maximiseButtonDoesNothing() {
 }
 
 void TestSkinControls::menuBarOpensTheWindowsOwnMenu() {
-    SkinFolder skin;
-    MakeFullSkin(skin);
-    TestWindow w;
+    FullSkinWindow w;
     int exits = 0;
     QObject::connect(w.exit, &QAction::triggered, [&] { ++exits; });
     w.form.show();
-    w.sp.LoadFromFile(skin.Ini());
+    w.LoadSkin();
     skin::SkinMenuBar* bar = w.skinForm->SkinnedMenuBar();
     QVERIFY(bar && bar->isVisible());
     QCOMPARE(bar->geometry(), QRect(0, 20, 417, 18));
@@ -212,11 +211,9 @@ void TestSkinControls::menuBarOpensTheWindowsOwnMenu() {
 }
 
 void TestSkinControls::altFOpensTheMenu() {
-    SkinFolder skin;
-    MakeFullSkin(skin);
-    TestWindow w;
+    FullSkinWindow w;
     w.form.show();
-    w.sp.LoadFromFile(skin.Ini());
+    w.LoadSkin();
     w.form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w.form));
     QTest::keyClick(&w.form, Qt::Key_F, Qt::AltModifier);
@@ -225,11 +222,9 @@ void TestSkinControls::altFOpensTheMenu() {
 }
 
 void TestSkinControls::onlyTheCaptionMovesTheWindow() {
-    SkinFolder skin;
-    MakeFullSkin(skin);
-    TestWindow w;
+    FullSkinWindow w;
     w.form.show();
-    w.sp.LoadFromFile(skin.Ini());
+    w.LoadSkin();
     Press(w.skinForm->CaptionBarWidget(), {150, 10});
     QCOMPARE(w.skinForm->moves, 1);
     // The body, a label, the tool bar, its buttons and the caption buttons don't move it.
@@ -243,14 +238,28 @@ void TestSkinControls::onlyTheCaptionMovesTheWindow() {
     QCOMPARE(w.skinForm->moves, 1);
 }
 
+void TestSkinControls::bodyMovesTheWindowOnlyWhileDraggable() {
+    FullSkinWindow w;
+    w.form.show();
+    w.LoadSkin();
+    auto* body = w.client->findChild<skin::WindowBackground*>();
+    QVERIFY(body);
+    Press(body, {300, 200});
+    QCOMPARE(w.skinForm->moves, 0);
+    w.skinForm->DraggAble = true;
+    Press(body, {300, 200});
+    QCOMPARE(w.skinForm->moves, 1);
+    // Only the left button moves it.
+    QTest::mouseClick(body, Qt::RightButton, {}, {300, 200});
+    QCOMPARE(w.skinForm->moves, 1);
+}
+
 void TestSkinControls::captionMovesTheWindowItselfWithoutSystemMove() {
-    SkinFolder skin;
-    MakeFullSkin(skin);
-    TestWindow w;
+    FullSkinWindow w;
     w.skinForm->systemMoves = false;
     w.form.move(100, 100);
     w.form.show();
-    w.sp.LoadFromFile(skin.Ini());
+    w.LoadSkin();
     QVERIFY(QTest::qWaitForWindowExposed(&w.form));
     const QPoint start = w.form.pos();
     QWidget* caption = w.skinForm->CaptionBarWidget();
@@ -288,14 +297,9 @@ void TestSkinControls::withoutWindowPictureTheDesktopFrameStays() {
 }
 
 void TestSkinControls::hintShowsInTheSkinsLookAfterItsPauses() {
-    SkinFolder skin;
-    MakeFullSkin(skin);
-    TestWindow w;
-    TspSkinData sp1;
-    sp1.LoadFromFile(skin.Ini());
-    TspSkinHint hint;
-    hint.SetSkinData(&sp1);
-    hint.SetActive(true);
+    FullSkinWindow w;
+    ActiveHint active(w.skin);
+    TspSkinHint& hint = active.hint;
     w.form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w.form));
 
@@ -313,6 +317,10 @@ void TestSkinControls::hintShowsInTheSkinsLookAfterItsPauses() {
     QCOMPARE(hint.PendingPause(), 100);
     QTRY_VERIFY(hint.Window()->isVisible());
     QCOMPARE(hint.Window()->Text(), QStringLiteral("Pause"));
+    // A screen reader finds the hint's window as a tooltip that says the hint.
+    QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(hint.Window());
+    QCOMPARE(shown->role(), QAccessible::ToolTip);
+    QCOMPARE(shown->text(QAccessible::Name), QStringLiteral("Pause"));
 
     // A press takes the hint down; Qt's own tooltip never shows for these controls.
     QTest::mousePress(w.buttons[1], Qt::LeftButton);
@@ -331,11 +339,8 @@ void TestSkinControls::hintFallsBackToThePlainTooltipLook() {
     SkinFolder skin;
     skin.WriteIni("[label]\ncolor = #ff0000\n");
     TestWindow w;
-    TspSkinData sp1;
-    sp1.LoadFromFile(skin.Ini());
-    TspSkinHint hint;
-    hint.SetSkinData(&sp1);
-    hint.SetActive(true);
+    ActiveHint active(skin);
+    TspSkinHint& hint = active.hint;
     w.form.show();
     SendEnter(w.buttons[4]);
     QTRY_VERIFY(hint.Window()->isVisible());

@@ -3,6 +3,7 @@
 #include "SkinControls.h"
 #include "SkinFixture.h"
 
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 #include <stdexcept>
@@ -21,6 +22,7 @@ private slots:
     void badPictureStopsTheLoadAndEmptiesTheSkin();
     void densePictureIsLoadedBesideThePlainOne();
     void shippedSkinsLoadWithEveryElement();
+    void shippedSkinsAreWhatSkingenDraws();
     void picksDensePictureAboveOne_data();
     void picksDensePictureAboveOne();
     void nineSliceKeepsCornersAndEdges();
@@ -230,6 +232,33 @@ void TestSkinData::shippedSkinsLoadWithEveryElement() {
                 QString(file).replace(QStringLiteral(".png"), QStringLiteral("@2x.png"))));
             QVERIFY2(!dense.isNull(), qPrintable(file));
             QCOMPARE(dense.size(), plain.size() * 2);
+        }
+    }
+}
+
+void TestSkinData::shippedSkinsAreWhatSkingenDraws() {
+    // skins/ holds skingen's drawing: a change to the one without the other shows here.
+    const QTemporaryDir out;
+    QProcess skingen;
+    skingen.start(QStringLiteral(LUMVERA_SKINGEN), {out.path()});
+    QVERIFY(skingen.waitForFinished(30000));
+    QCOMPARE(skingen.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(skingen.exitCode(), 0);
+    for (const QString& skin : {QStringLiteral("skin1"), QStringLiteral("skin2")}) {
+        const QDir drawn(out.path() + u'/' + skin);
+        const QDir shipped(QStringLiteral(LUMVERA_SKINS_DIR "/") + skin);
+        const QStringList names = drawn.entryList(QDir::Files, QDir::Name);
+        QVERIFY(names.contains(QStringLiteral("skin.ini")));
+        QCOMPARE(shipped.entryList(QDir::Files, QDir::Name), names);
+        for (const QString& name : names) {
+            if (name.endsWith(u".png")) {
+                QVERIFY2(QImage(drawn.filePath(name)) == QImage(shipped.filePath(name)),
+                         qPrintable(skin + u'/' + name));
+                continue;
+            }
+            QFile a(drawn.filePath(name)), b(shipped.filePath(name));
+            QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+            QCOMPARE(a.readAll(), b.readAll());
         }
     }
 }

@@ -2,6 +2,7 @@
 // data followed by zero bytes up to 250.
 #include "CleanUp.h"
 #include "FrameWalk.h"
+#include "NamedCase.h"
 #include "TagBuilder.h"
 #include "TagHeader.h"
 
@@ -9,9 +10,13 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 using namespace std::string_literals;
 using testsupport::Bytes;
+
+using tagtest::CaseName;
+using tagtest::NamedCase;
 
 namespace {
 
@@ -22,42 +27,47 @@ Bytes FrameText(const Bytes& data) {
     return text;
 }
 
-struct TextCase {
-    const char* name;
+// A clean-up rule for the text of one kind of frame.
+using TextRule = std::string (*)(std::string_view);
+
+struct TextCase : NamedCase {
     Bytes data;
     Bytes expected;
+    TextRule rule = nullptr;
 };
 
-void PrintTo(const TextCase& c, std::ostream* os) {
-    *os << c.name;
+// The cases of one rule.
+std::vector<TextCase> Cases(TextRule rule, std::vector<TextCase> cases) {
+    for (TextCase& c : cases)
+        c.rule = rule;
+    return cases;
 }
 
-class TrimTest : public testing::TestWithParam<TextCase> {};
+// Trim takes controls and blanks off both ends; CleanGenre resolves the leading references;
+// CleanComment and CleanUrl take the text behind the description.
+class TextRuleTest : public testing::TestWithParam<TextCase> {};
 
-TEST_P(TrimTest, RemovesControlsAndBlanksAtBothEnds) {
-    EXPECT_EQ(ID3v2::Trim(FrameText(GetParam().data)), GetParam().expected);
+TEST_P(TextRuleTest, GivesTheCleanText) {
+    EXPECT_EQ(GetParam().rule(FrameText(GetParam().data)), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Examples, TrimTest,
-    testing::Values(TextCase{"plain", "\0Blue Sky"s, "Blue Sky"},
-                    TextCase{"blanks_and_line_end", "\0  Blue Sky \r\n"s, "Blue Sky"},
-                    TextCase{"high_bytes_stay", "\0Caf\xE9\xA0"s, "Caf\xE9\xA0"},
-                    TextCase{"high_bytes_at_start_stay", "\xFF\x80x\x01"s, "\xFF\x80x"},
-                    TextCase{"inner_zero_stays", "\0a\0b"s, "a\0b"s},
-                    TextCase{"only_controls", "\0\x01\x1F \t"s, ""}, TextCase{"all_zero", ""s, ""},
-                    TextCase{"utf16_title", "\x01\xFF\xFEH\0i\0"s, "\xFF\xFEH\0i"s}),
-    [](const auto& info) { return std::string(info.param.name); });
+    Trim, TextRuleTest,
+    testing::ValuesIn(Cases(ID3v2::Trim,
+                            {TextCase{"plain", "\0Blue Sky"s, "Blue Sky"},
+                             TextCase{"blanks_and_line_end", "\0  Blue Sky \r\n"s, "Blue Sky"},
+                             TextCase{"high_bytes_stay", "\0Caf\xE9\xA0"s, "Caf\xE9\xA0"},
+                             TextCase{"high_bytes_at_start_stay", "\xFF\x80x\x01"s, "\xFF\x80x"},
+                             TextCase{"inner_zero_stays", "\0a\0b"s, "a\0b"s},
+                             TextCase{"only_controls", "\0\x01\x1F \t"s, ""},
+                             TextCase{"all_zero", ""s, ""},
+                             TextCase{"utf16_title", "\x01\xFF\xFEH\0i\0"s, "\xFF\xFEH\0i"s}})),
+    CaseName());
 
-struct IntegerCase {
-    const char* name;
+struct IntegerCase : NamedCase {
     Bytes text;
     std::optional<int32_t> expected;
 };
-
-void PrintTo(const IntegerCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class IntegerRuleTest : public testing::TestWithParam<IntegerCase> {};
 
@@ -97,17 +107,12 @@ INSTANTIATE_TEST_SUITE_P(
                                 "\0"s
                                 "12",
                                 std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
-struct TrackCase {
-    const char* name;
+struct TrackCase : NamedCase {
     Bytes data;
     int32_t expected;
 };
-
-void PrintTo(const TrackCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class TrackNumberTest : public testing::TestWithParam<TrackCase> {};
 
@@ -149,37 +154,37 @@ INSTANTIATE_TEST_SUITE_P(Examples, TrackNumberTest,
                                                    "1\0"
                                                    "2\0"s,
                                                    0}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-class GenreTest : public testing::TestWithParam<TextCase> {};
-
-TEST_P(GenreTest, ResolvesLeadingReferences) {
-    EXPECT_EQ(ID3v2::CleanGenre(FrameText(GetParam().data)), GetParam().expected);
-}
+                         CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
-    Examples, GenreTest,
-    testing::Values(
-        TextCase{"reference_and_name", "\0(17)Rock"s, "Rock"},
-        TextCase{"reference_only", "\0(17)"s, "Rock"}, TextCase{"name_only", "\0Rock"s, "Rock"},
-        TextCase{"two_references", "\0(13)(17)Pop"s, "Pop"},
-        TextCase{"blank_behind_reference_stays", "\0(17) Rock"s, " Rock"},
-        TextCase{"parenthesis_inside_name", "\0Rock (live)"s, "Rock (live)"},
-        TextCase{"escaped_parenthesis", "\0((Live) Rock"s, "(Live) Rock"},
-        TextCase{"escape_after_reference", "\0(17)((Live)"s, "(Live)"},
-        TextCase{"first_reference_names_it", "\0(13)(17)"s, "Pop"},
-        TextCase{"remix", "\0(RX)"s, "Remix"}, TextCase{"cover", "\0(CR)"s, "Cover"},
-        TextCase{"remix_then_number", "\0(RX)(17)"s, "Remix"},
-        TextCase{"lower_case_rx_is_a_name", "\0(rx)"s, "(rx)"},
-        TextCase{"first_of_list", "\0(0)"s, "Blues"}, TextCase{"jazz", "\0(8)"s, "Jazz"},
-        TextCase{"last_of_list", "\0(191)"s, "Psybient"},
-        TextCase{"leading_zeros", "\0(017)"s, "Rock"}, TextCase{"unknown_number", "\0(192)"s, ""},
-        TextCase{"huge_number", "\0(99999999999999999999)"s, ""},
-        TextCase{"empty_parentheses", "\0()Rock"s, "()Rock"},
-        TextCase{"not_a_reference", "\0(Live)"s, "(Live)"}, TextCase{"unclosed", "\0(17"s, "(17"},
-        TextCase{"lone_escape", "\0(("s, "("}, TextCase{"empty", ""s, ""},
-        TextCase{"reference_with_high_bytes", "\0(17)Caf\xE9"s, "Caf\xE9"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    Genre, TextRuleTest,
+    testing::ValuesIn(Cases(ID3v2::CleanGenre,
+                            {TextCase{"reference_and_name", "\0(17)Rock"s, "Rock"},
+                             TextCase{"reference_only", "\0(17)"s, "Rock"},
+                             TextCase{"name_only", "\0Rock"s, "Rock"},
+                             TextCase{"two_references", "\0(13)(17)Pop"s, "Pop"},
+                             TextCase{"blank_behind_reference_stays", "\0(17) Rock"s, " Rock"},
+                             TextCase{"parenthesis_inside_name", "\0Rock (live)"s, "Rock (live)"},
+                             TextCase{"escaped_parenthesis", "\0((Live) Rock"s, "(Live) Rock"},
+                             TextCase{"escape_after_reference", "\0(17)((Live)"s, "(Live)"},
+                             TextCase{"first_reference_names_it", "\0(13)(17)"s, "Pop"},
+                             TextCase{"remix", "\0(RX)"s, "Remix"},
+                             TextCase{"cover", "\0(CR)"s, "Cover"},
+                             TextCase{"remix_then_number", "\0(RX)(17)"s, "Remix"},
+                             TextCase{"lower_case_rx_is_a_name", "\0(rx)"s, "(rx)"},
+                             TextCase{"first_of_list", "\0(0)"s, "Blues"},
+                             TextCase{"jazz", "\0(8)"s, "Jazz"},
+                             TextCase{"last_of_list", "\0(191)"s, "Psybient"},
+                             TextCase{"leading_zeros", "\0(017)"s, "Rock"},
+                             TextCase{"unknown_number", "\0(192)"s, ""},
+                             TextCase{"huge_number", "\0(99999999999999999999)"s, ""},
+                             TextCase{"empty_parentheses", "\0()Rock"s, "()Rock"},
+                             TextCase{"not_a_reference", "\0(Live)"s, "(Live)"},
+                             TextCase{"unclosed", "\0(17"s, "(17"},
+                             TextCase{"lone_escape", "\0(("s, "("},
+                             TextCase{"empty", ""s, ""},
+                             TextCase{"reference_with_high_bytes", "\0(17)Caf\xE9"s, "Caf\xE9"}})),
+    CaseName());
 
 TEST(GenreNameTest, CoversTheListAndItsExtensions) {
     EXPECT_EQ(ID3v2::GenreName(0), "Blues");
@@ -197,25 +202,20 @@ TEST(GenreNameTest, CoversTheListAndItsExtensions) {
         EXPECT_FALSE(ID3v2::GenreName(n).empty()) << n;
 }
 
-class CommentTest : public testing::TestWithParam<TextCase> {};
-
-TEST_P(CommentTest, TakesTheTextBehindTheDescription) {
-    EXPECT_EQ(ID3v2::CleanComment(FrameText(GetParam().data)), GetParam().expected);
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Examples, CommentTest,
-    testing::Values(TextCase{"no_description", "\0eng\0Nice tune"s, "Nice tune"},
-                    TextCase{"description", "\0engNote\0Nice tune"s, "Nice tune"},
-                    TextCase{"comment_trimmed", "\0eng\0  Nice tune \n"s, "Nice tune"},
-                    TextCase{"long_description_without_end", "\0eng"s + Bytes(300, 'd'),
-                             Bytes(246, 'd')},
-                    TextCase{"utf16",
-                             "\x01"
-                             "eng\xFF\xFE\0\0\xFF\xFEH\0i\0"s,
-                             "\xFF\xFEH\0i"s},
-                    TextCase{"empty", ""s, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    Comment, TextRuleTest,
+    testing::ValuesIn(Cases(ID3v2::CleanComment,
+                            {TextCase{"no_description", "\0eng\0Nice tune"s, "Nice tune"},
+                             TextCase{"description", "\0engNote\0Nice tune"s, "Nice tune"},
+                             TextCase{"comment_trimmed", "\0eng\0  Nice tune \n"s, "Nice tune"},
+                             TextCase{"long_description_without_end", "\0eng"s + Bytes(300, 'd'),
+                                      Bytes(246, 'd')},
+                             TextCase{"utf16",
+                                      "\x01"
+                                      "eng\xFF\xFE\0\0\xFF\xFEH\0i\0"s,
+                                      "\xFF\xFEH\0i"s},
+                             TextCase{"empty", ""s, ""}})),
+    CaseName());
 
 TEST(CleanRulesTest, ShortTextsAreSafe) {
     // Texts shorter than the parts a rule drops (never handed over by the walk, but the
@@ -224,21 +224,16 @@ TEST(CleanRulesTest, ShortTextsAreSafe) {
     EXPECT_EQ(ID3v2::CleanUrl(""), "");
 }
 
-class UrlTest : public testing::TestWithParam<TextCase> {};
-
-TEST_P(UrlTest, TakesTheLinkBehindTheDescription) {
-    EXPECT_EQ(ID3v2::CleanUrl(FrameText(GetParam().data)), GetParam().expected);
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    Examples, UrlTest,
-    testing::Values(TextCase{"no_description", "\0\0abc"s, "abc"},
-                    TextCase{"description", "\0Home\0abc"s, "abc"},
-                    TextCase{"zero_fill_ends_the_description", "\0http://x"s, ""},
-                    TextCase{"long_description_without_end", "\0"s + Bytes(300, 'u'),
-                             Bytes(249, 'u')},
-                    TextCase{"link_trimmed", "\0Home\0 http://x \r\n"s, "http://x"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    Url, TextRuleTest,
+    testing::ValuesIn(Cases(ID3v2::CleanUrl,
+                            {TextCase{"no_description", "\0\0abc"s, "abc"},
+                             TextCase{"description", "\0Home\0abc"s, "abc"},
+                             TextCase{"zero_fill_ends_the_description", "\0http://x"s, ""},
+                             TextCase{"long_description_without_end", "\0"s + Bytes(300, 'u'),
+                                      Bytes(249, 'u')},
+                             TextCase{"link_trimmed", "\0Home\0 http://x \r\n"s, "http://x"}})),
+    CaseName());
 
 struct SizeCase {
     std::array<uint8_t, 4> size;

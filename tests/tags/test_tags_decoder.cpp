@@ -1,6 +1,7 @@
 // The decoder from field bytes to UTF-8: every encoding, every code page for single-byte
 // texts, bytes that mean nothing, texts cut off by the window; the code page a locale starts
 // with.
+#include "NamedCase.h"
 #include "TextDecoder.h"
 
 #include <gtest/gtest.h>
@@ -11,19 +12,17 @@ using namespace std::string_literals;
 using ID3v2::CodePage;
 using ID3v2::TextEncoding;
 
+using tagtest::CaseName;
+using tagtest::NamedCase;
+
 namespace {
 
-struct DecodeCase {
-    const char* name;
+struct DecodeCase : NamedCase {
     std::string bytes;
     TextEncoding encoding;
     CodePage page;
     std::string expected;
 };
-
-void PrintTo(const DecodeCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class DecodeTest : public testing::TestWithParam<DecodeCase> {};
 
@@ -66,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                    CodePage::Gbk, "中"},
         DecodeCase{"lead_byte_without_its_second", "\xD6\x20\xD0\xCE\xC4", TextEncoding::Latin1,
                    CodePage::Gbk, "\xEF\xBF\xBD 形"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     Unicode, DecodeTest,
@@ -117,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                                TextEncoding::Utf16, CodePage::Latin1, "Ѐ"},
                     DecodeCase{"empty", "", TextEncoding::Utf16, CodePage::Latin1, ""},
                     DecodeCase{"mark_only", "\xFF\xFE", TextEncoding::Utf16, CodePage::Latin1, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(DecodeTest, AsciiReadsTheSameInEveryCodePage) {
     std::string ascii;

@@ -2,6 +2,7 @@
 // writers lay them out: what the labels would show must be what mutagen reads from the same
 // file, letter for letter, in every encoding, with every code page for single-byte texts.
 #include "ID3v2.h"
+#include "NamedCase.h"
 #include "RunProgram.h"
 #include "TagBuilder.h"
 #include "TempDir.h"
@@ -20,18 +21,13 @@ namespace {
 
 // How a fixture comes about: a tagger's command line ("{file}" stands for the file, "mutagen"
 // for the writing half of the reference script), or bytes of our own written as they are.
-struct TaggerCase {
-    const char* name;
+struct TaggerCase : NamedCase {
     std::vector<std::string> command;
     Bytes bytes;
     uint8_t majorVersion;
     // Characters at the end of the title that the 250-byte window leaves out.
     size_t titleCut = 0;
 };
-
-void PrintTo(const TaggerCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 const char* const kFields[] = {"Title", "Artist", "Album", "Year", "Genre", "Comment"};
 
@@ -298,6 +294,6 @@ INSTANTIATE_TEST_SUITE_P(
                    Tag(Frame24("TIT2", Latin1(Bytes(250, 'a'))), 4),
                    4,
                    1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 } // namespace

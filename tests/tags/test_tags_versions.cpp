@@ -1,7 +1,9 @@
 // ID3v2.4, ID3v2.2 and ID3v1 tags, and UTF-16 texts of any version, on files assembled from
 // bytes: what each field holds, byte for byte where the bytes kept matter, and what it shows.
 #include "ID3v2.h"
+#include "NamedCase.h"
 #include "ReadCounter.h"
+#include "ReaderExpect.h"
 #include "TagBuilder.h"
 #include "TagHeader.h"
 #include "TempDir.h"
@@ -49,15 +51,10 @@ Shown Show(const TID3v2& t) {
             t.TrackNumber};
 }
 
-struct VersionCase {
-    const char* name;
+struct VersionCase : NamedCase {
     Bytes file;
     Shown expected;
 };
-
-void PrintTo(const VersionCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class VersionTest : public testing::TestWithParam<VersionCase> {};
 
@@ -67,8 +64,6 @@ TEST_P(VersionTest, ShowsTheFields) {
     ASSERT_TRUE(tag.ReadTag(dir.Write("f.mp3", GetParam().file)));
     EXPECT_EQ(Show(tag), GetParam().expected);
 }
-
-const Bytes kAudio = Bytes(64, '\xFF') + Bytes(64, '\x00');
 
 Bytes Le(std::u16string_view s) {
     return Utf16(s, true);
@@ -152,58 +147,28 @@ INSTANTIATE_TEST_SUITE_P(
                     Title(4, "A / 日本")},
         VersionCase{"recording_time_gives_the_year",
                     Tag(Frame24("TDRC", Latin1("2001-05-30T14:00")), 4),
-                    [] {
-                        Shown s = Title(4, "");
-                        s.year = "2001";
-                        return s;
-                    }()},
+                    With(Title(4, ""), [](Shown& s) { s.year = "2001"; })},
         VersionCase{"recording_time_before_year_frame",
-                    Tag(Frame24("TYER", Latin1("1999")) + Frame24("TDRC", "\x01" + Le(u"2004")),
-                        4),
-                    [] {
-                        Shown s = Title(4, "");
-                        s.year = "2004";
-                        return s;
-                    }()},
-        VersionCase{"year_frame_without_recording_time",
-                    Tag(Frame24("TYER", Latin1("1999")), 4),
-                    [] {
-                        Shown s = Title(4, "");
-                        s.year = "1999";
-                        return s;
-                    }()},
+                    Tag(Frame24("TYER", Latin1("1999")) + Frame24("TDRC", "\x01" + Le(u"2004")), 4),
+                    With(Title(4, ""), [](Shown& s) { s.year = "2004"; })},
+        VersionCase{"year_frame_without_recording_time", Tag(Frame24("TYER", Latin1("1999")), 4),
+                    With(Title(4, ""), [](Shown& s) { s.year = "1999"; })},
         VersionCase{"recording_time_that_is_no_date", Tag(Frame24("TDRC", Latin1("circa 90")), 4),
-                    [] {
-                        Shown s = Title(4, "");
-                        s.year = "circa 90";
-                        return s;
-                    }()},
+                    With(Title(4, ""), [](Shown& s) { s.year = "circa 90"; })},
         VersionCase{"comment_in_utf16_with_description",
                     Tag(Frame24("COMM", "\x01"
                                         "eng" +
                                             Le(u"Описание") + "\0\0"s + Le(u"Текст")),
                         4),
-                    [] {
-                        Shown s = Title(4, "");
-                        s.comment = "Текст";
-                        return s;
-                    }()},
+                    With(Title(4, ""), [](Shown& s) { s.comment = "Текст"; })},
         VersionCase{"comment_in_utf8",
                     Tag(Frame24("COMM", "\x03"
                                         "engДа\0Нет"s),
                         4),
-                    [] {
-                        Shown s = Title(4, "");
-                        s.comment = "Нет";
-                        return s;
-                    }()},
+                    With(Title(4, ""), [](Shown& s) { s.comment = "Нет"; })},
         VersionCase{"unicode_track_number", Tag(Frame24("TRCK", "\x01" + Le(u"3/12")), 4),
-                    [] {
-                        Shown s = Title(4, "");
-                        s.track = 3;
-                        return s;
-                    }()}),
-    [](const auto& info) { return std::string(info.param.name); });
+                    With(Title(4, ""), [](Shown& s) { s.track = 3; })}),
+    CaseName());
 
 Shown Genre(uint8_t major, std::string genre) {
     Shown s = Title(major, "");
@@ -232,19 +197,10 @@ INSTANTIATE_TEST_SUITE_P(
                                 Tag(Frame("TCON", "\x01" + Le(u"(17)Рок"))), Genre(3, "Рок")},
                     VersionCase{"bare_number_of_an_id3v23_tag_is_a_name",
                                 Tag(Frame("TCON", Latin1("17"))), Genre(3, "17")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 Shown AllOf22(std::string title) {
-    Shown s;
-    s.major = 2;
-    s.title = std::move(title);
-    s.artist = "Artist";
-    s.album = "Album";
-    s.year = "1987";
-    s.genre = "Rock";
-    s.comment = "Nice";
-    s.track = 4;
-    return s;
+    return {2, std::move(title), "Artist", "Album", "1987", "Rock", "Nice", 4};
 }
 
 const Bytes kFrames22 = Frame22("TP1", Latin1("Artist")) + Frame22("TAL", Latin1("Album")) +
@@ -270,91 +226,49 @@ INSTANTIATE_TEST_SUITE_P(
                     Title(2, "Title")},
         VersionCase{"compressed_tag_not_read", Tag(Frame22("TT2", Latin1("Title")), 2, 0x40),
                     Title(2, "")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 Shown V1(std::string title) {
-    Shown s;
-    s.major = 1;
-    s.title = std::move(title);
-    s.artist = "Artist";
-    s.album = "Album";
-    s.year = "1999";
-    s.genre = "Jazz";
-    s.comment = "Comment";
-    return s;
+    return {1, std::move(title), "Artist", "Album", "1999", "Jazz", "Comment", 0};
 }
 
 const Id3v1 kV1{"Title", "Artist", "Album", "1999", "Comment", 0, 8};
 
 INSTANTIATE_TEST_SUITE_P(
     Id3v1Tags, VersionTest,
-    testing::Values(VersionCase{"v1_at_the_end", kAudio + kV1.bytes(), V1("Title")},
-                    VersionCase{"v11_track_number",
-                                kAudio +
-                                    [] {
-                                        Id3v1 t = kV1;
-                                        t.track = 12;
-                                        return t.bytes();
-                                    }(),
-                                [] {
-                                    Shown s = V1("Title");
-                                    s.track = 12;
-                                    return s;
-                                }()},
-                    VersionCase{"v1_latin1",
-                                kAudio +
-                                    [] {
-                                        Id3v1 t = kV1;
-                                        t.title = "Caf\xE9 ";
-                                        return t.bytes();
-                                    }(),
-                                V1("Café")},
-                    VersionCase{"v1_old_bytes_behind_the_end",
-                                kAudio +
-                                    [] {
-                                        Bytes b = kV1.bytes();
-                                        std::memcpy(b.data() + 3, "Title\0old", 9);
-                                        return b;
-                                    }(),
-                                V1("Title")},
-                    VersionCase{"v1_genre_outside_the_list",
-                                kAudio +
-                                    [] {
-                                        Id3v1 t = kV1;
-                                        t.genre = 200;
-                                        return t.bytes();
-                                    }(),
-                                [] {
-                                    Shown s = V1("Title");
-                                    s.genre = "";
-                                    return s;
-                                }()},
-                    VersionCase{"v23_tag_wins_over_v1",
-                                Tag(Frame("TIT2", Latin1("Two"))) + kV1.bytes(), Title(3, "Two")},
-                    VersionCase{"v24_tag_wins_over_v1",
-                                Tag(Frame24("TPE1", Latin1("Two")), 4) + kV1.bytes(),
-                                [] {
-                                    Shown s = Title(4, "");
-                                    s.artist = "Two";
-                                    return s;
-                                }()},
-                    VersionCase{"unknown_version_gives_way_to_v1",
-                                Tag(Frame("TIT2", Latin1("Five")), 5) + kV1.bytes(), V1("Title")},
-                    VersionCase{"no_v1_in_a_short_file", "TAG" + Bytes(100, 'x'), Title(0, "")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::Values(
+        VersionCase{"v1_at_the_end", kAudio + kV1.bytes(), V1("Title")},
+        VersionCase{"v11_track_number", kAudio + With(kV1, [](Id3v1& t) { t.track = 12; }).bytes(),
+                    With(V1("Title"), [](Shown& s) { s.track = 12; })},
+        VersionCase{"v1_latin1", kAudio + With(kV1, [](Id3v1& t) { t.title = "Caf\xE9 "; }).bytes(),
+                    V1("Café")},
+        VersionCase{"v1_old_bytes_behind_the_end",
+                    kAudio +
+                        [] {
+                            Bytes b = kV1.bytes();
+                            std::memcpy(b.data() + 3, "Title\0old", 9);
+                            return b;
+                        }(),
+                    V1("Title")},
+        VersionCase{"v1_genre_outside_the_list",
+                    kAudio + With(kV1, [](Id3v1& t) { t.genre = 200; }).bytes(),
+                    With(V1("Title"), [](Shown& s) { s.genre = ""; })},
+        VersionCase{"v23_tag_wins_over_v1", Tag(Frame("TIT2", Latin1("Two"))) + kV1.bytes(),
+                    Title(3, "Two")},
+        VersionCase{"v24_tag_wins_over_v1", Tag(Frame24("TPE1", Latin1("Two")), 4) + kV1.bytes(),
+                    With(Title(4, ""), [](Shown& s) { s.artist = "Two"; })},
+        VersionCase{"unknown_version_gives_way_to_v1",
+                    Tag(Frame("TIT2", Latin1("Five")), 5) + kV1.bytes(), V1("Title")},
+        VersionCase{"no_v1_in_a_short_file", "TAG" + Bytes(100, 'x'), Title(0, "")}),
+    CaseName());
 
 // --- The bytes a UTF-16 field keeps --------------------------------------------------------
 
-struct BytesCase {
-    const char* name;
+struct BytesCase : NamedCase {
     Bytes file;
     Bytes title;
     std::string shown;
 };
-
-void PrintTo(const BytesCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class Utf16BytesTest : public testing::TestWithParam<BytesCase> {};
 
@@ -398,7 +312,7 @@ INSTANTIATE_TEST_SUITE_P(
         BytesCase{"v24_values_in_the_first_mark_s_order",
                   Tag(Frame24("TIT2", "\x01" + Be(u"A") + "\0\0"s + Le(u"Б")), 4), Be(u"A / Б"),
                   "A / Б"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(Utf16BytesTest, CommentAndLinkBehindAUtf16Description) {
     const TempDir dir;

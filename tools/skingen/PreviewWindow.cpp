@@ -178,6 +178,8 @@ PreviewWindow::PreviewWindow(bool withBrowser, QWidget* parent) : QMainWindow(pa
         (d.second ? captionLabels : valueLabels).append(label);
     }
     time = captionLabels[7];
+    // As in the window: the time is drawn without the start text's leading blanks.
+    time->setSkipsLeadingBlanks(true);
     link = valueLabels[5];
     link->setCursor(Qt::PointingHandCursor);
 

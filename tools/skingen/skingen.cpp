@@ -30,33 +30,44 @@ const QColor kInk(0x1d, 0x24, 0x33);
 
 using Draw = std::function<void(QPainter&)>;
 
-bool g_ok = true;
+// Writes the files of one skin into its folder and keeps whether every one was written.
+class SkinWriter {
+public:
+    explicit SkinWriter(QString dir) : m_dir(std::move(dir)) {}
+    bool Ok() const { return m_ok; }
 
-void Save(const QString& dir, const QString& name, QSize size, const Draw& draw) {
-    for (int scale : {1, 2}) {
-        QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        image.setDevicePixelRatio(scale);
-        {
-            QPainter p(&image);
-            p.setRenderHint(QPainter::Antialiasing);
-            draw(p);
-        }
-        const QString file = dir + u'/' + name + (scale == 2 ? u"@2x.png"_s : u".png"_s);
-        if (!image.save(file)) {
-            std::fprintf(stderr, "skingen: cannot write %s\n", qPrintable(file));
-            g_ok = false;
+    void Picture(const QString& name, QSize size, const Draw& draw) {
+        for (int scale : {1, 2}) {
+            QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            image.setDevicePixelRatio(scale);
+            {
+                QPainter p(&image);
+                p.setRenderHint(QPainter::Antialiasing);
+                draw(p);
+            }
+            const QString file = m_dir + u'/' + name + (scale == 2 ? u"@2x.png"_s : u".png"_s);
+            if (!image.save(file))
+                Failed(file);
         }
     }
-}
 
-void WriteText(const QString& file, const QString& text) {
-    QFile out(file);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(text.toUtf8()) < 0) {
+    void Text(const QString& name, const QString& text) {
+        const QString file = m_dir + u'/' + name;
+        QFile out(file);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(text.toUtf8()) < 0)
+            Failed(file);
+    }
+
+private:
+    void Failed(const QString& file) {
         std::fprintf(stderr, "skingen: cannot write %s\n", qPrintable(file));
-        g_ok = false;
+        m_ok = false;
     }
-}
+
+    QString m_dir;
+    bool m_ok = true;
+};
 
 QLinearGradient Vertical(qreal top, qreal bottom, const QColor& a, const QColor& b) {
     QLinearGradient g(0, top, 0, bottom);
@@ -128,6 +139,41 @@ void DrawWindow(QPainter& p) {
 }
 
 enum class State { Normal, Hot, Pressed, Disabled };
+
+// A button's pictures: one a state, named by the state's word ("close_hot.png"), which also
+// makes the ini key that names it ("hotpicture").
+constexpr std::pair<State, const char*> kStateWords[] = {{State::Normal, ""},
+                                                         {State::Hot, "hot"},
+                                                         {State::Pressed, "pressed"},
+                                                         {State::Disabled, "disabled"}};
+
+struct ButtonPictures {
+    const char* name;
+    QSize size;
+    void (*draw)(QPainter&, State);
+    bool disabled; // whether it has a picture for the disabled state
+};
+
+QString StatePictureName(const char* name, const char* word) {
+    return QString::fromLatin1(name) + (*word ? u"_"_s + QString::fromLatin1(word) : QString());
+}
+
+// The ini lines that name the button's state pictures.
+QString StatePictureKeys(const ButtonPictures& button) {
+    QString keys;
+    for (const auto& [state, word] : kStateWords)
+        if (state != State::Disabled || button.disabled)
+            keys += u"%1picture = %2.png\n"_s.arg(QString::fromLatin1(word),
+                                                  StatePictureName(button.name, word));
+    return keys;
+}
+
+void SaveStatePictures(SkinWriter& skin, const ButtonPictures& button) {
+    for (const auto& [state, word] : kStateWords)
+        if (state != State::Disabled || button.disabled)
+            skin.Picture(StatePictureName(button.name, word), button.size,
+                         [&button, state](QPainter& p) { button.draw(p, state); });
+}
 
 void CaptionButtonFace(QPainter& p, State state, bool danger) {
     const QRectF r(0, 0, 16, 16);
@@ -248,6 +294,7 @@ void Hint(QPainter& p) {
                QColor(0x5b, 0x8d, 0xef));
 }
 
+// %1 to %4 stand for the state picture keys of the minimize, maximize, close and tool buttons.
 const char* kSkin1 =
     R"(; Lumvera MP3, skin 1: the window, its caption and menu, the tool bar and the value labels.
 ; Drawn by tools/skingen; redraw with `cmake --build build --target redraw_skins`.
@@ -268,25 +315,15 @@ color = #eef3ff
 
 [minimizebutton]
 rect = 359,2,16,16
-picture = minimize.png
-hotpicture = minimize_hot.png
-pressedpicture = minimize_pressed.png
-focuscolor = #ffffff
+%1focuscolor = #ffffff
 focusinset = 0
 
 [maximizebutton]
 rect = 378,2,16,16
-picture = maximize.png
-hotpicture = maximize_hot.png
-pressedpicture = maximize_pressed.png
-disabledpicture = maximize_disabled.png
-
+%2
 [closebutton]
 rect = 397,2,16,16
-picture = close.png
-hotpicture = close_hot.png
-pressedpicture = close_pressed.png
-focuscolor = #ffffff
+%3focuscolor = #ffffff
 focusinset = 0
 
 [menubar]
@@ -322,11 +359,7 @@ picture = toolpanel.png
 margins = 2
 
 [toolbutton]
-picture = button.png
-hotpicture = button_hot.png
-pressedpicture = button_pressed.png
-disabledpicture = button_disabled.png
-focuspicture = button_focus.png
+%4focuspicture = button_focus.png
 margins = 7
 
 [label]
@@ -378,28 +411,26 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    Save(one, u"window"_s, {kW, kH}, DrawWindow);
-    const std::pair<const char*, State> states[] = {
-        {"", State::Normal}, {"_hot", State::Hot}, {"_pressed", State::Pressed}};
-    for (const auto& [suffix, state] : states) {
-        const QString s = QString::fromLatin1(suffix);
-        Save(one, u"close"_s + s, {16, 16}, [state](QPainter& p) { CloseGlyph(p, state); });
-        Save(one, u"minimize"_s + s, {16, 16}, [state](QPainter& p) { MinimizeGlyph(p, state); });
-        Save(one, u"maximize"_s + s, {16, 16}, [state](QPainter& p) { MaximizeGlyph(p, state); });
-        Save(one, u"button"_s + s, {75, 39}, [state](QPainter& p) { ToolButton(p, state); });
-    }
-    Save(one, u"maximize_disabled"_s, {16, 16},
-         [](QPainter& p) { MaximizeGlyph(p, State::Disabled); });
-    Save(one, u"button_disabled"_s, {75, 39}, [](QPainter& p) { ToolButton(p, State::Disabled); });
-    Save(one, u"button_focus"_s, {75, 39}, ToolButtonFocus);
-    Save(one, u"toolpanel"_s, {64, 41}, ToolPanel);
-    Save(one, u"field"_s, {40, 21}, ValueField);
-    Save(one, u"menubar_item"_s, {24, 18}, MenuBarItem);
-    Save(one, u"menu"_s, {64, 48}, MenuPanel);
-    Save(one, u"menu_item"_s, {32, 22}, MenuItem);
-    WriteText(one + u"/skin.ini"_s, QString::fromUtf8(kSkin1));
+    SkinWriter skin1(one);
+    skin1.Picture(u"window"_s, {kW, kH}, DrawWindow);
+    const ButtonPictures minimize{"minimize", {16, 16}, MinimizeGlyph, false};
+    const ButtonPictures maximize{"maximize", {16, 16}, MaximizeGlyph, true};
+    const ButtonPictures close{"close", {16, 16}, CloseGlyph, false};
+    const ButtonPictures toolButton{"button", {75, 39}, ToolButton, true};
+    for (const ButtonPictures& button : {minimize, maximize, close, toolButton})
+        SaveStatePictures(skin1, button);
+    skin1.Picture(u"button_focus"_s, {75, 39}, ToolButtonFocus);
+    skin1.Picture(u"toolpanel"_s, {64, 41}, ToolPanel);
+    skin1.Picture(u"field"_s, {40, 21}, ValueField);
+    skin1.Picture(u"menubar_item"_s, {24, 18}, MenuBarItem);
+    skin1.Picture(u"menu"_s, {64, 48}, MenuPanel);
+    skin1.Picture(u"menu_item"_s, {32, 22}, MenuItem);
+    skin1.Text(u"skin.ini"_s, QString::fromUtf8(kSkin1).arg(
+                                  StatePictureKeys(minimize), StatePictureKeys(maximize),
+                                  StatePictureKeys(close), StatePictureKeys(toolButton)));
 
-    Save(two, u"hint"_s, {32, 24}, Hint);
-    WriteText(two + u"/skin.ini"_s, QString::fromUtf8(kSkin2));
-    return g_ok ? 0 : 1;
+    SkinWriter skin2(two);
+    skin2.Picture(u"hint"_s, {32, 24}, Hint);
+    skin2.Text(u"skin.ini"_s, QString::fromUtf8(kSkin2));
+    return skin1.Ok() && skin2.Ok() ? 0 : 1;
 }

@@ -1,0 +1,82 @@
+#include "DesktopSession.h"
+
+#include "FileBrowser.h"
+#include "FileDrop.h"
+#include "FileFilter.h"
+#include "LumveraMP3.h"
+#include "MprisPlayer.h"
+#include "MprisRoot.h"
+#include "MprisService.h"
+#include "Settings.h"
+#include "SingleInstance.h"
+#include "TagEncodingMenu.h"
+#include "TrackController.h"
+
+#include <QLocale>
+
+namespace app {
+
+DesktopSession::DesktopSession(TForm1& window, std::unique_ptr<Settings> settings,
+                               const std::string& current, const std::string& home)
+    : QObject(&window), m_window(window), m_settings(std::move(settings)),
+      m_mpris(new mpris::MprisService(window.tracks(), window.masterVolume(), this)) {
+    applySettings(current, home);
+
+    auto* drop = new FileDrop(&window);
+    connect(drop, &FileDrop::filesDropped, this, &DesktopSession::openFiles);
+
+    connect(&m_mpris->root(), &mpris::MprisRoot::raiseRequested, &window, &TForm1::bringToFront);
+    connect(&m_mpris->root(), &mpris::MprisRoot::quitRequested, &window, &QWidget::close);
+    // As the command line does: the file's folder shown, the file selected and playing.
+    m_mpris->player().setOpener([this](const std::string& path) { openFiles({path}); });
+}
+
+DesktopSession::~DesktopSession() = default;
+
+void DesktopSession::applySettings(const std::string& current, const std::string& home) {
+    vcl::TDirectoryListBox& folders = m_window.folderList();
+    vcl::TFilterComboBox& filter = m_window.filterCombo();
+    const std::string start = startFolder(current, home, m_settings->lastFolder());
+    if (start != folders.directory())
+        folders.setDirectory(start);
+    const QList<vcl::FilterEntry> entries = vcl::parseFilter(filter.filter());
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        if (entries[i].pattern == m_settings->filterMask() && i < filter.count())
+            filter.setCurrentIndex(int(i));
+
+    Settings* settings = m_settings.get();
+    // Until the user picks one, the code page follows the language of the session.
+    playback::TrackController& tracks = m_window.tracks();
+    tracks.setCodePage(settings->codePage().value_or(
+        ID3v2::DefaultCodePage(QLocale::system().name().toStdString())));
+    auto* encodings =
+        new TagEncodingMenu(m_window.fileMenu(), m_window.exitAction(), tracks.codePage());
+    connect(encodings, &TagEncodingMenu::chosen, this, [settings, &tracks](ID3v2::CodePage page) {
+        tracks.setCodePage(page);
+        settings->setCodePage(page);
+    });
+
+    settings->setLastFolder(folders.directory());
+    settings->setFilterMask(filter.mask());
+    connect(&folders, &vcl::TDirectoryListBox::directoryChanged, this,
+            [settings](const std::string& folder) { settings->setLastFolder(folder); });
+    connect(&filter, &QComboBox::currentIndexChanged, this,
+            [settings, &filter] { settings->setFilterMask(filter.mask()); });
+}
+
+bool DesktopSession::publishMediaControls() {
+    return m_mpris->publish();
+}
+
+void DesktopSession::takeRequestsFrom(SingleInstance& instance) {
+    connect(&instance, &SingleInstance::raiseRequested, &m_window, &TForm1::bringToFront);
+    connect(&instance, &SingleInstance::filesReceived, this, &DesktopSession::openFiles);
+}
+
+void DesktopSession::openFiles(const std::vector<std::string>& paths) {
+    // There is no play list: the first file plays, the others are not used.
+    if (!paths.empty())
+        m_window.openFile(paths.front());
+}
+
+} // namespace app

@@ -1,0 +1,204 @@
+#include "MprisPlayer.h"
+
+#include "CommandLine.h"
+#include "Guard.h"
+#include "MasterVolume.h"
+#include "MprisHost.h"
+#include "TrackController.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QFile>
+#include <QUrl>
+#include <algorithm>
+#include <cmath>
+
+namespace mpris {
+
+namespace {
+
+const QString kObjectPath = QStringLiteral("/org/mpris/MediaPlayer2");
+const QString kInterface = QStringLiteral("org.mpris.MediaPlayer2.Player");
+
+} // namespace
+
+MprisPlayer::MprisPlayer(MprisHost* host, playback::TrackController& tracks,
+                         volume::MasterVolume& volume)
+    : QDBusAbstractAdaptor(host), m_host(host), m_tracks(tracks), m_volume(volume) {
+    // The adaptor only reports what happened; it never sets its own properties by itself.
+    setAutoRelaySignals(false);
+    using playback::TrackController;
+    connect(&tracks, &TrackController::trackOpened, this, &MprisPlayer::trackOpened);
+    connect(&tracks, &TrackController::labelsChanged, this, &MprisPlayer::trackRelabelled);
+    connect(&tracks, &TrackController::trackClosed, this, &MprisPlayer::trackClosed);
+    connect(&tracks, &TrackController::playStateChanged, this, &MprisPlayer::announceChanges);
+    connect(&tracks, &TrackController::lengthChanged, this, [this] {
+        if (!m_trackPath.empty() && hasTrack())
+            m_metadata.insert(QStringLiteral("mpris:length"),
+                              qlonglong(m_tracks.player().length()) * 1000);
+        announceChanges();
+    });
+    connect(&volume, &volume::MasterVolume::valueChanged, this, &MprisPlayer::announceChanges);
+    connect(&volume, &volume::MasterVolume::rangeChanged, this, &MprisPlayer::announceChanges);
+    m_sent = signalledValues();
+}
+
+QString MprisPlayer::playbackStatus() const {
+    switch (m_tracks.playState()) {
+    case playback::PlayState::Playing:
+        return QStringLiteral("Playing");
+    case playback::PlayState::Paused:
+        return QStringLiteral("Paused");
+    case playback::PlayState::Stopped:
+        break;
+    }
+    return QStringLiteral("Stopped");
+}
+
+double MprisPlayer::volume() const {
+    const double range = double(m_volume.maximum()) - m_volume.minimum();
+    if (range <= 0)
+        return 0.0;
+    return std::clamp((double(m_volume.value()) - m_volume.minimum()) / range, 0.0, 1.0);
+}
+
+void MprisPlayer::setVolume(double value) {
+    if (std::isnan(value))
+        return;
+    const double range = double(m_volume.maximum()) - m_volume.minimum();
+    const double wanted = m_volume.minimum() + std::clamp(value, 0.0, 1.0) * range;
+    m_volume.setValue(int32_t(std::lround(wanted)));
+    // The bar may already have shown this value: nothing changed, nothing to announce, but a
+    // client that asked for more than the whole range must learn what was set.
+    announceChanges();
+}
+
+qlonglong MprisPlayer::position() const {
+    if (!hasTrack())
+        return 0;
+    qlonglong ms = 0;
+    vcl::guard([&] { ms = m_tracks.player().position(); });
+    return ms * 1000;
+}
+
+bool MprisPlayer::hasTrack() const {
+    return m_tracks.player().isOpen();
+}
+
+// The tool bar's commands, as a button press runs them. Without a track CanPlay and CanPause
+// are false, and a call then does nothing (a media key should not bring up an error box).
+void MprisPlayer::Pause() {
+    if (m_tracks.playState() == playback::PlayState::Playing)
+        vcl::guard([this] { m_tracks.pause(); });
+}
+
+void MprisPlayer::PlayPause() {
+    if (!hasTrack())
+        return;
+    if (m_tracks.playState() == playback::PlayState::Playing)
+        vcl::guard([this] { m_tracks.pause(); });
+    else
+        vcl::guard([this] { m_tracks.play(); });
+}
+
+void MprisPlayer::Stop() {
+    vcl::guard([this] { m_tracks.stop(); });
+}
+
+void MprisPlayer::Play() {
+    if (hasTrack() && m_tracks.playState() != playback::PlayState::Playing)
+        vcl::guard([this] { m_tracks.play(); });
+}
+
+void MprisPlayer::OpenUri(const QString& uri) {
+    const QUrl url(uri, QUrl::StrictMode);
+    if (!url.isValid() || !url.isLocalFile()) {
+        if (m_host->calledFromDBus())
+            m_host->sendErrorReply(
+                QDBusError::NotSupported,
+                QStringLiteral("Lumvera MP3 opens only file:// URIs, not %1").arg(uri));
+        return;
+    }
+    const std::string path = app::absolutePath(uri.toUtf8().toStdString(), "/");
+    // Answered first: the open may show a modal error box.
+    QMetaObject::invokeMethod(
+        this,
+        [this, path] {
+            if (m_open)
+                m_open(path);
+        },
+        Qt::QueuedConnection);
+}
+
+void MprisPlayer::trackOpened(const playback::TrackFields& fields) {
+    ++m_trackNumber;
+    m_trackPath = fields.path;
+    QVariantMap data;
+    data.insert(QStringLiteral("mpris:trackid"),
+                QVariant::fromValue(QDBusObjectPath(
+                    QStringLiteral("/org/lumvera/LumveraMP3/track/%1").arg(m_trackNumber))));
+    qlonglong lengthMs = 0;
+    vcl::guard([&] { lengthMs = m_tracks.player().length(); });
+    data.insert(QStringLiteral("mpris:length"), lengthMs * 1000);
+    data.insert(QStringLiteral("xesam:url"),
+                QString::fromLatin1(
+                    QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(fields.path)))
+                        .toEncoded()));
+    putTexts(data, fields);
+    m_metadata = data;
+    announceChanges();
+}
+
+void MprisPlayer::trackRelabelled(const playback::TrackFields& fields) {
+    if (m_trackPath != fields.path)
+        return;
+    // The same track, so the same id: only its texts read differently now.
+    putTexts(m_metadata, fields);
+    announceChanges();
+}
+
+void MprisPlayer::putTexts(QVariantMap& data, const playback::TrackFields& fields) {
+    // Left out when empty, so the desktop shows its own fallback (the file's name) instead of
+    // a blank.
+    const auto put = [&data](const QString& key, const QVariant& value, bool empty) {
+        if (empty)
+            data.remove(key);
+        else
+            data.insert(key, value);
+    };
+    put(QStringLiteral("xesam:title"), fields.title, fields.title.isEmpty());
+    put(QStringLiteral("xesam:artist"), QStringList{fields.artist}, fields.artist.isEmpty());
+    put(QStringLiteral("xesam:album"), fields.album, fields.album.isEmpty());
+}
+
+void MprisPlayer::trackClosed() {
+    m_trackPath.clear();
+    m_metadata.clear();
+    announceChanges();
+}
+
+QVariantMap MprisPlayer::signalledValues() const {
+    return {{QStringLiteral("PlaybackStatus"), playbackStatus()},
+            {QStringLiteral("Metadata"), m_metadata},
+            {QStringLiteral("Volume"), volume()},
+            {QStringLiteral("CanPlay"), hasTrack()},
+            {QStringLiteral("CanPause"), hasTrack()}};
+}
+
+void MprisPlayer::announceChanges() {
+    const QVariantMap now = signalledValues();
+    QVariantMap changed;
+    for (auto it = now.begin(); it != now.end(); ++it)
+        if (m_sent.value(it.key()) != it.value())
+            changed.insert(it.key(), it.value());
+    m_sent = now;
+    if (changed.isEmpty())
+        return;
+    QDBusMessage signal =
+        QDBusMessage::createSignal(kObjectPath, QStringLiteral("org.freedesktop.DBus.Properties"),
+                                   QStringLiteral("PropertiesChanged"));
+    signal << kInterface << changed << QStringList();
+    QDBusConnection::sessionBus().send(signal);
+}
+
+} // namespace mpris

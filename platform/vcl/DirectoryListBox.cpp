@@ -1,0 +1,156 @@
+#include "FileBrowser.h"
+#include "FilePaths.h"
+#include "ListItemDelegate.h"
+
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QStyle>
+#include <filesystem>
+
+namespace vcl {
+
+TDirectoryListBox::TDirectoryListBox(QWidget* parent) : QListWidget(parent) {
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    // Rows differ in width (indent and name), so a deep or long name can be scrolled to.
+    setUniformItemSizes(false);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setIconSize(QSize(13, 13));
+    setItemDelegate(new ListItemDelegate(m_itemHeight, this));
+    connect(this, &QListWidget::itemDoubleClicked, this, &TDirectoryListBox::enter);
+    connect(&m_watcher, &FolderWatcher::changed, this, &TDirectoryListBox::refresh);
+}
+
+void TDirectoryListBox::setDirectory(const std::string& folder) {
+    m_directory = normalFolder(folder);
+    m_lastFolder[volumeOf(m_directory, m_volumes())] = m_directory;
+    m_watcher.watch(m_directory);
+    fill(rows(), m_directory);
+    if (m_fileList)
+        m_fileList->setDirectory(m_directory);
+    emit directoryChanged(m_directory);
+}
+
+std::string TDirectoryListBox::drive() const {
+    return volumeOf(m_directory, m_volumes());
+}
+
+std::string TDirectoryListBox::nearestFolder(std::string folder) const {
+    const std::string volume = volumeOf(folder, m_volumes());
+    while (folder.size() > volume.size() && !isFolder(folder))
+        folder = std::filesystem::path(folder).parent_path().string();
+    return folder;
+}
+
+void TDirectoryListBox::setDrive(const std::string& volume) {
+    if (volume.empty() || volume == drive())
+        return;
+    const auto last = m_lastFolder.find(volume);
+    // A remembered folder may be gone since; its nearest existing parent on the volume stands in.
+    setDirectory(nearestFolder(last != m_lastFolder.end() ? last->second : volume));
+}
+
+void TDirectoryListBox::setItemHeight(int height) {
+    m_itemHeight = height;
+    doItemsLayout();
+}
+
+std::string TDirectoryListBox::itemPath(int index) const {
+    const QListWidgetItem* entry = item(index);
+    return entry ? entry->data(kBytesRole).toByteArray().toStdString() : std::string();
+}
+
+void TDirectoryListBox::refresh() {
+    const std::string nearest = nearestFolder(m_directory);
+    if (nearest != m_directory) {
+        setDirectory(nearest);
+        return;
+    }
+    const std::vector<Row> now = rows();
+    bool same = int(now.size()) == count();
+    for (int i = 0; same && i < count(); ++i)
+        same = now[size_t(i)].path == itemPath(i);
+    if (same)
+        return;
+    const int scrolled = verticalScrollBar()->value();
+    fill(now, currentRow() >= 0 ? itemPath(currentRow()) : m_directory);
+    verticalScrollBar()->setValue(scrolled);
+}
+
+void TDirectoryListBox::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (currentItem())
+            enter(currentItem());
+        return;
+    case Qt::Key_Backspace:
+        goToParent();
+        return;
+    case Qt::Key_F5:
+        // A person who asks for a fresh look means the files of the folder too.
+        refresh();
+        if (m_fileList)
+            m_fileList->refresh();
+        return;
+    default:
+        QListWidget::keyPressEvent(event);
+    }
+}
+
+void TDirectoryListBox::enter(QListWidgetItem* entry) {
+    if (!entry)
+        return;
+    const std::string path = entry->data(kBytesRole).toByteArray().toStdString();
+    if (!path.empty() && path != m_directory)
+        setDirectory(path);
+}
+
+void TDirectoryListBox::goToParent() {
+    // The list shows one volume; its root has no parent here.
+    if (m_directory.size() <= drive().size())
+        return;
+    setDirectory(std::filesystem::path(m_directory).parent_path().string());
+}
+
+std::vector<TDirectoryListBox::Row> TDirectoryListBox::rows() const {
+    std::vector<Row> result;
+    const std::string found = volumeOf(m_directory, m_volumes());
+    const std::string volume = found.empty() ? std::string(1, '/') : found;
+    result.push_back({volume, volume, 0, true});
+    std::string path = volume;
+    const std::string rest =
+        m_directory.size() > volume.size() ? m_directory.substr(volume.size()) : "";
+    int level = 0;
+    for (const auto& part : std::filesystem::path(rest)) {
+        const std::string name = part.string();
+        if (name.empty() || name == "/")
+            continue;
+        path = joinPath(path, name);
+        result.push_back({name, path, ++level, true});
+    }
+    for (const std::string& name : readFolder(m_directory).folders)
+        result.push_back({name, joinPath(m_directory, name), level + 1, false});
+    return result;
+}
+
+void TDirectoryListBox::fill(const std::vector<Row>& rows, const std::string& focused) {
+    clear();
+    const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
+    QListWidgetItem* current = nullptr;
+    QListWidgetItem* fallback = nullptr;
+    for (const Row& row : rows) {
+        auto* entry = new QListWidgetItem(row.onPath ? open : closed, displayName(row.name), this);
+        entry->setData(kBytesRole, QByteArray::fromStdString(row.path));
+        entry->setData(kLevelRole, row.level);
+        // Deep down the indent no longer shows the whole path; the tooltip does.
+        entry->setToolTip(displayName(row.path));
+        if (row.path == focused)
+            current = entry;
+        if (row.path == m_directory)
+            fallback = entry;
+    }
+    setCurrentItem(current ? current : fallback);
+}
+
+} // namespace vcl

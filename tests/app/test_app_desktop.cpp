@@ -1,0 +1,314 @@
+// The rules behind the player's place on the desktop: its command line, the paths it makes of
+// file arguments, the folder it starts in, what it keeps between runs, the Tag encoding menu
+// and the master volume as the media controls see it. The desktop tests run the same parts in
+// the real binary; these tables reach the cases a person at the desktop rarely makes.
+#include "CommandLine.h"
+#include "MasterVolume.h"
+#include "MprisHost.h"
+#include "MprisPlayer.h"
+#include "ScriptedMixer.h"
+#include "Settings.h"
+#include "TagEncodingMenu.h"
+#include "TrackController.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+
+using Args = std::vector<std::string>;
+Q_DECLARE_METATYPE(Args)
+
+namespace {
+
+std::string bytes(const QString& s) {
+    return QFile::encodeName(s).toStdString();
+}
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void write(const QString& path, const QByteArray& data) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(data);
+}
+
+} // namespace
+
+class TestAppDesktop : public QObject {
+    Q_OBJECT
+
+private slots:
+    void commandLine_data() {
+        QTest::addColumn<Args>("args");
+        QTest::addColumn<bool>("exits");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<Args>("files");
+        QTest::addColumn<QString>("printed"); // a part of the output or, with code 2, the errors
+        QTest::addRow("none") << Args{} << false << 0 << Args{} << QString();
+        QTest::addRow("files") << Args{"a.mp3", "/b c.wav"} << false << 0
+                               << Args{"a.mp3", "/b c.wav"} << QString();
+        QTest::addRow("a lone dash is a file") << Args{"-"} << false << 0 << Args{"-"} << QString();
+        QTest::addRow("after --, names that look like options")
+            << Args{"--", "-x.mp3", "--help"} << false << 0 << Args{"-x.mp3", "--help"}
+            << QString();
+        QTest::addRow("bytes that are no UTF-8 stay")
+            << Args{"caf\xe9.mp3"} << false << 0 << Args{"caf\xe9.mp3"} << QString();
+        QTest::addRow("Qt's own options are left to Qt")
+            << Args{"-platform", "xcb", "a.mp3", "--style=fusion", "-reverse", "b.mp3"} << false
+            << 0 << Args{"a.mp3", "b.mp3"} << QString();
+        QTest::addRow("help with Qt's options")
+            << Args{"--help-all"} << true << 0 << Args{} << QStringLiteral("Usage: lumvera-mp3");
+        QTest::addRow("help") << Args{"--help"} << true << 0 << Args{}
+                              << QStringLiteral("Usage: lumvera-mp3 [options] [FILE...]");
+        QTest::addRow("help among files")
+            << Args{"a.mp3", "-h"} << true << 0 << Args{} << QStringLiteral("Usage: lumvera-mp3");
+        QTest::addRow("version") << Args{"--version"} << true << 0 << Args{}
+                                 << QStringLiteral("lumvera-mp3 ");
+        QTest::addRow("unknown option")
+            << Args{"--loud"} << true << 2 << Args{} << QStringLiteral("Unknown option 'loud'");
+        QTest::addRow("unknown short option")
+            << Args{"a.mp3", "-q"} << true << 2 << Args{} << QStringLiteral("Usage: lumvera-mp3");
+    }
+
+    void commandLine() {
+        QFETCH(Args, args);
+        QFETCH(bool, exits);
+        QFETCH(int, code);
+        QFETCH(Args, files);
+        QFETCH(QString, printed);
+        args.insert(args.begin(), "/usr/bin/lumvera-mp3");
+        const app::CommandLine line = app::parseCommandLine(args);
+        QCOMPARE(line.exitNow, exits);
+        QCOMPARE(line.exitCode, code);
+        QCOMPARE(line.files, files);
+        if (code == 2) {
+            QVERIFY2(line.errors.contains(printed), qPrintable(line.errors));
+            QVERIFY(line.output.isEmpty());
+        } else if (exits) {
+            QVERIFY2(line.output.contains(printed), qPrintable(line.output));
+            QVERIFY(line.errors.isEmpty());
+        }
+    }
+
+    void absolutePath_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("path");
+        QTest::addRow("relative") << QByteArray("a.mp3") << QByteArray("/home/u/a.mp3");
+        QTest::addRow("dots") << QByteArray("./x/../../b/./a.mp3") << QByteArray("/home/b/a.mp3");
+        QTest::addRow("above the root") << QByteArray("/../../a.mp3") << QByteArray("/a.mp3");
+        QTest::addRow("double slashes")
+            << QByteArray("//srv//m/a.mp3") << QByteArray("/srv/m/a.mp3");
+        QTest::addRow("file URI, escaped bytes")
+            << QByteArray("file:///m/caf%E9%20x.mp3") << QByteArray("/m/caf\xe9 x.mp3");
+        QTest::addRow("file URI with a host")
+            << QByteArray("file://localhost/m/a.mp3") << QByteArray("/m/a.mp3");
+        QTest::addRow("other URI stays")
+            << QByteArray("http://example.org/a.mp3") << QByteArray("http://example.org/a.mp3");
+        QTest::addRow("name beginning with file")
+            << QByteArray("filemusic.mp3") << QByteArray("/home/u/filemusic.mp3");
+    }
+
+    void absolutePath() {
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, path);
+        QCOMPARE(QByteArray::fromStdString(app::absolutePath(file.toStdString(), "/home/u")), path);
+    }
+
+    void startFolder_data() {
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("home");
+        QTest::addColumn<QString>("remembered");
+        QTest::addColumn<QString>("start"); // "R" the remembered folder, "C" the current one
+        QTest::addRow("menu: home") << QStringLiteral("H") << QStringLiteral("H")
+                                    << QStringLiteral("R") << QStringLiteral("R");
+        QTest::addRow("menu: home with a slash") << QStringLiteral("H/") << QStringLiteral("H")
+                                                 << QStringLiteral("R") << QStringLiteral("R");
+        QTest::addRow("menu: root") << QStringLiteral("/") << QStringLiteral("H")
+                                    << QStringLiteral("R") << QStringLiteral("R");
+        QTest::addRow("terminal elsewhere") << QStringLiteral("O") << QStringLiteral("H")
+                                            << QStringLiteral("R") << QStringLiteral("C");
+        QTest::addRow("nothing remembered") << QStringLiteral("H") << QStringLiteral("H")
+                                            << QStringLiteral("") << QStringLiteral("C");
+        QTest::addRow("remembered folder gone") << QStringLiteral("H") << QStringLiteral("H")
+                                                << QStringLiteral("R/gone") << QStringLiteral("C");
+        QTest::addRow("remembered is a file") << QStringLiteral("H") << QStringLiteral("H")
+                                              << QStringLiteral("R/file") << QStringLiteral("C");
+    }
+
+    void startFolder() {
+        QFETCH(QString, current);
+        QFETCH(QString, home);
+        QFETCH(QString, remembered);
+        QFETCH(QString, start);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        for (const char* sub : {"H", "R", "O"})
+            QVERIFY(QDir(dir.path()).mkdir(QLatin1String(sub)));
+        write(dir.filePath(QStringLiteral("R/file")), "x");
+        const auto place = [&](const QString& p) {
+            if (p.isEmpty() || p == QLatin1String("/"))
+                return bytes(p);
+            return bytes(dir.path() + QLatin1Char('/') + p);
+        };
+        const std::string got = app::startFolder(place(current), place(home), place(remembered));
+        QCOMPARE(QString::fromStdString(got),
+                 QString::fromStdString(start == QLatin1String("R") ? place(remembered)
+                                                                    : place(current)));
+    }
+
+    void settingsAreKeptAcrossRuns() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("lumvera-mp3.ini"));
+        const std::string folder = bytes(dir.path()) + "/caf\xe9";
+        {
+            app::Settings s(file);
+            QVERIFY(s.lastFolder().empty());
+            QVERIFY(!s.codePage());
+            s.setLastFolder(folder);
+            s.setFilterMask(QStringLiteral("*.wav"));
+            s.setCodePage(ID3v2::CodePage::Cp1251);
+        }
+        app::Settings again(file);
+        QCOMPARE(again.lastFolder(), folder);
+        QCOMPARE(again.filterMask(), QStringLiteral("*.wav"));
+        QCOMPARE(again.codePage(), std::optional(ID3v2::CodePage::Cp1251));
+        QVERIFY(again.isWritable());
+    }
+
+    void settingsOfTheWrongKindAreNotUsed_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addRow("relative folder, unknown code page")
+            << QByteArray("[browser]\nfolder=music\n[tags]\ncodepage=klingon\n");
+        QTest::addRow("list instead of text")
+            << QByteArray("[browser]\nfolder=/a, /b\n[tags]\ncodepage=a, b\n");
+    }
+
+    void settingsOfTheWrongKindAreNotUsed() {
+        QFETCH(QByteArray, content);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("lumvera-mp3.ini"));
+        write(file, content);
+        app::Settings s(file);
+        QVERIFY(s.lastFolder().empty());
+        QVERIFY(!s.codePage());
+    }
+
+    // What the player cannot read is not written over: it is kept beside, byte for byte, and
+    // a fresh file takes its place.
+    void aDamagedSettingsFileIsKeptAside_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addRow("binary junk") << QByteArray("\xff\xfe\x00\x01\x80\x81\n\x00\n", 10);
+        QTest::addRow("far too large")
+            << QByteArray("[browser]\nfilter=*.mp3\n" + QByteArray(100 * 1024, ';'));
+    }
+
+    void aDamagedSettingsFileIsKeptAside() {
+        QFETCH(QByteArray, content);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("lumvera-mp3.ini"));
+        write(file, content);
+        app::Settings s(file);
+        QVERIFY(s.filterMask().isEmpty());
+        QCOMPARE(readAll(file), content); // reading alone changes nothing
+        s.setLastFolder("/music");
+        QVERIFY(s.isWritable());
+        QCOMPARE(readAll(file + QStringLiteral(".damaged")), content);
+        QCOMPARE(app::Settings(file).lastFolder(), std::string("/music"));
+    }
+
+    void aSettingsFileThatIsAFolderIsLeftAlone() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("lumvera-mp3.ini"));
+        QVERIFY(QDir().mkpath(file + QStringLiteral("/inside")));
+        app::Settings s(file);
+        s.setLastFolder("/music");
+        QVERIFY(!s.isWritable());
+        QCOMPARE(QDir(file).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                 QStringList{QStringLiteral("inside")});
+        QCOMPARE(s.lastFolder(), std::string("/music")); // the run goes on with it
+    }
+
+    void anUnwritableSettingsFolderIsReportedOnce() {
+        QTemporaryDir dir;
+        const QString blocker = dir.filePath(QStringLiteral("config"));
+        write(blocker, "a file where the folder should be");
+        app::Settings s(blocker + QStringLiteral("/lumvera-mp3/lumvera-mp3.ini"));
+        s.setLastFolder("/music");
+        QVERIFY(!s.isWritable());
+        s.setFilterMask(QStringLiteral("*.mp3")); // no second attempt, no second report
+        QCOMPARE(readAll(blocker), QByteArray("a file where the folder should be"));
+    }
+
+    void tagEncodingMenu() {
+        QMenu file;
+        QAction* open = file.addAction(QStringLiteral("Open"));
+        QAction* exit = file.addAction(QStringLiteral("Exit"));
+        app::TagEncodingMenu menu(&file, exit, ID3v2::CodePage::Cp1250);
+        QCOMPARE(file.actions().size(), 3);
+        QCOMPARE(file.actions()[0], open);
+        QCOMPARE(file.actions()[1]->menu(), menu.menu());
+        QCOMPARE(file.actions()[1]->text(), QStringLiteral("Tag encoding"));
+        QCOMPARE(file.actions()[2], exit);
+
+        const QList<QAction*> entries = menu.menu()->actions();
+        const auto pages = ID3v2::CodePages();
+        QCOMPARE(entries.size(), qsizetype(pages.size()));
+        QCOMPARE(entries[0]->text(), QStringLiteral("Western (ISO-8859-1)"));
+        std::vector<ID3v2::CodePage> chosen;
+        connect(&menu, &app::TagEncodingMenu::chosen, this,
+                [&chosen](ID3v2::CodePage page) { chosen.push_back(page); });
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            QCOMPARE(entries[i]->text(), QString::fromUtf8(pages[size_t(i)].displayName));
+            QCOMPARE(entries[i]->isChecked(), pages[size_t(i)].page == ID3v2::CodePage::Cp1250);
+        }
+        entries[1]->trigger();
+        QCOMPARE(chosen, std::vector<ID3v2::CodePage>{pages[1].page});
+        QCOMPARE(entries[1]->isChecked(), true);
+        QCOMPARE(entries[0]->isChecked() || entries[2]->isChecked(), false);
+    }
+
+    // The volume as a share of the mixer's range, whatever its bounds, and what a client's
+    // value sets; values outside 0..1 are held to it, a NaN changes nothing.
+    void mediaControlsVolume_data() {
+        QTest::addColumn<double>("asked");
+        QTest::addColumn<int>("written");
+        QTest::addColumn<double>("shown");
+        QTest::addRow("half") << 0.5 << 15000 << 0.5;
+        QTest::addRow("all") << 1.0 << 20000 << 1.0;
+        QTest::addRow("above all") << 7.5 << 20000 << 1.0;
+        QTest::addRow("below nothing") << -1.0 << 10000 << 0.0;
+        QTest::addRow("NaN") << std::nan("") << -1 << 0.3;
+    }
+
+    void mediaControlsVolume() {
+        QFETCH(double, asked);
+        QFETCH(int, written);
+        QFETCH(double, shown);
+        auto script = std::make_shared<testsupport::MixerScript>();
+        // Above the silence threshold throughout, so every value is written as it is.
+        script->control = mixer::VolumeControl{1, 10000, 20000};
+        script->value = 13000;
+        volume::MasterVolume volume(std::make_unique<testsupport::ScriptedMixer>(script));
+        QVERIFY(volume.setUp());
+        playback::TrackController tracks;
+        mpris::MprisHost host(nullptr);
+        mpris::MprisPlayer player(&host, tracks, volume);
+        QCOMPARE(player.volume(), 0.3);
+        player.setVolume(asked);
+        if (written < 0)
+            QVERIFY(script->writes.empty());
+        else
+            QCOMPARE(script->writes, std::vector<int32_t>{written});
+        QCOMPARE(player.volume(), shown);
+    }
+};
+
+QTEST_MAIN(TestAppDesktop)
+#include "test_app_desktop.moc"

@@ -1,0 +1,383 @@
+#!/usr/bin/env python3
+"""The player for a person who uses the keyboard and a screen reader: the real program on a
+virtual display with a real sound server, driven with xdotool, heard through the accessibility
+bus as a screen reader hears it (reader.py), checked by what reaches the speakers, the system
+volume and the pixels on the screen.
+
+Usage: test_desktop_access.py BINARY READER_PYTHON SCENARIO
+(READER_PYTHON: an interpreter with the AT-SPI GObject bindings; SCENARIO: one of the names in
+SCENARIOS, or "all")"""
+
+import json
+import os
+import subprocess
+import sys
+import threading
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from harness import Env, Failure, Image, Monitor, check, poll, run, stop  # noqa: E402
+from test_desktop import PLACE, Player, Tracks, hears, silent  # noqa: E402
+
+READER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "reader.py")
+READER_PYTHON = sys.executable
+
+VOLUME_MAX = 65536
+STEP = VOLUME_MAX // 10
+TIME_LABEL = (208, 280, 41, 21)  # in the client area
+TITLE_VALUE = (64, 304, 329, 21)
+BAR_AROUND = (77, 445, 319, 23)  # the volume bar with the focus frame's reach
+LINK = (104, 480, 193, 21)
+LONG_TITLE = "A Night Train to Lisbon Across the Border at the Very End of the Summer"
+
+
+class Reader:
+    """The screen reader's ear on the program with this process id: every event it hears, in
+    order, as dictionaries (event, role, name, value)."""
+
+    def __init__(self, env, pid):
+        self.heard = []
+        self.lock = threading.Lock()
+        self.proc = subprocess.Popen([READER_PYTHON, READER, str(pid)], env=env.env,
+                                     stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                                     text=True, start_new_session=True)
+        self.thread = threading.Thread(target=self._read, daemon=True)
+        self.thread.start()
+        poll("the screen reader to listen", lambda: self.since(0, "ready"), timeout=15)
+
+    def _read(self):
+        for line in self.proc.stdout:
+            try:
+                said = json.loads(line)
+            except ValueError:
+                continue
+            with self.lock:
+                self.heard.append(said)
+
+    def mark(self):
+        with self.lock:
+            return len(self.heard)
+
+    def since(self, mark, event=None):
+        with self.lock:
+            return [e for e in self.heard[mark:] if event is None or e["event"] == event]
+
+    def focus_since(self, mark):
+        return [(e["role"], e["name"]) for e in self.since(mark, "object:state-changed:focused")]
+
+    def wait_focus(self, mark, role, name, timeout=5):
+        """The last focus heard since mark is on (role, name)."""
+        try:
+            return poll(f"the focus on the {role} {name!r}",
+                        lambda: (self.focus_since(mark) or [None])[-1] == (role, name),
+                        timeout=timeout, interval=0.02)
+        except Failure:
+            raise Failure(f"the focus went to {self.focus_since(mark)}, expected the {role} "
+                          f"{name!r}")
+
+    def stop(self):
+        stop(self.proc)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.stop()
+
+
+class AccessTracks(Tracks):
+    """The desktop tests' tracks and a tagged one whose title is too long for its field."""
+
+    TAGGED = "e-tagged.mp3"  # 880 Hz for 6 s
+    NAMES = Tracks.NAMES + [TAGGED]
+
+    def __init__(self, env):
+        super().__init__(env)
+        buffers = int(6 * 44100 / 1024) + 1
+        run(["gst-launch-1.0", "-q", "audiotestsrc", "wave=sine", "freq=880", "volume=0.5",
+             f"num-buffers={buffers}", "samplesperbuffer=1024", "!",
+             "audio/x-raw,rate=44100,channels=2", "!", "audioconvert", "!", "lamemp3enc", "!",
+             "taginject", f'tags="title=\\"{LONG_TITLE}\\",artist=\\"The Lanterns\\""', "!",
+             "id3v2mux",
+             "!", "filesink", f"location={self.path(self.TAGGED)}"], timeout=60)
+
+
+def screen_rect(app, rect):
+    x, y, w, h = rect
+    cx, cy = app.at(x, y)
+    return (PLACE[0] + cx, PLACE[1] + cy, w, h)
+
+
+def shot(app, rect):
+    return app.env.screenshot(*screen_rect(app, rect))
+
+
+def left_ink(app, rect, ground):
+    """The first column of the rectangle where something is drawn over the window's picture."""
+    s = shot(app, rect)
+    for x in range(s.w):
+        if any(s.pixel(x, y) != ground.pixel(x, y) for y in range(s.h)):
+            return x
+    return None
+
+
+def label(app, prefix):
+    """The one label of the program whose name begins with prefix, as (bus name, path): found
+    once, then read directly, as walking the whole tree takes a while."""
+    found = [(d, p) for d, p in walk(app) if app.env.a11y.role(d, p) == "label"
+             and app.env.a11y.name(d, p).startswith(prefix)]
+    check(len(found) == 1, f"{len(found)} labels named {prefix!r}...")
+    return found[0]
+
+
+# --- scenarios -----------------------------------------------------------------------------
+
+def scenario_keyboard(binary):
+    """Tab runs from the file list through the browser to the tool bar, the volume bar and the
+    link, each showing its focus mark; Space on Play plays and on Pause pauses, the media keys
+    resume and pause, the arrow and page keys on the bar step the volume, Ctrl+O opens the
+    dialog."""
+    with Env() as env:
+        tracks = Tracks(env)
+        with Player(env, binary, tracks.dir) as app, Monitor(env) as mon, \
+                Reader(env, app.proc.pid) as reader:
+            app.started()
+            app.file_item(Tracks.TONE, tracks)
+            app.wait_title(tracks.path(Tracks.TONE))
+            poll("the file heard", lambda: ("list item", Tracks.TONE) in reader.focus_since(0),
+                 timeout=5)
+
+            mark = reader.mark()
+            app.key("Tab", "Tab", "Tab", "Tab")
+            reader.wait_focus(mark, "push button", "Play")
+            # The file list itself may be heard first, as the window takes the focus.
+            went = reader.focus_since(mark)
+            while went and went[0] == ("list", "Files"):
+                went.pop(0)
+            check([role for role, _ in went] == ["list", "combo box", "combo box", "push button"]
+                  and went[0] == ("list", "Folders"), f"Tab went through {went}")
+            px, py, pw, ph = app.buttons["Play"]
+            wx, wy = PLACE
+            focused_play = env.screenshot(wx + px, wy + py, pw, ph)
+
+            t = time.monotonic()
+            app.key("space")
+            mon.wait_sound(t)
+            hears(mon.listen(0.4), 440, "Space on Play")
+
+            mark = reader.mark()
+            app.key("Tab")
+            reader.wait_focus(mark, "push button", "Pause")
+            unfocused_play = env.screenshot(wx + px, wy + py, pw, ph)
+            check(unfocused_play != focused_play, "Play shows no focus mark while focused")
+            app.key("space")
+            mon.wait_silence(timeout=5)
+
+            # The media keys, with the focus where it is.
+            t = time.monotonic()
+            app.key("XF86AudioPlay")
+            mon.wait_sound(t)
+            hears(mon.listen(0.4), 440, "the play key")
+            app.key("XF86AudioPause")
+            mon.wait_silence(timeout=5)
+            silent(mon.listen(0.5), "after the pause key")
+
+            # On to the volume bar: heard as a slider with the volume as its value.
+            bar_before = shot(app, BAR_AROUND)
+            mark = reader.mark()
+            app.key("Tab", "Tab", "Tab", "Tab")
+            reader.wait_focus(mark, "slider", "Volume")
+            check(reader.since(mark, "object:state-changed:focused")[-1]["value"]
+                  == env.sink_volume(), "the slider's value is not the volume")
+            check(shot(app, BAR_AROUND) != bar_before, "the bar shows no focus mark")
+            for keys, expected in [("Left", VOLUME_MAX - STEP), ("Next", VOLUME_MAX - 2 * STEP),
+                                   ("Right", VOLUME_MAX - STEP), ("Prior", VOLUME_MAX)]:
+                mark = reader.mark()
+                app.key(keys)
+                try:
+                    poll(f"the volume {expected}", lambda: env.sink_volume() == expected,
+                         timeout=5)
+                except Failure:
+                    raise Failure(f"{keys} on the bar: volume {env.sink_volume()}, expected "
+                                  f"{expected}")
+                # The screen reader hears the slider's new value, to say it.
+                poll(f"the slider's value {expected} heard", lambda: any(
+                    e["role"] == "slider" and e["value"] == expected
+                    for e in reader.since(mark, "object:property-change:accessible-value")),
+                    timeout=5)
+
+            link_before = shot(app, LINK)
+            mark = reader.mark()
+            app.key("Tab")
+            reader.wait_focus(mark, "link", "Lumvera MP3 page :lumvera.org")
+            check(shot(app, LINK) != link_before, "the link shows no focus mark")
+            check(shot(app, BAR_AROUND) == bar_before, "the bar's focus mark stayed")
+
+            # Ctrl+O opens the dialog; Escape closes it and the window goes on.
+            mark = reader.mark()
+            app.key("ctrl+o")
+            box = app.wait_box()
+            poll("the dialog heard", lambda: any(
+                e["role"] == "dialog" and e["name"] == "Open"
+                for e in reader.since(mark, "window:activate")), timeout=5)
+            app.key("Escape", win=box)
+            poll("the dialog to close", lambda: box not in app.windows(), timeout=5)
+            check(app.title() == tracks.path(Tracks.TONE), "the dialog changed the track")
+
+
+def scenario_screen_reader(binary):
+    """Every control has a name a screen reader can say: the tool-bar buttons by their hints,
+    the values as "Title: ...", the time as "Time remaining: ...", the volume bar a slider
+    whose value follows the system volume; a new track's title is announced as it opens."""
+    with Env() as env:
+        tracks = AccessTracks(env)
+        with Player(env, binary, tracks.dir) as app, Reader(env, app.proc.pid) as reader:
+            app.started()
+            controls = app.env.a11y.controls(app.proc.pid)
+            names = {(role, name) for role, name, _, _ in controls}
+            for hint in ("Play", "Pause", "Volume Up", "Volume Down", "Close"):
+                check(("push button", hint) in names, f"no button named {hint!r}")
+            for work in ("Minimize", "Maximize"):
+                check(("push button", work) in names, f"no caption button named {work!r}")
+            check(("label", "Time remaining: 00:00") in names, "the time has no name")
+            check(("link", "Lumvera MP3 page :lumvera.org") in names, "the link has no name")
+            nameless = [(role, ext) for role, name, _, ext in controls
+                        if role in ("push button", "label", "link", "slider", "list")
+                        and not name.strip()]
+            check(not nameless, f"controls without a name: {nameless}")
+            sliders = [(d, p) for d, p in walk(app) if app.env.a11y.role(d, p) == "slider"]
+            check(len(sliders) == 1, f"{len(sliders)} sliders")
+            check(app.env.a11y.name(*sliders[0]) == "Volume", "the slider is not the volume")
+            for share in (0.25, 0.75):
+                env.set_sink_volume(int(VOLUME_MAX * share))
+                poll(f"the slider at {share:.0%}",
+                     lambda: value(app, *sliders[0]) == env.sink_volume(), timeout=5)
+
+            # The new track's title is told as it opens, in whole, though the field cuts it.
+            artist, time_label = label(app, "Artist: "), label(app, "Time remaining: ")
+            empty_title = shot(app, TITLE_VALUE)
+            mark = reader.mark()
+            app.file_item(AccessTracks.TAGGED, tracks)
+            # What a screen reader speaks of it is the active window's new name; the title
+            # label says it too, for one who reads the window.
+            title = f"Title: {LONG_TITLE}"
+            window = f"{LONG_TITLE} - {tracks.path(AccessTracks.TAGGED)}"
+            for role, name in (("frame", window), ("label", title)):
+                def said():
+                    return [e["name"] for e in
+                            reader.since(mark, "object:property-change:accessible-name")
+                            if e["role"] == role]
+                try:
+                    poll(f"the {role} to say {name!r}", lambda: name in said(), timeout=5)
+                except Failure:
+                    raise Failure(f"the {role} said {said()}, not {name!r}; heard: "
+                                  f"{reader.since(mark)}")
+            for where, expected in ((artist, "Artist: The Lanterns"),
+                                    (time_label, "Time remaining: 00:06")):
+                said = app.env.a11y.name(*where)
+                check(said == expected, f"with the track a label reads {said!r}, not "
+                      f"{expected!r}")
+
+            # On the screen the title ends in dots inside its field; its hint has it whole.
+            x, y, w, h = TITLE_VALUE
+            inked = shot(app, TITLE_VALUE)
+            right = [c for c in range(w) if any(inked.pixel(c, r) != empty_title.pixel(c, r)
+                                                for r in range(h))]
+            check(right and right[-1] < w - 2, "the title runs into its field's border")
+            app.env.xdotool("mousemove", "--window", app.main, *app.at(x + w // 2, y + h // 2))
+            hint = poll("the title's hint", app.other_windows, timeout=5)[0]
+            check(hint, "no hint")
+            hint_texts = poll("the hint's text", lambda: [
+                name for d, p in app.env.a11y.windows(app.proc.pid)
+                for name in [app.env.a11y.name(d, p)] + [app.env.a11y.name(*c) for c in
+                                                         app.env.a11y.children(d, p)]
+                if LONG_TITLE in name], timeout=5)
+            check(hint_texts, "the hint does not hold the whole title")
+
+
+def scenario_time_text(binary):
+    """The time stays in its place from the start text "  00:00" through every tick, and a new
+    track's time shows with the track, not a tick later."""
+    with Env() as env:
+        tracks = Tracks(env)
+        with Player(env, binary, tracks.dir) as app, Monitor(env) as mon:
+            app.started()
+            picture = Image.from_file(app.skin_file("skin1", "window.png"))
+            ground = picture.crop(*TIME_LABEL)
+            start = left_ink(app, TIME_LABEL, ground)
+            check(start is not None, "the time label shows nothing")
+            start_shot = shot(app, TIME_LABEL)
+            time_label = label(app, "Time remaining: ")
+
+            def time_text():
+                return app.env.a11y.name(*time_label)
+
+            app.file_item(Tracks.TONE, tracks)
+            app.wait_title(tracks.path(Tracks.TONE))
+            check(time_text() == "Time remaining: 00:12", f"the time reads {time_text()!r}")
+            poll("the track's time drawn", lambda: shot(app, TIME_LABEL) != start_shot,
+                 timeout=2)
+            first = left_ink(app, TIME_LABEL, ground)
+            check(first == start, f"the time moved from column {start} to {first}")
+            t = time.monotonic()
+            app.press_button("play")
+            mon.wait_sound(t)
+            ticked = shot(app, TIME_LABEL)
+            poll("a tick", lambda: shot(app, TIME_LABEL) != ticked, timeout=3)
+            later = left_ink(app, TIME_LABEL, ground)
+            check(later == start, f"the time moved from column {start} to {later} while playing")
+
+            # Another track while this one plays: its time is there as soon as it is.
+            app.file_item(Tracks.START, tracks)
+            app.wait_title(tracks.path(Tracks.START))
+            check(time_text() == "Time remaining: 00:10",
+                  f"with the new track the time reads {time_text()!r}")
+
+
+def walk(app):
+    """Every accessible of the program's windows, as (bus name, path)."""
+    found = []
+    stack = list(app.env.a11y.windows(app.proc.pid))
+    while stack:
+        d, p = stack.pop()
+        found.append((d, p))
+        stack.extend(app.env.a11y.children(d, p))
+    return found
+
+
+def value(app, dest, path):
+    out = app.env.a11y.call(dest, path, "org.freedesktop.DBus.Properties.Get",
+                            "org.a11y.atspi.Value", "CurrentValue")
+    digits = "".join(ch for ch in out if ch.isdigit() or ch in ".-")
+    return round(float(digits)) if digits else None
+
+
+SCENARIOS = {
+    "keyboard": scenario_keyboard,
+    "screen_reader": scenario_screen_reader,
+    "time_text": scenario_time_text,
+}
+
+
+def main(argv):
+    global READER_PYTHON
+    if len(argv) != 4 or (argv[3] not in SCENARIOS and argv[3] != "all"):
+        print(__doc__, file=sys.stderr)
+        return 2
+    binary = os.path.abspath(argv[1])
+    READER_PYTHON = argv[2]
+    names = list(SCENARIOS) if argv[3] == "all" else [argv[3]]
+    failed = 0
+    for name in names:
+        t = time.monotonic()
+        try:
+            SCENARIOS[name](binary)
+            print(f"PASS {name} ({time.monotonic() - t:.1f} s)")
+        except Failure as e:
+            failed += 1
+            print(f"FAIL {name}: {e}")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
