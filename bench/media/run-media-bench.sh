@@ -20,18 +20,15 @@ gst-launch-1.0 -q audiotestsrc wave=sine freq=440 num-buffers=300 samplesperbuff
   ! audio/x-raw,rate=44100,channels=2 ! lamemp3enc target=bitrate bitrate=192 cbr=true \
   ! filesink location="$track"
 
-# run NAME COMMAND...: appends "cpu_seconds rss_kb" to $work/NAME (CPU to the microsecond, from
-# the child's resource usage).
+# run NAME COMMAND...: appends "cpu_seconds rss_kb" to $work/NAME: the CPU time to the
+# millisecond by the shell's own timing, the peak RSS by GNU time (a small parent, so nothing of
+# its own memory counts as the child's).
 run() {
   local name=$1; shift
-  python3 - "$@" >>"$work/$name" 2>"$work/$name.err" <<'PY' \
-    || { echo "$name failed:" >&2; cat "$work/$name.err" >&2; exit 1; }
-import resource, subprocess, sys
-if subprocess.run(sys.argv[1:], stdout=subprocess.DEVNULL).returncode != 0:
-    sys.exit(1)
-u = resource.getrusage(resource.RUSAGE_CHILDREN)
-print("%.4f %d" % (u.ru_utime + u.ru_stime, u.ru_maxrss))
-PY
+  local TIMEFORMAT='%3U %3S' times
+  times=$( { time /usr/bin/time -f %M -o "$work/rss.txt" "$@" >/dev/null 2>"$work/$name.err"; } \
+    2>&1 ) || { echo "$name failed:" >&2; cat "$work/$name.err" >&2; exit 1; }
+  echo "$times $(cat "$work/rss.txt")" | awk '{printf "%.3f %d\n", $1 + $2, $3}' >>"$work/$name"
 }
 
 for round in 1 2 3; do
