@@ -376,12 +376,17 @@ bool Pipeline::waitForState(std::chrono::nanoseconds timeout) const {
 bool Pipeline::restartOutput(int64_t ms, std::chrono::nanoseconds timeout) {
     if (!m_systemSink)
         return true;
-    // The sink's stream is made again and the track prerolled into it where it stands: the
-    // stream's clock starts now, so the first sample is placed at the start of the stream.
-    if (gst_element_set_state(m_sink, GST_STATE_READY) == GST_STATE_CHANGE_FAILURE ||
-        gst_element_set_state(m_sink, GST_STATE_PAUSED) == GST_STATE_CHANGE_FAILURE)
+    // The whole pipeline goes through READY, so every streaming thread has stopped before the
+    // sink's stream is made again (the sink alone would take data that raced its reset), and
+    // it prerolls where the track stands: the stream's clock starts now, so the first sample
+    // is placed at the start of the stream.
+    GstElement* pipeline = m_pipeline.get();
+    nextEpoch(); // nothing of the run before counts
+    if (gst_element_set_state(pipeline, GST_STATE_READY) == GST_STATE_CHANGE_FAILURE ||
+        gst_element_set_state(pipeline, GST_STATE_PAUSED) == GST_STATE_CHANGE_FAILURE ||
+        !waitForState(timeout))
         return false;
-    return seekTo(ms, timeout);
+    return ms <= 0 || seekTo(ms, timeout);
 }
 
 bool Pipeline::seekTo(int64_t ms, std::chrono::nanoseconds timeout) {
