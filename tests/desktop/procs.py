@@ -51,3 +51,32 @@ def stop(p, timeout=5):
             except ProcessLookupError:
                 pass
             p.wait()
+
+
+class Stoppable:
+    """A helper process (self.proc) that is stopped when its with-block ends."""
+
+    def stop(self):
+        stop(self.proc)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.stop()
+
+
+def run_scenarios(scenarios, choice, call):
+    """Runs one scenario by name, or "all" of them, each through call(scenario); prints PASS or
+    FAIL for each and gives the exit status."""
+    names = list(scenarios) if choice == "all" else [choice]
+    failed = 0
+    for name in names:
+        t = time.monotonic()
+        try:
+            call(scenarios[name])
+            print(f"PASS {name} ({time.monotonic() - t:.1f} s)")
+        except Failure as e:
+            failed += 1
+            print(f"FAIL {name}: {e}")
+    return 1 if failed else 0

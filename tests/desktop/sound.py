@@ -8,9 +8,9 @@ import subprocess
 import threading
 import time
 
-from procs import SINK, poll, run, stop
+from procs import SINK, Stoppable, poll, run, stop
 
-class Monitor:
+class Monitor(Stoppable):
     """Records the null sink's monitor for as long as it runs; each block of samples keeps the
     time it arrived, so a test can ask what was heard since a moment."""
 
@@ -81,15 +81,6 @@ class Monitor:
         start = time.monotonic()
         time.sleep(seconds)
         return self.samples(start)
-
-    def stop(self):
-        stop(self.proc)
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *exc):
-        self.stop()
 
 
 def rms(samples):

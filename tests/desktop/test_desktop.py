@@ -12,6 +12,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from procs import run_scenarios  # noqa: E402
 from harness import (App, Env, Failure, Image, Monitor, check, distance,  # noqa: E402
                      frequency, make_mp3, make_tone_mp3, make_wav, poll, rms)
 
@@ -440,17 +441,7 @@ def main(argv):
         print(__doc__, file=sys.stderr)
         return 2
     binary = os.path.abspath(argv[1])
-    names = list(SCENARIOS) if argv[2] == "all" else [argv[2]]
-    failed = 0
-    for name in names:
-        t = time.monotonic()
-        try:
-            SCENARIOS[name](binary)
-            print(f"PASS {name} ({time.monotonic() - t:.1f} s)")
-        except Failure as e:
-            failed += 1
-            print(f"FAIL {name}: {e}")
-    return 1 if failed else 0
+    return run_scenarios(SCENARIOS, argv[2], lambda scenario: scenario(binary))
 
 
 if __name__ == "__main__":

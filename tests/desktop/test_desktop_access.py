@@ -17,6 +17,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import Env, Failure, Image, Monitor, check, poll, run, stop  # noqa: E402
+from procs import Stoppable, run_scenarios  # noqa: E402
 from test_desktop import PLACE, Player, Tracks, hears, silent  # noqa: E402
 
 READER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "reader.py")
@@ -31,7 +32,7 @@ LINK = (104, 480, 193, 21)
 LONG_TITLE = "A Night Train to Lisbon Across the Border at the Very End of the Summer"
 
 
-class Reader:
+class Reader(Stoppable):
     """The screen reader's ear on the program with this process id: every event it hears, in
     order, as dictionaries (event, role, name, value)."""
 
@@ -74,15 +75,6 @@ class Reader:
         except Failure:
             raise Failure(f"the focus went to {self.focus_since(mark)}, expected the {role} "
                           f"{name!r}")
-
-    def stop(self):
-        stop(self.proc)
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *exc):
-        self.stop()
 
 
 class AccessTracks(Tracks):
@@ -366,17 +358,7 @@ def main(argv):
         return 2
     binary = os.path.abspath(argv[1])
     READER_PYTHON = argv[2]
-    names = list(SCENARIOS) if argv[3] == "all" else [argv[3]]
-    failed = 0
-    for name in names:
-        t = time.monotonic()
-        try:
-            SCENARIOS[name](binary)
-            print(f"PASS {name} ({time.monotonic() - t:.1f} s)")
-        except Failure as e:
-            failed += 1
-            print(f"FAIL {name}: {e}")
-    return 1 if failed else 0
+    return run_scenarios(SCENARIOS, argv[3], lambda scenario: scenario(binary))
 
 
 if __name__ == "__main__":

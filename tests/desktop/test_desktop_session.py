@@ -13,6 +13,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from procs import run_scenarios  # noqa: E402
 from harness import App, Env, Failure, check, poll, run  # noqa: E402
 from session import (ICON_DIR, ICON_SIZES, MPRIS, MPRIS_PATH, SETTINGS, BusWatch,  # noqa: E402
                      Session, menu_pick, mpris_get, mpris_title, playerctl, read_settings,
@@ -425,17 +426,7 @@ def main(argv):
         print(__doc__, file=sys.stderr)
         return 2
     binary, drag = os.path.abspath(argv[1]), os.path.abspath(argv[2])
-    names = list(SCENARIOS) if argv[3] == "all" else [argv[3]]
-    failed = 0
-    for name in names:
-        t = time.monotonic()
-        try:
-            SCENARIOS[name](binary, drag)
-            print(f"PASS {name} ({time.monotonic() - t:.1f} s)")
-        except Failure as e:
-            failed += 1
-            print(f"FAIL {name}: {e}")
-    return 1 if failed else 0
+    return run_scenarios(SCENARIOS, argv[3], lambda scenario: scenario(binary, drag))
 
 
 if __name__ == "__main__":
