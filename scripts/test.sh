@@ -22,12 +22,7 @@ fi
 sanitized_labels='^(media|skin)$'
 cmake -S . -B build-asan -G Ninja -DLUMVERA_BUILD_TESTS=ON -DLUMVERA_SANITIZE=ON \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo
-mapfile -t sanitized_targets < <(ctest --test-dir build-asan -L "$sanitized_labels" \
-  --show-only=json-v1 | python3 -c '
-import json, os, sys
-tests = json.load(sys.stdin)["tests"]
-print("\n".join(sorted({os.path.basename(t["command"][0]) for t in tests if "command" in t})))')
-cmake --build build-asan -j "$jobs" --target "${sanitized_targets[@]}"
+cmake --build build-asan -j "$jobs" --target tests_media tests_skin
 
 status=0
 scripts/test-env.sh ctest --test-dir build --output-on-failure -j "$(( jobs < 8 ? jobs : 8 ))" \
