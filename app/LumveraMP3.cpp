@@ -281,6 +281,7 @@ void TForm1::connectParts() {
     connect(m_tracks, &TrackController::trackOpened, this, &TForm1::showTrack);
     connect(m_tracks, &TrackController::labelsChanged, this, &TForm1::showTrack);
     connect(m_tracks, &TrackController::remainingTimeChanged, this, &TForm1::showRemainingTime);
+    connect(m_tracks, &TrackController::playbackFailed, this, &vcl::showErrorBox);
     connectGuarded(m_driveCombo, &vcl::TDriveComboBox::driveChosen, m_folderList,
                    &vcl::TDirectoryListBox::setDrive);
 

@@ -14,6 +14,7 @@ TrackController::TrackController(QObject* parent)
     connect(m_player, &TMediaPlayer::finished, this, &TrackController::updatePlayState);
     connect(m_player, &TMediaPlayer::playbackFailed, this, &TrackController::updatePlayState);
     connect(m_player, &TMediaPlayer::lengthChanged, this, &TrackController::lengthChanged);
+    connect(m_player, &TMediaPlayer::playbackFailed, this, &TrackController::playbackFailed);
 }
 
 void TrackController::select(const std::string& path) {

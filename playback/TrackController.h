@@ -74,6 +74,9 @@ signals:
     void playStateChanged(playback::PlayState state);
     // A better length of the open track became known.
     void lengthChanged(qint64 ms);
+    // The track broke after its open (the sound output went away, it never became ready, the
+    // file could not be read): once for each break, with the text for the error box.
+    void playbackFailed(const QString& message);
 
 private:
     void updatePlayState();

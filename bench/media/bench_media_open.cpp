@@ -1,6 +1,7 @@
 // Time to open a track (path -> device ready, length known) for each format, with the
 // desktop's output (run under scripts/test-env.sh for a sound server) and with a fake sink.
 // The files are made at start in a temporary folder; the cache is warm after the first run.
+#include "Encode.h"
 #include "TMediaPlayer.h"
 
 #include <QCoreApplication>
@@ -15,26 +16,6 @@ QTemporaryDir* g_dir = nullptr;
 
 std::string path(const char* name) {
     return g_dir->filePath(name).toStdString();
-}
-
-bool encode(const std::string& chain, const std::string& out) {
-    GstElement* p = gst_parse_launch((chain + " ! filesink name=out").c_str(), nullptr);
-    if (!p)
-        return false;
-    GstElement* sink = gst_bin_get_by_name(GST_BIN(p), "out");
-    g_object_set(sink, "location", out.c_str(), nullptr);
-    gst_object_unref(sink);
-    gst_element_set_state(p, GST_STATE_PLAYING);
-    GstBus* bus = gst_element_get_bus(p);
-    GstMessage* m = gst_bus_timed_pop_filtered(bus, 60 * GST_SECOND,
-                                               GstMessageType(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
-    const bool ok = m && GST_MESSAGE_TYPE(m) == GST_MESSAGE_EOS;
-    if (m)
-        gst_message_unref(m);
-    gst_object_unref(bus);
-    gst_element_set_state(p, GST_STATE_NULL);
-    gst_object_unref(p);
-    return ok;
 }
 
 void makeFiles() {

@@ -19,6 +19,11 @@ int main(int argc, char** argv) {
     try {
         player.open(argv[1]);
         QObject::connect(&player, &TMediaPlayer::finished, &app, &QCoreApplication::quit);
+        // A break after the open ends the run as a failure, never as a wait for ever.
+        QObject::connect(&player, &TMediaPlayer::playbackFailed, &app, [](const QString& why) {
+            std::fprintf(stderr, "%s\n", qPrintable(why));
+            QCoreApplication::exit(1);
+        });
         player.play();
     } catch (const EMCIDeviceError& e) {
         std::fprintf(stderr, "%s\n", e.what());

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Plays the same 30 s MP3 to the sound server with our player, `mpg123 -o pulse` and
-# `gst-launch-1.0 playbin`, each under /usr/bin/time -v, three rounds interleaved, and prints the
+# `gst-launch-1.0 playbin`, three rounds interleaved, and prints the
 # median CPU seconds (user + system) and peak RSS of each with the ratios to the goals.
 # Usage: bench/media/run-media-bench.sh [BUILD_DIR]   (a build with -DLUMVERA_BUILD_BENCH=ON;
 # default build-bench). Runs itself under scripts/test-env.sh when no test sound server is up.
@@ -20,13 +20,15 @@ gst-launch-1.0 -q audiotestsrc wave=sine freq=440 num-buffers=300 samplesperbuff
   ! audio/x-raw,rate=44100,channels=2 ! lamemp3enc target=bitrate bitrate=192 cbr=true \
   ! filesink location="$track"
 
-# run NAME COMMAND...: appends "cpu_seconds rss_kb" to $work/NAME.
+# run NAME COMMAND...: appends "cpu_seconds rss_kb" to $work/NAME: the CPU time to the
+# millisecond by the shell's own timing, the peak RSS by GNU time (a small parent, so nothing of
+# its own memory counts as the child's).
 run() {
   local name=$1; shift
-  /usr/bin/time -v -o "$work/time.txt" "$@" >/dev/null 2>"$work/$name.err" \
-    || { echo "$name failed:" >&2; cat "$work/$name.err" "$work/time.txt" >&2; exit 1; }
-  awk -F': ' '/User time/ {u=$2} /System time/ {s=$2} /Maximum resident/ {r=$2}
-              END {printf "%.3f %d\n", u + s, r}' "$work/time.txt" >>"$work/$name"
+  local TIMEFORMAT='%3U %3S' times
+  times=$( { time /usr/bin/time -f %M -o "$work/rss.txt" "$@" >/dev/null 2>"$work/$name.err"; } \
+    2>&1 ) || { echo "$name failed:" >&2; cat "$work/$name.err" >&2; exit 1; }
+  echo "$times $(cat "$work/rss.txt")" | awk '{printf "%.3f %d\n", $1 + $2, $3}' >>"$work/$name"
 }
 
 for round in 1 2 3; do
@@ -42,6 +44,6 @@ for p in lumvera mpg123 playbin; do
 done
 awk -v lc="$(median lumvera 1)" -v mc="$(median mpg123 1)" \
     -v lr="$(median lumvera 2)" -v pr="$(median playbin 2)" 'BEGIN {
-  printf "CPU  lumvera / mpg123  = %.2f (goal <= 2.0)\n", lc / mc
+  printf "CPU  lumvera / mpg123  = %.2f (goal <= 1.3)\n", lc / mc
   printf "RSS  lumvera / playbin = %.2f (goal <= 0.4)\n", lr / pr
 }'

@@ -39,15 +39,18 @@ public:
         errCommandFailed,     // the pipeline refused a play, pause or seek
         errPlaybackFailed,    // the stream broke while playing
         errMediaLayerMissing, // GStreamer itself could not start
+        errTooLarge,          // a WAV file of 2 GiB or more
+        errSoundLost,         // the sound output went away while the track played
     };
 
     explicit TMediaPlayer(QObject* parent = nullptr);
     ~TMediaPlayer() override; // closes the track
 
     // Closes any open track, then opens path (the file system's bytes: names that are not
-    // valid UTF-8 open too) and waits (bounded) until the track is ready or has failed. On
-    // success the track is stopped at its start. Raises EMCIDeviceError with the media layer's
-    // text on failure; no track is open then.
+    // valid UTF-8 open too) and waits until the track is ready or has failed, at most the open
+    // timeout. On success the track is stopped at its start; a length that needs the whole
+    // file read follows by lengthChanged. Raises EMCIDeviceError with the media layer's text
+    // on failure; no track is open then.
     void open(const std::string& path);
     void close();
 
@@ -73,8 +76,8 @@ public:
     // Empty (the default) plays to the desktop's default output.
     void setAudioSink(const std::string& description);
 
-    // How long open() waits for a track to become ready (the general decoder gets the same
-    // again when it takes over a file). A few seconds by default.
+    // How long open() waits for a track to become ready, the general decoder's try included.
+    // The default keeps the window answering: 180 ms.
     void setOpenTimeout(std::chrono::milliseconds timeout);
 
     // The device of the open track: "mpegaudio", "windowsmedia", "waveaudio", "sequencer" or
@@ -86,16 +89,17 @@ public:
     void setAutoRewind(bool on);
 
     // Folders searched for a General MIDI sound font (default: the system's sf2 folders).
-    static void setSoundFontFolders(std::vector<std::string> folders);
+    void setSoundFontFolders(std::vector<std::string> folders);
     // The sound font the sequencer would use now; empty when none is installed.
-    static std::string findSoundFont();
+    std::string findSoundFont() const;
 
 signals:
     // The track reached its end; the mode is then mpStopped and position() == length().
     void finished();
     // A better length of the open track became known.
     void lengthChanged(qint64 ms);
-    // The stream broke while playing (the sound output went away, the file could not be read).
+    // The stream broke while playing (the sound output went away, the file could not be read);
+    // the track is then stopped. Once for each break.
     void playbackFailed(QString message);
 
 private:

@@ -173,6 +173,23 @@ private slots:
         QCOMPARE(vcl::applicationTitle(), QString("Lumvera MP3"));
     }
 
+    // A break that comes after the open returned reaches the window as one error box.
+    void aBreakAfterTheOpenIsShownInTheErrorBoxOnce() {
+        m_form = std::make_unique<TForm1>(TForm1Options{"valve drop=true ! fakesink", {}});
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        player().setOpenTimeout(std::chrono::milliseconds(500));
+        clickEntry(*m_form, "long.mp3"); // never becomes ready: nothing reaches the sink
+        QVERIFY(m_boxes->seen().empty());
+        QTRY_COMPARE_WITH_TIMEOUT(m_boxes->seen().size(), size_t(1), 3000);
+        QCOMPARE(m_boxes->seen().front().name, QString(vcl::kErrorBoxName));
+        QCOMPARE(m_boxes->seen().front().text,
+                 vcl::errorBoxText(TMediaPlayer::errorText(TMediaPlayer::errNotReadyInTime)));
+        QTest::qWait(300);
+        QCOMPARE(m_boxes->seen().size(), size_t(1));
+        QVERIFY(!player().isOpen());
+    }
+
     void playOnPlayingGoesOn() {
         makeForm(true);
         clickEntry(*m_form, "long.mp3");

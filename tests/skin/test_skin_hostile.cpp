@@ -17,7 +17,11 @@ namespace {
 
 // What a refused or bounded load may cost: the time the window waits, and the peak of
 // resident memory above what the process held before.
+#if defined(__SANITIZE_ADDRESS__) // every allocation costs several times as much there
+constexpr qint64 kAnswerMs = 2000;
+#else
 constexpr qint64 kAnswerMs = 200;
+#endif
 constexpr qint64 kMemoryKb = 64 * 1024;
 
 constexpr qint64 kGiB = 1024LL * 1024 * 1024;

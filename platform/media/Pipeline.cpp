@@ -1,0 +1,404 @@
+#include "Pipeline.h"
+
+#include "ServerOutput.h"
+#include "TMediaPlayer.h"
+
+#include <gst/pbutils/pbutils.h>
+
+#include <cstring>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace media {
+
+namespace {
+
+// decodebin's GstAutoplugSelectResult lives in a header GStreamer does not install.
+constexpr int kAutoplugTry = 0;
+constexpr int kAutoplugSkip = 2;
+
+// A music player needs no low latency: the volume is set at the server, and Play and Pause
+// uncork and cork the server's stream (Play on a stream made afresh, see restartOutput), so
+// neither waits for the buffer to fill or drain. Long periods wake the sink (and the decoder)
+// less often: about a seventh less CPU for a track than 400 ms in 50 ms periods.
+constexpr gint64 kSinkBufferUs = 1000000;
+constexpr gint64 kSinkPeriodUs = 200000;
+// How long the server may take to say whether it has an output.
+constexpr auto kServerAnswer = std::chrono::milliseconds(500);
+
+void linkNewPad(GstElement*, GstPad* pad, gpointer next) {
+    GstPtr<GstPad> sinkPad(gst_element_get_static_pad(GST_ELEMENT(next), "sink"));
+    // A pad the next element cannot take (a video stream, another codec) stays unlinked.
+    if (sinkPad && !gst_pad_is_linked(sinkPad.get()))
+        gst_pad_link(pad, sinkPad.get());
+}
+
+int skipPictures(GstElement*, GstPad*, GstCaps*, GstElementFactory* factory, gpointer) {
+    // Audio only: video and image streams are never decoded, so nothing can open a window.
+    const gchar* klass = gst_element_factory_get_metadata(factory, GST_ELEMENT_METADATA_KLASS);
+    if (klass && (std::strstr(klass, "Video") || std::strstr(klass, "Image")) &&
+        (std::strstr(klass, "Decoder") || std::strstr(klass, "Parser") ||
+         std::strstr(klass, "Depayloader")))
+        return kAutoplugSkip;
+    return kAutoplugTry;
+}
+
+void checkAudioFound(GstElement* decodebin, gpointer convert) {
+    GstPtr<GstPad> sinkPad(gst_element_get_static_pad(GST_ELEMENT(convert), "sink"));
+    if (sinkPad && gst_pad_is_linked(sinkPad.get()))
+        return;
+    ErrorPtr err(g_error_new_literal(GST_STREAM_ERROR, GST_STREAM_ERROR_WRONG_TYPE,
+                                     "The file has no audio stream."));
+    gst_element_post_message(decodebin,
+                             gst_message_new_error(GST_OBJECT(decodebin), err.get(), nullptr));
+}
+
+void linkOrDefer(GstElement* from, GstElement* to) {
+    if (from->numsrcpads == 0) {
+        // Demuxers and parsers make their source pad once they know the stream.
+        g_signal_connect(from, "pad-added", G_CALLBACK(linkNewPad), to);
+        return;
+    }
+    gst_element_link(from, to);
+}
+
+bool isFrom(GstMessage* msg, GstElement* element) {
+    GstObject* src = GST_MESSAGE_SRC(msg);
+    return element && src &&
+           (src == GST_OBJECT(element) || gst_object_has_as_ancestor(src, GST_OBJECT(element)));
+}
+
+QString missingAudioDecoder(GstMessage* msg) {
+    if (!gst_is_missing_plugin_message(msg))
+        return {};
+    const GstStructure* s = gst_message_get_structure(msg);
+    GstCaps* caps = nullptr;
+    if (!gst_structure_get(s, "detail", GST_TYPE_CAPS, &caps, nullptr) || !caps)
+        return {};
+    CapsPtr owned(caps);
+    const char* media =
+        gst_caps_get_size(caps) > 0 ? gst_structure_get_name(gst_caps_get_structure(caps, 0)) : "";
+    if (!g_str_has_prefix(media, "audio/"))
+        return {};
+    CharPtr desc(gst_missing_plugin_message_get_description(msg));
+    return QString::fromUtf8(desc ? desc.get() : media);
+}
+
+// A sink of the sound server, or of ALSA, that could open its output; nullptr otherwise.
+GstElement* openedSink(const char* factory) {
+    GstElement* sink = gst_element_factory_make(factory, nullptr);
+    if (!sink)
+        return nullptr;
+    gst_object_ref_sink(sink);
+    g_object_set(sink, "buffer-time", kSinkBufferUs, "latency-time", kSinkPeriodUs, nullptr);
+    if (gst_element_set_state(sink, GST_STATE_READY) != GST_STATE_CHANGE_SUCCESS) {
+        gst_element_set_state(sink, GST_STATE_NULL);
+        gst_object_unref(sink);
+        return nullptr;
+    }
+    return sink;
+}
+
+} // namespace
+
+int64_t nsToMs(gint64 ns) {
+    return (ns + GST_MSECOND / 2) / GST_MSECOND;
+}
+
+bool gstreamerReady() {
+    static const bool ready = [] {
+        GError* raw = nullptr;
+        const bool ok = gst_init_check(nullptr, nullptr, &raw);
+        ErrorPtr err(raw);
+        return ok;
+    }();
+    return ready;
+}
+
+struct Pipeline::Link {
+    std::mutex mutex;
+    BusForward forward; // empty once the owner has let go
+    const Pipeline* pipeline = nullptr;
+};
+
+Pipeline::Pipeline(Kind kind, std::shared_ptr<const UniqueFd> fd)
+    : m_kind(kind), m_fd(std::move(fd)), m_link(std::make_shared<Link>()) {}
+
+Pipeline::~Pipeline() {
+    if (!m_pipeline)
+        return;
+    {
+        std::lock_guard lock(m_link->mutex);
+        m_link->forward = nullptr;
+        m_link->pipeline = nullptr;
+    }
+    // Joining the streaming threads can take as long as an element needs to give up on a
+    // hostile file; the window never waits for that.
+    std::thread([pipeline = std::move(m_pipeline), fd = std::move(m_fd)]() mutable {
+        gst_element_set_state(pipeline.get(), GST_STATE_NULL);
+        pipeline.reset();
+        fd.reset();
+    }).detach();
+}
+
+void Pipeline::tearDownHere() {
+    if (!m_pipeline)
+        return;
+    {
+        std::lock_guard lock(m_link->mutex);
+        m_link->forward = nullptr;
+        m_link->pipeline = nullptr;
+    }
+    gst_element_set_state(m_pipeline.get(), GST_STATE_NULL);
+    m_pipeline.reset();
+}
+
+bool Pipeline::fromSink(GstMessage* msg) const {
+    return isFrom(msg, m_sink);
+}
+
+GstBusSyncReply Pipeline::onBusSync(GstBus*, GstMessage* msg, gpointer data) {
+    Link* link = static_cast<std::shared_ptr<Link>*>(data)->get();
+    switch (GST_MESSAGE_TYPE(msg)) {
+    case GST_MESSAGE_EOS:
+    case GST_MESSAGE_ERROR:
+    case GST_MESSAGE_DURATION_CHANGED: {
+        std::lock_guard lock(link->mutex);
+        if (link->forward && link->pipeline)
+            link->forward(msg, link->pipeline->epoch());
+        break;
+    }
+    default:
+        break;
+    }
+    // A dropped message is ours to release: each one holds its source, and so the pipeline.
+    gst_message_unref(msg);
+    return GST_BUS_DROP;
+}
+
+void Pipeline::forwardBusTo(BusForward forward) {
+    {
+        std::lock_guard lock(m_link->mutex);
+        m_link->forward = std::move(forward);
+        m_link->pipeline = this;
+    }
+    GstPtr<GstBus> bus(gst_element_get_bus(m_pipeline.get()));
+    // The bus keeps the link alive for as long as it may call the handler.
+    gst_bus_set_sync_handler(bus.get(), onBusSync, new std::shared_ptr<Link>(m_link),
+                             [](gpointer p) { delete static_cast<std::shared_ptr<Link>*>(p); });
+    while (MessagePtr msg{gst_bus_pop(bus.get())})
+        if (GST_MESSAGE_TYPE(msg.get()) == GST_MESSAGE_ERROR) {
+            std::lock_guard lock(m_link->mutex);
+            if (m_link->forward)
+                m_link->forward(msg.get(), epoch());
+        }
+}
+
+GstElement* Pipeline::makeSink(const PipelineOptions& options, std::optional<OpenFailure>& why) {
+    if (!options.sinkDescription.empty()) {
+        GError* raw = nullptr;
+        GstElement* sink =
+            gst_parse_bin_from_description(options.sinkDescription.c_str(), TRUE, &raw);
+        ErrorPtr err(raw);
+        if (!sink)
+            why = failure(TMediaPlayer::errNoSoundOutput);
+        return sink;
+    }
+    // The sound server's own sink when a server runs, ALSA when none does; never whatever
+    // element ranks next, which may play into nothing.
+    if (GstElement* sink = openedSink("pulsesink")) {
+        if (!serverHasOutput(kServerAnswer).value_or(true)) {
+            gst_element_set_state(sink, GST_STATE_NULL);
+            gst_object_unref(sink);
+            why = failure(TMediaPlayer::errNoSoundOutput);
+            return nullptr;
+        }
+        m_systemSink = true;
+        return sink;
+    }
+    if (GstElement* sink = openedSink("alsasink")) {
+        m_systemSink = true;
+        return sink;
+    }
+    if (!gst_element_factory_find("pulsesink") && !gst_element_factory_find("alsasink"))
+        why = missingElement("pulsesink");
+    else
+        why = failure(TMediaPlayer::errNoSoundOutput);
+    return nullptr;
+}
+
+std::optional<OpenFailure> Pipeline::build(const PipelineOptions& options) {
+    const DeviceInfo& info = deviceInfo(m_kind);
+    GstElement* pipeline = gst_pipeline_new("lumvera-media");
+    m_pipeline.reset(GST_ELEMENT(gst_object_ref_sink(pipeline)));
+    GstBin* bin = GST_BIN(pipeline);
+
+    std::vector<GstElement*> chain;
+    auto add = [&](GstElement* e) {
+        gst_bin_add(bin, e); // the pipeline takes the floating reference
+        chain.push_back(e);
+    };
+    // GStreamer reads the very file that was checked, never its name: the descriptor's own
+    // entry in /proc opens the same file again whatever was done to the name meanwhile, and
+    // lets the source read at random (fdsrc alone can only stream, and demuxers then guess
+    // lengths). Without /proc the descriptor itself is streamed.
+    const std::string self = "/proc/self/fd/" + std::to_string(m_fd->get().fd);
+    const bool viaProc = ::access(self.c_str(), R_OK) == 0;
+    GstElement* src = gst_element_factory_make(viaProc ? "filesrc" : "fdsrc", nullptr);
+    if (!src)
+        return missingElement(viaProc ? "filesrc" : "fdsrc");
+    if (viaProc)
+        g_object_set(src, "location", self.c_str(), nullptr);
+    else
+        g_object_set(src, "fd", m_fd->get().fd, nullptr);
+    add(src);
+    GstElement* convert = nullptr;
+    for (const char* name : info.elements) {
+        GstElement* e = gst_element_factory_make(name, nullptr);
+        if (!e)
+            return missingElement(name);
+        add(e);
+        if (std::strcmp(name, "audioconvert") == 0)
+            convert = e;
+    }
+    std::optional<OpenFailure> why;
+    GstElement* sink = makeSink(options, why);
+    if (!sink)
+        return why;
+    gst_bin_add(bin, sink);
+    if (m_systemSink)
+        gst_object_unref(sink); // the reference openedSink held: the bin has its own now
+    chain.push_back(sink);
+    m_sink = sink;
+
+    if (m_kind == Kind::Sequencer) {
+        g_object_set(chain[2], "soundfont", options.soundFont.c_str(), nullptr);
+        // The synthesiser's own default leaves General MIDI music far quieter than other
+        // files; this gain brings a typical file near the level of a mastered recording.
+        g_object_set(chain[2], "synth-gain", 1.0, nullptr);
+    }
+    if (m_kind == Kind::General || m_kind == Kind::Aac) {
+        g_signal_connect(chain[1], "autoplug-select", G_CALLBACK(skipPictures), nullptr);
+        g_signal_connect(chain[1], "no-more-pads", G_CALLBACK(checkAudioFound), convert);
+    }
+    for (size_t i = 0; i + 1 < chain.size(); ++i)
+        linkOrDefer(chain[i], chain[i + 1]);
+    return std::nullopt;
+}
+
+OpenFailure Pipeline::classify(GstMessage* msg, const QString& missingAudio) const {
+    GError* raw = nullptr;
+    gchar* debug = nullptr;
+    gst_message_parse_error(msg, &raw, &debug);
+    ErrorPtr err(raw);
+    CharPtr debugText(debug);
+    if (isFrom(msg, m_sink) && (err->domain == GST_RESOURCE_ERROR || err->domain == GST_CORE_ERROR))
+        return failure(TMediaPlayer::errNoSoundOutput);
+    if ((err->domain == GST_CORE_ERROR && err->code == GST_CORE_ERROR_MISSING_PLUGIN) ||
+        (err->domain == GST_STREAM_ERROR && err->code == GST_STREAM_ERROR_CODEC_NOT_FOUND) ||
+        !missingAudio.isEmpty()) {
+        if (missingAudio.isEmpty())
+            return failure(TMediaPlayer::errDecoderMissing);
+        return missingDecoder(missingAudio);
+    }
+    if (err->domain == GST_RESOURCE_ERROR) {
+        if (err->code == GST_RESOURCE_ERROR_NOT_FOUND)
+            return failure(TMediaPlayer::errFileNotFound);
+        if (err->code == GST_RESOURCE_ERROR_OPEN_READ ||
+            err->code == GST_RESOURCE_ERROR_NOT_AUTHORIZED)
+            return failure(TMediaPlayer::errAccessDenied);
+    }
+    return damaged(m_kind);
+}
+
+std::optional<OpenFailure> Pipeline::preroll(std::chrono::steady_clock::time_point deadline) {
+    GstElement* pipeline = m_pipeline.get();
+    GstPtr<GstBus> bus(gst_element_get_bus(pipeline));
+    QString missingAudio;
+    const GstStateChangeReturn ret = gst_element_set_state(pipeline, GST_STATE_PAUSED);
+    const auto types = GstMessageType(GST_MESSAGE_ERROR | GST_MESSAGE_ASYNC_DONE |
+                                      GST_MESSAGE_ELEMENT | GST_MESSAGE_APPLICATION);
+    for (;;) {
+        auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (ret == GST_STATE_CHANGE_FAILURE || left.count() < 0)
+            left = std::chrono::nanoseconds(0); // after a failure the error is already queued
+        MessagePtr msg(gst_bus_timed_pop_filtered(bus.get(), left.count(), types));
+        if (!msg) {
+            if (ret == GST_STATE_CHANGE_FAILURE)
+                return damaged(m_kind);
+            return failure(TMediaPlayer::errNotReadyInTime);
+        }
+        switch (GST_MESSAGE_TYPE(msg.get())) {
+        case GST_MESSAGE_APPLICATION:
+            if (gst_message_has_name(msg.get(), kGiveUp))
+                return failure(TMediaPlayer::errNotReadyInTime);
+            continue;
+        case GST_MESSAGE_ELEMENT: {
+            QString desc = missingAudioDecoder(msg.get());
+            if (!desc.isEmpty())
+                missingAudio = desc;
+            continue;
+        }
+        case GST_MESSAGE_ERROR:
+            return classify(msg.get(), missingAudio);
+        case GST_MESSAGE_ASYNC_DONE:
+            if (GST_MESSAGE_SRC(msg.get()) != GST_OBJECT(pipeline))
+                continue;
+            break;
+        default:
+            continue;
+        }
+        break;
+    }
+    // A stream that ends before any sound (an empty or unsyncable file) also prerolls.
+    GstPtr<GstPad> sinkPad(gst_element_get_static_pad(m_sink, "sink"));
+    CapsPtr caps(sinkPad ? gst_pad_get_current_caps(sinkPad.get()) : nullptr);
+    if (!caps)
+        return damaged(m_kind);
+    return std::nullopt;
+}
+
+std::optional<int64_t> Pipeline::durationMs() const {
+    gint64 duration = 0;
+    if (gst_element_query_duration(m_pipeline.get(), GST_FORMAT_TIME, &duration) && duration > 0)
+        return nsToMs(duration);
+    return std::nullopt;
+}
+
+bool Pipeline::waitForState(std::chrono::nanoseconds timeout) const {
+    const GstStateChangeReturn r =
+        gst_element_get_state(m_pipeline.get(), nullptr, nullptr, timeout.count());
+    return r == GST_STATE_CHANGE_SUCCESS || r == GST_STATE_CHANGE_NO_PREROLL;
+}
+
+bool Pipeline::restartOutput(int64_t ms, std::chrono::nanoseconds timeout) {
+    if (!m_systemSink)
+        return true;
+    // The whole pipeline goes through READY, so every streaming thread has stopped before the
+    // sink's stream is made again (the sink alone would take data that raced its reset), and
+    // it prerolls where the track stands: the stream's clock starts now, so the first sample
+    // is placed at the start of the stream.
+    GstElement* pipeline = m_pipeline.get();
+    nextEpoch(); // nothing of the run before counts
+    if (gst_element_set_state(pipeline, GST_STATE_READY) == GST_STATE_CHANGE_FAILURE ||
+        gst_element_set_state(pipeline, GST_STATE_PAUSED) == GST_STATE_CHANGE_FAILURE ||
+        !waitForState(timeout))
+        return false;
+    return ms <= 0 || seekTo(ms, timeout);
+}
+
+bool Pipeline::seekTo(int64_t ms, std::chrono::nanoseconds timeout) {
+    GstElement* pipeline = m_pipeline.get();
+    const bool ok =
+        gst_element_set_state(pipeline, GST_STATE_PAUSED) != GST_STATE_CHANGE_FAILURE &&
+        gst_element_seek_simple(pipeline, GST_FORMAT_TIME,
+                                GstSeekFlags(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE),
+                                ms * GST_MSECOND) &&
+        waitForState(timeout);
+    nextEpoch();
+    return ok;
+}
+
+} // namespace media

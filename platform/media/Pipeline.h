@@ -1,0 +1,97 @@
+#pragma once
+// One track's GStreamer pipeline: built for its device, brought to PAUSED on a thread of its
+// own, its bus messages handed to whoever owns it, and torn down away from the caller.
+//   fdsrc ! <device elements> ! <audio sink>
+#include <gst/gst.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "DeviceTable.h"
+#include "GstHandles.h"
+#include "MediaErrors.h"
+
+namespace media {
+
+struct PipelineOptions {
+    std::string sinkDescription; // empty: the sound server's own sink, or ALSA when none runs
+    std::string soundFont;       // for the sequencer
+};
+
+// Called on a streaming thread for each message of interest; must not block.
+using BusForward = std::function<void(GstMessage* msg, uint64_t epoch)>;
+
+class Pipeline {
+public:
+    Pipeline(Kind kind, std::shared_ptr<const UniqueFd> fd);
+    ~Pipeline(); // stops forwarding, then tears the pipeline down on a thread of its own
+    Pipeline(const Pipeline&) = delete;
+    Pipeline& operator=(const Pipeline&) = delete;
+
+    Kind kind() const { return m_kind; }
+    GstElement* element() const { return m_pipeline.get(); }
+    GstElement* sink() const { return m_sink; }
+    bool hasSoundOutput() const { return m_systemSink; }
+
+    // Bumped after every flushing seek, so that an end of stream posted before the seek is not
+    // taken for the end of the new run.
+    uint64_t epoch() const { return m_epoch.load(); }
+    void nextEpoch() { m_epoch.fetch_add(1); }
+
+    // From now on EOS, ERROR and DURATION_CHANGED go to forward; what the open left queued is
+    // old news, except an error.
+    void forwardBusTo(BusForward forward);
+
+    // Whether msg comes from the audio sink (or an element inside it).
+    bool fromSink(GstMessage* msg) const;
+
+    // Tears down on the calling thread and waits for the streaming threads.
+    void tearDownHere();
+
+    // Building and prerolling; each step returns a failure or nothing.
+    std::optional<OpenFailure> build(const PipelineOptions& options);
+    std::optional<OpenFailure> preroll(std::chrono::steady_clock::time_point deadline);
+    std::optional<int64_t> durationMs() const;
+
+    // Waits until a state change under way has ended; false when it failed or took too long.
+    bool waitForState(std::chrono::nanoseconds timeout) const;
+    // A flushing seek to ms that leaves the pipeline paused there; starts a new epoch.
+    bool seekTo(int64_t ms, std::chrono::nanoseconds timeout);
+    // Before PLAYING on a sound server's or ALSA's sink: a fresh output stream, prerolled at ms
+    // (a seekTo). The sink's own clock runs on while its stream sits corked in PAUSED (after an
+    // open, or a pause), so the first sample of the run would be placed that far into the
+    // stream and the server would play the time that passed as silence first. False when the
+    // output cannot be made again (the server went away).
+    bool restartOutput(int64_t ms, std::chrono::nanoseconds timeout);
+
+    // The name of an application message on the bus that makes preroll() give up at once.
+    static constexpr const char* kGiveUp = "lumvera-open-abandoned";
+
+private:
+    struct Link; // what the bus's sync handler reaches; outlives the handler's last call
+    static GstBusSyncReply onBusSync(GstBus*, GstMessage* msg, gpointer data);
+    OpenFailure classify(GstMessage* msg, const QString& missingAudio) const;
+    GstElement* makeSink(const PipelineOptions& options, std::optional<OpenFailure>& why);
+
+    Kind m_kind;
+    std::shared_ptr<const UniqueFd> m_fd; // open until the pipeline is gone
+    GstPtr<GstElement> m_pipeline;
+    GstElement* m_sink = nullptr; // owned by the pipeline
+    bool m_systemSink = false;
+    std::atomic<uint64_t> m_epoch{0};
+    std::shared_ptr<Link> m_link;
+};
+
+// GStreamer, once per process; false when it cannot start.
+bool gstreamerReady();
+
+int64_t nsToMs(gint64 ns);
+
+} // namespace media

@@ -1,0 +1,51 @@
+#pragma once
+// Opening a track's pipeline on a worker thread. The window waits for it a moment at most; a
+// pipeline that takes longer finishes (or fails, or is given up) while the window goes on.
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <variant>
+
+#include "Pipeline.h"
+
+namespace media {
+
+using OpenResult = std::variant<std::unique_ptr<Pipeline>, OpenFailure>;
+
+class PipelineOpening : public std::enable_shared_from_this<PipelineOpening> {
+public:
+    // Builds and prerolls the device for kind; where that device cannot make the file ready,
+    // the general decoder gets one try. Both together get at most timeout.
+    static std::shared_ptr<PipelineOpening> start(Kind kind, std::shared_ptr<const UniqueFd> fd,
+                                                  PipelineOptions options,
+                                                  std::chrono::milliseconds timeout);
+
+    // The result, when it comes within wait; nothing while the opening is still under way.
+    std::optional<OpenResult> waitFor(std::chrono::milliseconds wait);
+    // notify runs once the result is there (at once if it is), on whatever thread has it.
+    void whenDone(std::function<void()> notify);
+    // Gives up: whatever the worker has or gets is torn down by the worker itself.
+    void abandon();
+
+private:
+    PipelineOpening() = default;
+    void run(Kind kind, std::shared_ptr<const UniqueFd> fd, PipelineOptions options,
+             std::chrono::steady_clock::time_point deadline);
+    std::unique_ptr<Pipeline> attempt(Kind kind, const std::shared_ptr<const UniqueFd>& fd,
+                                      const PipelineOptions& options,
+                                      std::chrono::steady_clock::time_point deadline,
+                                      OpenFailure& why);
+
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    bool m_finished = false;
+    bool m_abandoned = false;
+    GstPtr<GstBus> m_bus; // of the attempt under way, to wake the worker
+    std::optional<OpenResult> m_result;
+    std::function<void()> m_notify;
+};
+
+} // namespace media

@@ -1,0 +1,207 @@
+// The media layer's own checks over bytes: sizes a file states against the file, the frame walks
+// that give a length, and the position that never runs back.
+#include "AdtsFrames.h"
+#include "FileChecks.h"
+#include "MpegFrames.h"
+#include "PositionTracker.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace media;
+
+namespace {
+
+using Bytes = std::string;
+
+Bytes be32(uint32_t v) {
+    return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+}
+Bytes le32(uint32_t v) {
+    return {char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
+}
+
+// MPEG-1 layer III, 128 kbit/s, 44.1 kHz, no padding: 417 bytes and 1152 samples a frame.
+Bytes mpegFrames(int count, const Bytes& firstBody = {}) {
+    Bytes out;
+    for (int i = 0; i < count; ++i) {
+        Bytes frame("\xff\xfb\x90\x00", 4);
+        frame += (i == 0 ? firstBody : Bytes());
+        frame.resize(417, '\0');
+        out += frame;
+    }
+    return out;
+}
+
+Bytes id3(const Bytes& sizeBytes, const Bytes& body) {
+    return Bytes("ID3\x03\x00\x00", 6) + sizeBytes + body;
+}
+
+Bytes smf(const Bytes& chunks, uint32_t headerLength = 6) {
+    return "MThd" + be32(headerLength) + Bytes("\x00\x00\x00\x01\x01\xe0", 6) + chunks;
+}
+const Bytes kTrackEvents("\x00\x90\x3c\x64\x83\x60\x80\x3c\x40\x00\xff\x2f\x00", 13);
+Bytes mtrk(const Bytes& events, uint32_t length) {
+    return "MTrk" + be32(length) + events;
+}
+
+Bytes wave(const Bytes& chunks, uint32_t riffSize) {
+    return "RIFF" + le32(riffSize) + "WAVE" + chunks;
+}
+const Bytes kFmt = "fmt " + le32(16) +
+                   Bytes("\x01\x00\x02\x00\x44\xac\x00\x00\x10\xb1\x02\x00\x04\x00\x10\x00", 16);
+
+FileCheck check(const Bytes& b, Kind claimed) {
+    MemoryBytes bytes({reinterpret_cast<const uint8_t*>(b.data()), b.size()});
+    return checkFile(bytes, claimed);
+}
+
+struct CheckCase {
+    const char* name;
+    Bytes bytes;
+    Kind claimed;
+    Verdict verdict;
+    Kind kind; // the device chosen, when playable
+};
+
+class Checks : public testing::TestWithParam<CheckCase> {};
+
+TEST_P(Checks, GiveTheVerdictAndTheDevice) {
+    const CheckCase& c = GetParam();
+    const FileCheck r = check(c.bytes, c.claimed);
+    EXPECT_EQ(int(r.verdict), int(c.verdict));
+    if (c.verdict == Verdict::Playable)
+        EXPECT_EQ(int(r.kind), int(c.kind));
+}
+
+const Bytes kSong = mpegFrames(8);
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, Checks,
+    testing::Values(
+        CheckCase{"plain_mp3", kSong, Kind::Mpeg, Verdict::Playable, Kind::Mpeg},
+        CheckCase{"tagged_mp3", id3(Bytes("\x00\x00\x00\x10", 4), Bytes(16, '\0')) + kSong,
+                  Kind::Mpeg, Verdict::Playable, Kind::Mpeg},
+        // Size bytes with bit 7 set are no ID3 size at all: id3demux asserts on them.
+        CheckCase{"id3_size_ff", id3(Bytes("\xff\xff\xff\xff", 4), {}) + kSong, Kind::Mpeg,
+                  Verdict::Damaged, Kind::Mpeg},
+        CheckCase{"id3_size_one_high_bit", id3(Bytes("\x00\x00\x80\x00", 4), {}) + kSong,
+                  Kind::Mpeg, Verdict::Damaged, Kind::Mpeg},
+        CheckCase{"id3_beyond_file", id3(Bytes("\x00\x01\x00\x00", 4), {}) + kSong, Kind::Mpeg,
+                  Verdict::Damaged, Kind::Mpeg},
+        CheckCase{"id3_exactly_the_file", id3(Bytes("\x00\x00\x00\x04", 4), Bytes(4, '\0')),
+                  Kind::Mpeg, Verdict::Playable, Kind::General},
+        CheckCase{"id3_header_cut", Bytes("ID3\x03\x00", 5), Kind::Mpeg, Verdict::Playable,
+                  Kind::General},
+        CheckCase{"empty", {}, Kind::Mpeg, Verdict::Damaged, Kind::Mpeg},
+        // Two stray frame-like runs in another format's data do not make it MPEG.
+        CheckCase{"two_frames_only", Bytes(4, '\0') + "ftypM4A " + mpegFrames(2), Kind::Mpeg,
+                  Verdict::Playable, Kind::General},
+        CheckCase{"noise_named_mp3", Bytes(5000, '\x17'), Kind::Mpeg, Verdict::Playable,
+                  Kind::General},
+        CheckCase{"midi", smf(mtrk(kTrackEvents, 13)), Kind::Sequencer, Verdict::Playable,
+                  Kind::Sequencer},
+        CheckCase{"midi_track_ffffffff", smf(mtrk(kTrackEvents, 0xffffffff)), Kind::Sequencer,
+                  Verdict::Damaged, Kind::Sequencer},
+        CheckCase{"midi_track_one_too_long", smf(mtrk(kTrackEvents, 14)), Kind::Sequencer,
+                  Verdict::Damaged, Kind::Sequencer},
+        CheckCase{"midi_header_ffffffff", smf(mtrk(kTrackEvents, 13), 0xffffffff), Kind::Sequencer,
+                  Verdict::Damaged, Kind::Sequencer},
+        CheckCase{"midi_no_track", smf({}), Kind::Sequencer, Verdict::Damaged, Kind::Sequencer},
+        CheckCase{"midi_named_mp3", smf(mtrk(kTrackEvents, 13)), Kind::Mpeg, Verdict::Playable,
+                  Kind::General},
+        CheckCase{"rmid",
+                  "RIFF" + le32(4 + 8 + 35) + "RMID" + "data" + le32(35) +
+                      smf(mtrk(kTrackEvents, 13)),
+                  Kind::Sequencer, Verdict::Playable, Kind::Sequencer},
+        CheckCase{"rmid_data_beyond_file",
+                  "RIFF" + le32(100) + "RMID" + "data" + le32(1000) + smf(mtrk(kTrackEvents, 13)),
+                  Kind::Sequencer, Verdict::Damaged, Kind::Sequencer},
+        CheckCase{"wave", wave(kFmt + "data" + le32(4) + Bytes(4, '\0'), 4 + 24 + 12), Kind::Wave,
+                  Verdict::Playable, Kind::Wave},
+        // A recording that was cut off: more data stated than there is still plays.
+        CheckCase{"wave_cut_off", wave(kFmt + "data" + le32(4000) + Bytes(4, '\0'), 4036),
+                  Kind::Wave, Verdict::Playable, Kind::Wave},
+        CheckCase{"wave_chunk_beyond_file", wave("LIST" + le32(0x7fffffff) + kFmt, 100), Kind::Wave,
+                  Verdict::Damaged, Kind::Wave},
+        CheckCase{"wave_short_format",
+                  wave("fmt " + le32(4) + Bytes(4, '\0') + "data" + le32(0), 24), Kind::Wave,
+                  Verdict::Damaged, Kind::Wave},
+        CheckCase{"wave_data_before_format", wave("data" + le32(4) + Bytes(4, '\0') + kFmt, 48),
+                  Kind::Wave, Verdict::Damaged, Kind::Wave},
+        CheckCase{"wave_without_data", wave(kFmt, 28), Kind::Wave, Verdict::Damaged, Kind::Wave},
+        CheckCase{"rf64", "RF64" + le32(0xffffffff) + "WAVE" + kFmt, Kind::Wave, Verdict::TooLarge,
+                  Kind::Wave},
+        CheckCase{"wave_named_mp3", wave(kFmt + "data" + le32(4) + Bytes(4, '\0'), 40), Kind::Mpeg,
+                  Verdict::Playable, Kind::General}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MpegWalk, AddsUpEveryFrameAndSkipsWhatIsNoFrame) {
+    const std::atomic<bool> go{false};
+    struct Case {
+        Bytes bytes;
+        int64_t ms;
+    };
+    const int64_t hundred = 100 * 1152 * 1000 / 44100;
+    for (const Case& c :
+         {Case{mpegFrames(100), hundred}, Case{Bytes(333, '\x01') + mpegFrames(100), hundred},
+          Case{mpegFrames(50) + Bytes(77, '\0') + mpegFrames(50), hundred}}) {
+        MemoryBytes bytes({reinterpret_cast<const uint8_t*>(c.bytes.data()), c.bytes.size()});
+        const MpegLength r = scanMpegLength(bytes, 0, bytes.size(), go);
+        ASSERT_TRUE(r.ms);
+        EXPECT_EQ(*r.ms, c.ms);
+        EXPECT_FALSE(r.fromHeader);
+    }
+}
+
+TEST(MpegWalk, LeavesAStatedLengthToTheParserAndStopsWhenAsked) {
+    const std::atomic<bool> go{false};
+    const Bytes xing = mpegFrames(10, Bytes(32, '\0') + "Xing");
+    MemoryBytes withXing({reinterpret_cast<const uint8_t*>(xing.data()), xing.size()});
+    EXPECT_TRUE(scanMpegLength(withXing, 0, withXing.size(), go).fromHeader);
+
+    const Bytes plain = mpegFrames(10000);
+    MemoryBytes bytes({reinterpret_cast<const uint8_t*>(plain.data()), plain.size()});
+    const std::atomic<bool> stop{true};
+    EXPECT_FALSE(scanMpegLength(bytes, 0, bytes.size(), stop).ms);
+}
+
+TEST(MpegWalk, EstimateFromTheBitRate) {
+    MpegFrame f = *parseMpegHeader(reinterpret_cast<const uint8_t*>("\xff\xfb\x90\x00"));
+    EXPECT_EQ(f.bitrate, 128000);
+    EXPECT_EQ(estimateMpegLengthMs(f, 128000 / 8 * 60), 60000);
+}
+
+TEST(AdtsWalk, AddsUpFramesAndEstimatesTheRest) {
+    // 44.1 kHz, one raw block a frame, 100 bytes a frame.
+    Bytes frame("\xff\xf1\x50\x80\x0c\x9f\xfc", 7);
+    frame.resize(100, '\0');
+    Bytes stream;
+    for (int i = 0; i < 1000; ++i)
+        stream += frame;
+    MemoryBytes bytes({reinterpret_cast<const uint8_t*>(stream.data()), stream.size()});
+    const std::atomic<bool> go{false};
+    const auto whole = scanAdtsLength(bytes, 0, bytes.size(), INT64_MAX, go);
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->ms, 1000 * 1024 * 1000 / 44100);
+    const auto guess = scanAdtsLength(bytes, 0, bytes.size(), 10000, go);
+    ASSERT_TRUE(guess);
+    EXPECT_NEAR(guess->ms, whole->ms, 20); // an estimate: the walked part scaled to the file
+}
+
+TEST(Position, NeverRunsBackUntilReset) {
+    struct Step {
+        std::optional<int64_t> reported;
+        int64_t shown;
+    };
+    PositionTracker t;
+    for (const Step& s : {Step{100, 100}, Step{250, 250}, Step{0, 250}, Step{std::nullopt, 250},
+                          Step{240, 250}, Step{900, 900}})
+        EXPECT_EQ(t.update(s.reported), s.shown) << "reported " << s.reported.value_or(-1);
+    t.reset();
+    EXPECT_EQ(t.update(30), 30);
+}
+
+} // namespace

@@ -1,0 +1,388 @@
+// TMediaPlayer playing to a real sound server: the server of the test environment (its null
+// sink's monitor is recorded with parec), and a private server that the tests kill and start.
+#include "OpenReady.h"
+#include "TMediaPlayer.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gst/gst.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+namespace {
+
+constexpr int kRate = 44100;
+
+QString g_track; // 20 s of tone
+QString g_short; // 2 s of tone
+QString g_midi;  // a few bars of General MIDI music
+
+bool encode(const std::string& chain, const QString& path) {
+    GstElement* p = gst_parse_launch(
+        (chain + " ! filesink location=\"" + path.toStdString() + "\"").c_str(), nullptr);
+    if (!p)
+        return false;
+    gst_element_set_state(p, GST_STATE_PLAYING);
+    GstBus* bus = gst_element_get_bus(p);
+    GstMessage* m = gst_bus_timed_pop_filtered(bus, 60 * GST_SECOND,
+                                               GstMessageType(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
+    const bool ok = m && GST_MESSAGE_TYPE(m) == GST_MESSAGE_EOS;
+    if (m)
+        gst_message_unref(m);
+    gst_object_unref(bus);
+    gst_element_set_state(p, GST_STATE_NULL);
+    gst_object_unref(p);
+    return ok;
+}
+
+// Chords on piano, strings and bass with drums, four bars at 120 bpm: what a General MIDI
+// file of a song sounds like, at the velocities such files use.
+QByteArray songMidi() {
+    QByteArray track;
+    auto event = [&](std::initializer_list<int> bytes) {
+        for (int b : bytes)
+            track.append(char(b));
+    };
+    event({0x00, 0xff, 0x51, 0x03, 0x07, 0xa1, 0x20});         // tempo
+    event({0x00, 0xc0, 0x00, 0x00, 0xc1, 48, 0x00, 0xc2, 33}); // piano, strings, bass
+    const int chords[4][3] = {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}};
+    for (const auto& chord : chords) {
+        for (int n : chord)
+            event({0x00, 0x90, n, 90, 0x00, 0x91, n - 12, 70});
+        event({0x00, 0x92, chord[0] - 24, 100, 0x00, 0x99, 36, 100});
+        event({0x83, 0x60, 0x89, 36, 0}); // 480 ticks later the drum stops
+        event({0x00, 0x99, 38, 100});
+        event({0x83, 0x60, 0x89, 38, 0});
+        event({0x00, 0x99, 36, 100});
+        event({0x83, 0x60, 0x89, 36, 0});
+        event({0x00, 0x99, 38, 100});
+        event({0x83, 0x60, 0x89, 38, 0});
+        for (int n : chord)
+            event({0x00, 0x80, n, 0, 0x00, 0x81, n - 12, 0});
+        event({0x00, 0x82, chord[0] - 24, 0});
+    }
+    event({0x00, 0xff, 0x2f, 0x00});
+    QByteArray file("MThd\x00\x00\x00\x06\x00\x00\x00\x01\x01\xe0MTrk", 18);
+    const auto n = quint32(track.size());
+    file.append(char(n >> 24)).append(char(n >> 16)).append(char(n >> 8)).append(char(n));
+    return file + track;
+}
+
+// Records the test server's null sink monitor; each block remembers when it arrived.
+class Monitor {
+public:
+    Monitor() {
+        m_parec.setProgram("parec");
+        m_parec.setArguments({"-d", qEnvironmentVariable("LUMVERA_TEST_SINK") + ".monitor", "--raw",
+                              "--format=s16le", "--rate=" + QString::number(kRate), "--channels=1",
+                              "--latency-msec=10"});
+        QObject::connect(&m_parec, &QProcess::readyReadStandardOutput, [this] {
+            m_blocks.push_back({m_clock.elapsed(), m_parec.readAllStandardOutput()});
+        });
+        m_clock.start();
+        m_parec.start();
+    }
+    ~Monitor() {
+        m_parec.kill();
+        m_parec.waitForFinished(2000);
+    }
+    bool started() { return m_parec.waitForStarted(5000); }
+    qint64 now() const { return m_clock.elapsed(); }
+
+    // When the first block with sound at or after `from` (ms on this clock) arrived.
+    std::optional<qint64> firstSoundAfter(qint64 from, int waitMs) {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < waitMs) {
+            for (const auto& [at, bytes] : m_blocks)
+                if (at >= from && peak(bytes) > 1000)
+                    return at;
+            QTest::qWait(5);
+        }
+        return std::nullopt;
+    }
+    // The root mean square level (full scale = 1) of what arrived in [from, to).
+    double rms(qint64 from, qint64 to) const {
+        double sum = 0;
+        qint64 n = 0;
+        for (const auto& [at, bytes] : m_blocks) {
+            if (at < from || at >= to)
+                continue;
+            const auto* s = reinterpret_cast<const int16_t*>(bytes.constData());
+            for (qsizetype i = 0; i < bytes.size() / 2; ++i, ++n)
+                sum += double(s[i]) * s[i];
+        }
+        return n ? std::sqrt(sum / double(n)) / 32768.0 : 0;
+    }
+
+    // From the first to the last sample with sound, of all that arrived.
+    qint64 soundSpanMs() const {
+        qint64 index = 0, first = -1, last = -1;
+        for (const auto& [at, bytes] : m_blocks) {
+            const auto* s = reinterpret_cast<const int16_t*>(bytes.constData());
+            for (qsizetype i = 0; i < bytes.size() / 2; ++i, ++index)
+                if (std::abs(int(s[i])) > 1000) {
+                    first = first < 0 ? index : first;
+                    last = index;
+                }
+        }
+        return first < 0 ? 0 : (last - first) * 1000 / kRate;
+    }
+
+private:
+    static int peak(const QByteArray& bytes) {
+        int p = 0;
+        const auto* s = reinterpret_cast<const int16_t*>(bytes.constData());
+        for (qsizetype i = 0; i < bytes.size() / 2; ++i)
+            p = std::max(p, std::abs(int(s[i])));
+        return p;
+    }
+    QProcess m_parec;
+    QElapsedTimer m_clock;
+    std::vector<std::pair<qint64, QByteArray>> m_blocks;
+};
+
+bool haveTestServer() {
+    return qEnvironmentVariableIsSet("LUMVERA_TEST_SINK");
+}
+
+// How long after Play the sound reached the monitor, for a track that sat still for waitMs
+// first (opened stopped, or paused after a second of playing).
+qint64 firstSoundAfterStillness(bool paused, int waitMs) {
+    Monitor monitor;
+    EXPECT_TRUE(monitor.started());
+    TMediaPlayer p;
+    openReady(p, g_track.toStdString());
+    if (paused) {
+        p.play();
+        QTest::qWait(1000);
+        p.pause();
+    }
+    QTest::qWait(waitMs);
+    const qint64 pressed = monitor.now();
+    paused ? p.pause() : p.play();
+    const auto heard = monitor.firstSoundAfter(pressed, 12000);
+    std::printf("first sound %lld ms after the press; position then %d ms\n",
+                heard ? (long long)(*heard - pressed) : -1LL, p.position());
+    return heard ? *heard - pressed : -1;
+}
+
+TEST(Sound, PlayAfterAWaitSoundsAtOnce) {
+    if (!haveTestServer())
+        GTEST_SKIP() << "no test sound server";
+    const qint64 late = firstSoundAfterStillness(false, 8000);
+    RecordProperty("first_sound_ms", int(late));
+    EXPECT_GE(late, 0) << "no sound at all";
+    EXPECT_LT(late, 500) << "the first sound came " << late << " ms after Play";
+}
+
+TEST(Sound, ResumeAfterAPauseSoundsAtOnce) {
+    if (!haveTestServer())
+        GTEST_SKIP() << "no test sound server";
+    const qint64 late = firstSoundAfterStillness(true, 8000);
+    RecordProperty("first_sound_ms", int(late));
+    EXPECT_GE(late, 0) << "no sound at all";
+    EXPECT_LT(late, 500) << "the first sound came " << late << " ms after the resume";
+}
+
+// The end of a track is reported once its last sample has sounded, not when it was handed to
+// the server: the track is stopped then, and what the server still held would never be heard.
+TEST(Sound, ATrackSoundsToItsLastSample) {
+    if (!haveTestServer())
+        GTEST_SKIP() << "no test sound server";
+    Monitor monitor;
+    ASSERT_TRUE(monitor.started());
+    TMediaPlayer p;
+    ASSERT_NO_THROW(openReady(p, g_short.toStdString())) << p.errorMessage().toStdString();
+    QSignalSpy finished(&p, &TMediaPlayer::finished);
+    p.play();
+    ASSERT_TRUE(finished.wait(10000));
+    QTest::qWait(300); // the monitor's last blocks
+    const qint64 span = monitor.soundSpanMs();
+    std::printf("a 2 s track sounded for %lld ms\n", (long long)span);
+    EXPECT_GT(span, 2000 - 60);
+    EXPECT_LT(span, 2000 + 60);
+}
+
+TEST(Sound, MidiPlaysAtTheLevelOfOtherMusic) {
+    if (!haveTestServer())
+        GTEST_SKIP() << "no test sound server";
+    Monitor monitor;
+    ASSERT_TRUE(monitor.started());
+    TMediaPlayer p;
+    ASSERT_NO_THROW(openReady(p, g_midi.toStdString())) << p.errorMessage().toStdString();
+    p.play();
+    const auto start = monitor.firstSoundAfter(0, 3000);
+    ASSERT_TRUE(start);
+    QTest::qWait(3000);
+    const double level = monitor.rms(*start, *start + 3000);
+    RecordProperty("midi_rms_x1000", int(level * 1000));
+    std::printf("MIDI RMS at the monitor: %.3f\n", level);
+    // Mastered music sits near an RMS of 0.1 to 0.3; the synthesiser's default gave 0.008.
+    EXPECT_GT(level, 0.05) << "RMS " << level;
+    EXPECT_LT(level, 0.5) << "RMS " << level;
+}
+
+// A sound server of the test's own, in a folder of its own, that it can kill and start again.
+class PrivateServer {
+public:
+    // withOutput: a null sink as its one output; without, a server that has none at all.
+    explicit PrivateServer(bool withOutput = true) {
+        m_socket = m_dir.filePath("native");
+        QFile pa(m_dir.filePath("server.pa"));
+        pa.open(QIODevice::WriteOnly);
+        pa.write(QStringLiteral("load-module module-native-protocol-unix socket=%1 "
+                                "auth-anonymous=1\n")
+                     .arg(m_socket)
+                     .toUtf8());
+        if (withOutput)
+            pa.write("load-module module-null-sink sink_name=own\n");
+        pa.close();
+    }
+    ~PrivateServer() { stop(); }
+    QString address() const { return "unix:" + m_socket; }
+    bool start() {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("PULSE_RUNTIME_PATH", m_dir.filePath("runtime"));
+        env.insert("PULSE_STATE_PATH", m_dir.filePath("state"));
+        env.insert("HOME", m_dir.path());
+        m_server.setProcessEnvironment(env);
+        m_server.start("pulseaudio", {"-n", "-F", m_dir.filePath("server.pa"), "--daemonize=no",
+                                      "--exit-idle-time=-1", "--use-pid-file=no", "--system=no",
+                                      "--log-target=file:" + m_dir.filePath("log")});
+        if (!m_server.waitForStarted(5000))
+            return false;
+        return QTest::qWaitFor(
+            [&] {
+                QProcess info;
+                QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+                e.insert("PULSE_SERVER", address());
+                info.setProcessEnvironment(e);
+                info.start("pactl", {"info"});
+                return info.waitForFinished(2000) && info.exitCode() == 0;
+            },
+            5000);
+    }
+    void stop() {
+        if (m_server.state() == QProcess::NotRunning)
+            return;
+        m_server.kill();
+        m_server.waitForFinished(5000);
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_socket;
+    QProcess m_server;
+};
+
+TEST(Sound, ServerKilledWhilePlayingStopsWithOneReportAndPlaysOnceItIsBack) {
+    PrivateServer server;
+    ASSERT_TRUE(server.start());
+    const QByteArray before = qgetenv("PULSE_SERVER");
+    qputenv("PULSE_SERVER", server.address().toUtf8());
+    {
+        TMediaPlayer p;
+        QSignalSpy failed(&p, &TMediaPlayer::playbackFailed);
+        ASSERT_NO_THROW(openReady(p, g_track.toStdString())) << p.errorMessage().toStdString();
+        p.play();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return p.position() > 500; }, 5000));
+
+        server.stop();
+        ASSERT_TRUE(failed.wait(5000)) << "the lost sound was not reported";
+        QTest::qWait(300);
+        EXPECT_EQ(failed.count(), 1);
+        EXPECT_TRUE(failed.front().front().toString().contains("Sound was lost"))
+            << failed.front().front().toString().toStdString();
+        EXPECT_EQ(p.mode(), mpStopped);
+        const int32_t at = p.position();
+        EXPECT_GT(at, 400);
+        QTest::qWait(300);
+        EXPECT_EQ(p.position(), at) << "the time runs on without sound";
+
+        ASSERT_TRUE(server.start());
+        p.play();
+        EXPECT_EQ(p.mode(), mpPlaying) << p.errorMessage().toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return p.position() > at + 300; }, 5000))
+            << "no playing after the server came back";
+        EXPECT_GE(p.position(), at - 100) << "it should go on near where the sound was lost";
+        EXPECT_EQ(failed.count(), 1);
+    }
+    if (before.isNull())
+        qunsetenv("PULSE_SERVER");
+    else
+        qputenv("PULSE_SERVER", before);
+}
+
+TEST(Sound, NoServerAtAllIsNoSoundOutputNotADamagedFile) {
+    const QByteArray before = qgetenv("PULSE_SERVER");
+    QTemporaryDir nowhere;
+    qputenv("PULSE_SERVER", ("unix:" + nowhere.filePath("none")).toUtf8());
+    {
+        TMediaPlayer p;
+        p.setAudioSink("pulsesink server=unix:" + nowhere.filePath("none").toStdString());
+        EXPECT_THROW(openReady(p, g_track.toStdString()), EMCIDeviceError);
+        EXPECT_EQ(p.error(), TMediaPlayer::errNoSoundOutput) << p.errorMessage().toStdString();
+        EXPECT_TRUE(p.errorMessage().contains("no sound output"));
+    }
+    if (before.isNull())
+        qunsetenv("PULSE_SERVER");
+    else
+        qputenv("PULSE_SERVER", before);
+}
+
+// A server that runs but has no output: the sink of the server's own is chosen, and the open
+// says that there is no sound output, never that the file is damaged.
+TEST(Sound, ServerWithoutAnOutputIsNoSoundOutputNotADamagedFile) {
+    PrivateServer server(false);
+    ASSERT_TRUE(server.start());
+    const QByteArray before = qgetenv("PULSE_SERVER");
+    qputenv("PULSE_SERVER", server.address().toUtf8());
+    for (const QString& file : {g_track, g_midi}) {
+        SCOPED_TRACE(file.toStdString());
+        TMediaPlayer p;
+        QSignalSpy failed(&p, &TMediaPlayer::playbackFailed);
+        EXPECT_THROW(openReady(p, file.toStdString()), EMCIDeviceError);
+        EXPECT_EQ(p.error(), TMediaPlayer::errNoSoundOutput) << p.errorMessage().toStdString();
+        EXPECT_TRUE(p.errorMessage().contains("no sound output"));
+        EXPECT_FALSE(p.isOpen());
+    }
+    if (before.isNull())
+        qunsetenv("PULSE_SERVER");
+    else
+        qputenv("PULSE_SERVER", before);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    gst_init(&argc, &argv);
+    testing::InitGoogleTest(&argc, argv);
+    QTemporaryDir dir;
+    g_track = dir.filePath("tone.mp3");
+    g_midi = dir.filePath("song.mid");
+    if (!encode("audiotestsrc wave=sine num-buffers=200 samplesperbuffer=4410 ! "
+                "audio/x-raw,rate=44100,channels=2 ! lamemp3enc target=bitrate bitrate=128",
+                g_track))
+        return 1;
+    g_short = dir.filePath("short.mp3");
+    if (!encode("audiotestsrc wave=sine num-buffers=20 samplesperbuffer=4410 ! "
+                "audio/x-raw,rate=44100,channels=2 ! lamemp3enc target=bitrate bitrate=128",
+                g_short))
+        return 1;
+    QFile midi(g_midi);
+    midi.open(QIODevice::WriteOnly);
+    midi.write(songMidi());
+    midi.close();
+    return RUN_ALL_TESTS();
+}
