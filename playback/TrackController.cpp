@@ -2,6 +2,8 @@
 
 #include "RemainingTime.h"
 
+#include <algorithm>
+
 namespace playback {
 
 TrackController::TrackController(QObject* parent)
@@ -36,6 +38,7 @@ void TrackController::select(const std::string& path) {
     m_tag->ReadTag(path);
     m_trackPath = path;
     emit trackOpened(fieldsOf(*m_tag, path));
+    m_shownRemaining.reset();
     tick();
 }
 
@@ -79,6 +82,7 @@ void TrackController::stop() {
     m_player->rewind();
     m_stopped = true;
     updatePlayState();
+    m_shownRemaining.reset();
     // The time label shows the whole length again at once, not only at the next tick.
     tick();
 }
@@ -121,12 +125,18 @@ void TrackController::tick() {
     if (!m_player->isOpen())
         return;
     int64_t remaining = 0;
+    int64_t position = 0;
     try {
         const int64_t length = m_player->length();
-        remaining = length - m_player->position();
+        position = m_player->position();
+        remaining = length - position;
     } catch (const EMCIDeviceError&) {
         return;
     }
+    if (m_state == PlayState::Playing && m_shownRemaining && position >= m_shownPosition)
+        remaining = std::min(remaining, *m_shownRemaining);
+    m_shownRemaining = remaining;
+    m_shownPosition = position;
     emit remainingTimeChanged(remainingTimeText(remaining));
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTimer>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "ID3v2.h"
@@ -46,7 +47,9 @@ public:
     void pauseIfPlaying();
     // select(path), then play(); a failed open ends it before the play.
     void selectAndPlay(const std::string& path);
-    // One tick of the timer: emits remainingTimeChanged with the length minus the position.
+    // One tick of the timer: emits remainingTimeChanged with the length minus the position;
+    // while the track plays on from where the last tick saw it, never more than that tick
+    // showed.
     // With no track open it reads nothing and emits nothing; a tick never raises, as it comes
     // every second, also while a modal box is open, so a report per tick would never end.
     void tick();
@@ -89,6 +92,11 @@ private:
     bool m_stopped = false; // paused by stop(): shown as stopped
     ID3v2::CodePage m_codePage = ID3v2::CodePage::Latin1;
     std::string m_trackPath; // of the open track's labels; empty after a failed open
+    // What the label showed last, and where the track stood then: while a track plays on, a
+    // better length (the background walk of an MP3 without a length header) must not make
+    // the count-down go up. A new track, Stop and a rewind start afresh.
+    std::optional<int64_t> m_shownRemaining;
+    int64_t m_shownPosition = 0;
 };
 
 } // namespace playback
