@@ -72,8 +72,9 @@ TEST_P(Checks, GiveTheVerdictAndTheDevice) {
     const CheckCase& c = GetParam();
     const FileCheck r = check(c.bytes, c.claimed);
     EXPECT_EQ(int(r.verdict), int(c.verdict));
-    if (c.verdict == Verdict::Playable)
+    if (c.verdict == Verdict::Playable) {
         EXPECT_EQ(int(r.kind), int(c.kind));
+    }
 }
 
 const Bytes kSong = mpegFrames(8);
