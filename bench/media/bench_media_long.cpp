@@ -3,7 +3,7 @@
 // (cold, by posix_fadvise), and how many bytes the process read before open() returned. Also
 // the time until the track is ready (stopped at its start, with a length).
 // Usage: bench_media_long [REPETITIONS]   (the files are made at start in a temporary folder)
-#include "Encode.h"
+#include "GstEncode.h"
 #include "TMediaPlayer.h"
 
 #include <QCoreApplication>
@@ -19,6 +19,8 @@
 #include <string>
 #include <unistd.h>
 #include <vector>
+
+using testsupport::encode;
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Time to open a track (path -> device ready, length known) for each format, with the
 // desktop's output (run under scripts/test-env.sh for a sound server) and with a fake sink.
 // The files are made at start in a temporary folder; the cache is warm after the first run.
-#include "Encode.h"
+#include "GstEncode.h"
 #include "TMediaPlayer.h"
 
 #include <QCoreApplication>
@@ -9,6 +9,8 @@
 #include <benchmark/benchmark.h>
 #include <fstream>
 #include <gst/gst.h>
+
+using testsupport::encode;
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 // The files the TMediaPlayer tests play, made at test time by GStreamer itself (or written as
 // bytes) in a private temporary folder, and the helpers that open and play them.
+#include "GstEncode.h"
 #include "OpenReady.h"
 #include "TMediaPlayer.h"
 
@@ -34,27 +35,9 @@ inline std::string readBytes(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Runs "<source> ! <encoder> ! filesink" to the end; the path goes in as a property.
+// Encodes to a file; the test ends at a failure.
 inline void encode(const std::string& chain, const std::string& path) {
-    GError* err = nullptr;
-    GstElement* pipeline = gst_parse_launch((chain + " ! filesink name=out").c_str(), &err);
-    ASSERT_TRUE(pipeline) << (err ? err->message : "?") << " in " << chain;
-    if (err)
-        g_error_free(err);
-    GstElement* out = gst_bin_get_by_name(GST_BIN(pipeline), "out");
-    g_object_set(out, "location", path.c_str(), nullptr);
-    gst_object_unref(out);
-    gst_element_set_state(pipeline, GST_STATE_PLAYING);
-    GstBus* bus = gst_element_get_bus(pipeline);
-    GstMessage* msg = gst_bus_timed_pop_filtered(
-        bus, 30 * GST_SECOND, GstMessageType(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
-    const bool ok = msg && GST_MESSAGE_TYPE(msg) == GST_MESSAGE_EOS;
-    if (msg)
-        gst_message_unref(msg);
-    gst_object_unref(bus);
-    gst_element_set_state(pipeline, GST_STATE_NULL);
-    gst_object_unref(pipeline);
-    ASSERT_TRUE(ok) << "encoding failed: " << chain;
+    ASSERT_TRUE(testsupport::encode(chain, path)) << "encoding failed: " << chain;
 }
 
 // The true playing time of a file: everything a plain decoder gets out of it, to the last sample

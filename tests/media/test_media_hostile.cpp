@@ -1,5 +1,6 @@
 // TMediaPlayer against hostile and odd files, made here: no crash, the right box, an open that
 // never holds the window long, and nothing kept from the tracks that were closed.
+#include "GstEncode.h"
 #include "OpenReady.h"
 #include "TMediaPlayer.h"
 
@@ -20,6 +21,8 @@
 #include <functional>
 #include <unistd.h>
 
+using testsupport::encode;
+
 namespace {
 
 const std::string kFastSink = "fakesink sync=false";
@@ -36,24 +39,6 @@ void writeBytes(const std::string& file, const std::string& bytes) {
 std::string readBytes(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-bool encode(const std::string& chain, const std::string& out) {
-    GstElement* p =
-        gst_parse_launch((chain + " ! filesink location=\"" + out + "\"").c_str(), nullptr);
-    if (!p)
-        return false;
-    gst_element_set_state(p, GST_STATE_PLAYING);
-    GstBus* bus = gst_element_get_bus(p);
-    GstMessage* m = gst_bus_timed_pop_filtered(bus, 60 * GST_SECOND,
-                                               GstMessageType(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
-    const bool ok = m && GST_MESSAGE_TYPE(m) == GST_MESSAGE_EOS;
-    if (m)
-        gst_message_unref(m);
-    gst_object_unref(bus);
-    gst_element_set_state(p, GST_STATE_NULL);
-    gst_object_unref(p);
-    return ok;
 }
 
 std::string be32(uint32_t v) {

@@ -1,5 +1,6 @@
 // TMediaPlayer playing to a real sound server: the server of the test environment (its null
 // sink's monitor is recorded with parec), and a private server that the tests kill and start.
+#include "GstEncode.h"
 #include "OpenReady.h"
 #include "TMediaPlayer.h"
 
@@ -18,6 +19,8 @@
 #include <cstdlib>
 #include <optional>
 
+using testsupport::encode;
+
 namespace {
 
 constexpr int kRate = 44100;
@@ -25,24 +28,6 @@ constexpr int kRate = 44100;
 QString g_track; // 20 s of tone
 QString g_short; // 2 s of tone
 QString g_midi;  // a few bars of General MIDI music
-
-bool encode(const std::string& chain, const QString& path) {
-    GstElement* p = gst_parse_launch(
-        (chain + " ! filesink location=\"" + path.toStdString() + "\"").c_str(), nullptr);
-    if (!p)
-        return false;
-    gst_element_set_state(p, GST_STATE_PLAYING);
-    GstBus* bus = gst_element_get_bus(p);
-    GstMessage* m = gst_bus_timed_pop_filtered(bus, 60 * GST_SECOND,
-                                               GstMessageType(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
-    const bool ok = m && GST_MESSAGE_TYPE(m) == GST_MESSAGE_EOS;
-    if (m)
-        gst_message_unref(m);
-    gst_object_unref(bus);
-    gst_element_set_state(p, GST_STATE_NULL);
-    gst_object_unref(p);
-    return ok;
-}
 
 // Chords on piano, strings and bass with drums, four bars at 120 bpm: what a General MIDI
 // file of a song sounds like, at the velocities such files use.
@@ -373,12 +358,12 @@ int main(int argc, char** argv) {
     g_midi = dir.filePath("song.mid");
     if (!encode("audiotestsrc wave=sine num-buffers=200 samplesperbuffer=4410 ! "
                 "audio/x-raw,rate=44100,channels=2 ! lamemp3enc target=bitrate bitrate=128",
-                g_track))
+                g_track.toStdString()))
         return 1;
     g_short = dir.filePath("short.mp3");
     if (!encode("audiotestsrc wave=sine num-buffers=20 samplesperbuffer=4410 ! "
                 "audio/x-raw,rate=44100,channels=2 ! lamemp3enc target=bitrate bitrate=128",
-                g_short))
+                g_short.toStdString()))
         return 1;
     QFile midi(g_midi);
     midi.open(QIODevice::WriteOnly);

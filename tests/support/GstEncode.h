@@ -1,7 +1,10 @@
 #pragma once
-// Runs "<chain> ! filesink" to its end: how the media benchmarks make their files.
+// Runs "<chain> ! filesink" to its end: how the media tests and benchmarks make their files.
+// The path goes in as a property, so no character of it is read as pipeline syntax.
 #include <gst/gst.h>
 #include <string>
+
+namespace testsupport {
 
 inline bool encode(const std::string& chain, const std::string& out) {
     GstElement* p = gst_parse_launch((chain + " ! filesink name=out").c_str(), nullptr);
@@ -22,3 +25,5 @@ inline bool encode(const std::string& chain, const std::string& out) {
     gst_object_unref(p);
     return ok;
 }
+
+} // namespace testsupport
