@@ -1,5 +1,7 @@
 #pragma once
 // Owning handles for the GLib and GStreamer objects and the file descriptors of the media layer.
+#include "TagFile.h"
+
 #include <gst/gst.h>
 
 #include <cstddef>
@@ -21,21 +23,7 @@ using CapsPtr = std::unique_ptr<GstCaps, Releaser<gst_caps_unref>>;
 using ErrorPtr = std::unique_ptr<GError, Releaser<g_error_free>>;
 using CharPtr = std::unique_ptr<gchar, Releaser<g_free>>;
 
-// A plain descriptor owned by unique_ptr: its pointer type wraps the int.
-struct FdCloser {
-    struct pointer {
-        int fd = -1;
-        pointer() = default;
-        pointer(std::nullptr_t) {}
-        explicit pointer(int value) : fd(value) {}
-        explicit operator bool() const { return fd >= 0; }
-        friend bool operator==(pointer a, pointer b) { return a.fd == b.fd; }
-    };
-    void operator()(pointer p) const {
-        if (p.fd >= 0)
-            ::close(p.fd);
-    }
-};
-using UniqueFd = std::unique_ptr<int, FdCloser>;
+// A plain descriptor, closed on every path: the tag reader's own closer.
+using UniqueFd = std::unique_ptr<int, ID3v2::FdCloser>;
 
 } // namespace media
