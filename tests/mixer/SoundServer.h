@@ -6,12 +6,19 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 namespace testsupport {
 
 enum class ServerKind { PulseAudio, PipeWire };
+
+// The server's name in the names of parameterised tests.
+inline void PrintTo(ServerKind kind, std::ostream* os) {
+    *os << (kind == ServerKind::PulseAudio ? "PulseAudio" : "PipeWire");
+}
 
 class SoundServer {
 public:
@@ -42,6 +49,11 @@ public:
     static void setVolume(const char* sink, const QStringList& channels);
     // Every channel's raw volume of the sink, as pactl reports it.
     static std::vector<int> volumes(const char* sink);
+    // The loudest channel of a sink, as the mixer's one number for it; -1 when unknown.
+    static int loudest(const char* sink) {
+        const std::vector<int> v = volumes(sink);
+        return v.empty() ? -1 : *std::max_element(v.begin(), v.end());
+    }
     static bool muted(const char* sink);
     static QString defaultOutput();
 

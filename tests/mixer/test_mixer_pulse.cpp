@@ -15,12 +15,6 @@
 #include <pulse/volume.h>
 #include <string>
 
-namespace testsupport {
-void PrintTo(ServerKind kind, std::ostream* os) {
-    *os << (kind == ServerKind::PulseAudio ? "PulseAudio" : "PipeWire");
-}
-} // namespace testsupport
-
 namespace {
 
 using testsupport::ServerKind;
@@ -36,12 +30,6 @@ double cpuSeconds() {
     timespec ts{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
     return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
-}
-
-// The loudest channel of a sink, as the mixer's one number for it.
-int loudestOf(const char* sink) {
-    const std::vector<int> v = SoundServer::volumes(sink);
-    return v.empty() ? -1 : *std::max_element(v.begin(), v.end());
 }
 
 class MixerOnServer {
@@ -107,7 +95,7 @@ TEST_P(PulseMixerTest, ReadsAndSetsTheDefaultOutputKeepingItsBalance) {
     // Above 100 %, as far as the output goes.
     ASSERT_TRUE(m_mixer.Write(80000));
     EXPECT_TRUE(sinkReaches(SoundServer::kFirst, {20000, 80000}));
-    EXPECT_EQ(loudestOf(SoundServer::kSecond), 65536) << "the other output was changed";
+    EXPECT_EQ(SoundServer::loudest(SoundServer::kSecond), 65536) << "the other output was changed";
 }
 
 TEST_P(PulseMixerTest, QuickWritesAreNotUndoneByLateAnswers) {
@@ -175,7 +163,7 @@ TEST_P(PulseMixerTest, FollowsTheDefaultOutputWhenItChanges) {
 
     ASSERT_TRUE(m_mixer.Write(30000));
     EXPECT_TRUE(sinkReaches(SoundServer::kSecond, {30000, 30000}));
-    EXPECT_EQ(loudestOf(SoundServer::kFirst), 50000) << "the old default was changed";
+    EXPECT_EQ(SoundServer::loudest(SoundServer::kFirst), 50000) << "the old default was changed";
 
     // And back: the first output's own balance is not lost on the way.
     SoundServer::setVolume(SoundServer::kFirst, {"10000", "40000"});
@@ -235,7 +223,8 @@ TEST_P(OutageTest, TheMixerStopsQuietlyAndFollowsAgainWhenTheServerIsBack) {
         << "not back " << back.elapsed() << " ms after the server";
     EXPECT_GT(m_notices, noticesBefore);
     const QByteArray output = SoundServer::defaultOutput().toLocal8Bit();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return read() == loudestOf(output.constData()); }, kWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return read() == SoundServer::loudest(output.constData()); },
+                                kWaitMs));
 
     // Following and setting again, as before.
     SoundServer::setVolume(output.constData(), {"12345"});

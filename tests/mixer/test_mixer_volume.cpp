@@ -18,12 +18,6 @@
 #include <string>
 #include <sys/resource.h>
 
-namespace testsupport {
-void PrintTo(ServerKind kind, std::ostream* os) {
-    *os << (kind == ServerKind::PulseAudio ? "PulseAudio" : "PipeWire");
-}
-} // namespace testsupport
-
 namespace {
 
 using testsupport::ServerKind;
@@ -32,11 +26,6 @@ using volume::MasterVolume;
 
 constexpr int kWaitMs = 2000;
 constexpr int kStep = 65536 / 10;
-
-int loudestOf(const char* sink) {
-    const std::vector<int> v = SoundServer::volumes(sink);
-    return v.empty() ? -1 : *std::max_element(v.begin(), v.end());
-}
 
 // The quieter channel against the louder one.
 double balanceOf(const char* sink) {
@@ -47,7 +36,7 @@ double balanceOf(const char* sink) {
 }
 
 bool sinkLoudestReaches(const char* sink, int expected) {
-    return QTest::qWaitFor([&] { return loudestOf(sink) == expected; }, kWaitMs);
+    return QTest::qWaitFor([&] { return SoundServer::loudest(sink) == expected; }, kWaitMs);
 }
 
 // Processor time this process spends while its event loop runs for ms: a mixer that keeps
@@ -114,7 +103,7 @@ TEST_P(SystemVolumeTest, StepsAndPressesSetTheDefaultOutputKeepingItsBalance) {
     m_volume.setFromPress(156, 313);
     EXPECT_TRUE(sinkLoudestReaches(SoundServer::kFirst, 32663));
     EXPECT_NEAR(balanceOf(SoundServer::kFirst), 0.25, 0.001);
-    EXPECT_EQ(loudestOf(SoundServer::kSecond), 65536) << "the other output was changed";
+    EXPECT_EQ(SoundServer::loudest(SoundServer::kSecond), 65536) << "the other output was changed";
 }
 
 TEST_P(SystemVolumeTest, VolumeUpAbove100PercentNeverLowersIt) {
@@ -125,18 +114,19 @@ TEST_P(SystemVolumeTest, VolumeUpAbove100PercentNeverLowersIt) {
     const int ownMaximum = static_cast<int>(PA_VOLUME_UI_MAX);
     m_volume.stepUp();
     EXPECT_TRUE(sinkLoudestReaches(SoundServer::kFirst, std::min(98304 + kStep, ownMaximum)))
-        << "at " << loudestOf(SoundServer::kFirst);
+        << "at " << SoundServer::loudest(SoundServer::kFirst);
     m_volume.stepUp();
     EXPECT_TRUE(sinkLoudestReaches(SoundServer::kFirst, ownMaximum));
     EXPECT_EQ(m_volume.value(), 65536);
 
     // Set beyond the output's own maximum by another program: it stays there.
     SoundServer::setVolume(SoundServer::kFirst, {"200%"});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return loudestOf(SoundServer::kFirst) == 131072; }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return SoundServer::loudest(SoundServer::kFirst) == 131072; },
+                                kWaitMs));
     QTest::qWait(100);
     m_volume.stepUp();
     QTest::qWait(200);
-    EXPECT_EQ(loudestOf(SoundServer::kFirst), 131072);
+    EXPECT_EQ(SoundServer::loudest(SoundServer::kFirst), 131072);
 
     // Volume Down goes by the bar, as always.
     m_volume.stepDown();
@@ -178,7 +168,8 @@ TEST_P(SystemVolumeTest, TheBarFollowsTheDefaultOutput) {
 
     m_volume.stepDown();
     EXPECT_TRUE(sinkLoudestReaches(SoundServer::kSecond, 20000 - kStep));
-    EXPECT_EQ(loudestOf(SoundServer::kFirst), 50000) << "Volume Down moved the old output";
+    EXPECT_EQ(SoundServer::loudest(SoundServer::kFirst), 50000)
+        << "Volume Down moved the old output";
 }
 
 TEST_P(SystemVolumeTest, VolumeDownAfterARefreshStepsFromTheRealValue) {
@@ -187,7 +178,8 @@ TEST_P(SystemVolumeTest, VolumeDownAfterARefreshStepsFromTheRealValue) {
     ASSERT_TRUE(setUp(false));
     const int before = m_volume.value();
     SoundServer::setVolume(SoundServer::kFirst, {"25%"});
-    ASSERT_TRUE(QTest::qWaitFor([] { return loudestOf(SoundServer::kFirst) == 16384; }, kWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([] { return SoundServer::loudest(SoundServer::kFirst) == 16384; },
+                                kWaitMs));
     QTest::qWait(100);
     EXPECT_EQ(m_volume.value(), before);
 

@@ -17,12 +17,6 @@
 #include <ostream>
 #include <string>
 
-namespace testsupport {
-void PrintTo(ServerKind kind, std::ostream* os) {
-    *os << (kind == ServerKind::PulseAudio ? "PulseAudio" : "PipeWire");
-}
-} // namespace testsupport
-
 namespace {
 
 using testsupport::ModalWatcher;
@@ -32,13 +26,8 @@ using testsupport::SoundServer;
 constexpr int kWaitMs = 2000;
 constexpr int kStep = 65536 / 10;
 
-int loudestOf(const char* sink) {
-    const std::vector<int> v = SoundServer::volumes(sink);
-    return v.empty() ? -1 : *std::max_element(v.begin(), v.end());
-}
-
 bool sinkLoudestReaches(const char* sink, int expected) {
-    return QTest::qWaitFor([&] { return loudestOf(sink) == expected; }, kWaitMs);
+    return QTest::qWaitFor([&] { return SoundServer::loudest(sink) == expected; }, kWaitMs);
 }
 
 std::string serverName(const ::testing::TestParamInfo<ServerKind>& info) {
@@ -84,7 +73,7 @@ TEST_P(WindowVolumeTest, VolumeDownAfterARestoreStepsFromTheRealValue) {
     EXPECT_EQ(m_bar->Position(), 16384) << "the bar did not catch up on the restore";
     QTest::mouseClick(button("spSkinButton4"), Qt::LeftButton);
     EXPECT_TRUE(sinkLoudestReaches(SoundServer::kFirst, 16384 - kStep))
-        << "Volume Down set " << loudestOf(SoundServer::kFirst);
+        << "Volume Down set " << SoundServer::loudest(SoundServer::kFirst);
     EXPECT_TRUE(m_boxes.seen().empty());
 }
 
@@ -112,7 +101,7 @@ TEST_P(WindowVolumeTest, TheBarFollowsPactlShowsAMuteAndFollowsTheDefaultOutput)
         << "the bar is at " << m_bar->Position();
     QTest::mouseClick(button("spSkinButton4"), Qt::LeftButton);
     EXPECT_TRUE(sinkLoudestReaches(SoundServer::kSecond, 50000 - kStep));
-    EXPECT_EQ(loudestOf(SoundServer::kFirst), 40000 + kStep) << "the old output moved";
+    EXPECT_EQ(SoundServer::loudest(SoundServer::kFirst), 40000 + kStep) << "the old output moved";
     EXPECT_TRUE(m_boxes.seen().empty());
 }
 
