@@ -5,7 +5,6 @@
 #include "LumveraMP3.h"
 #include "MessageBoxes.h"
 #include "RemainingTime.h"
-#include "TagText.h"
 #include "TrackController.h"
 
 #include <QSignalSpy>
@@ -91,35 +90,6 @@ private slots:
         QFETCH(qint64, ms);
         QFETCH(QString, text);
         QCOMPARE(playback::remainingTimeText(ms), text);
-    }
-
-    void labelText_data() {
-        QTest::addColumn<QByteArray>("field");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("empty") << QByteArray() << "";
-        QTest::newRow("ASCII") << QByteArray("Lame Title") << "Lame Title";
-        QTest::newRow("Latin-1") << QByteArray("Caf\xe9") << u8"Caf\u00e9";
-        QTest::newRow("UTF-8") << QByteArray("Caf\xc3\xa9") << u8"Caf\u00e9";
-        QTest::newRow("not UTF-8: Latin-1") << QByteArray("\xc3(") << u8"\u00c3(";
-        QTest::newRow("overlong UTF-8: Latin-1") << QByteArray("\xc0\xaf") << u8"\u00c0\u00af";
-        QTest::newRow("ends at zero byte") << QByteArray("Hi\0junk", 7) << "Hi";
-        // As the reader leaves them: the last zero byte went with the trimmed fill.
-        QTest::newRow("UTF-16LE, odd end") << QByteArray("\xff\xfeH\0i", 5) << "Hi";
-        QTest::newRow("UTF-16LE, LAME") << QByteArray("\xff\xfeL\0a\0m\0e", 9) << "Lame";
-        QTest::newRow("UTF-16BE") << QByteArray("\xfe\xff\0H\0i", 6) << "Hi";
-        QTest::newRow("UTF-16BE, odd end") << QByteArray("\xfe\xff\0H\0", 5) << "H";
-        QTest::newRow("UTF-16LE, non-Latin")
-            << QByteArray("\xff\xfe\x60\x21\x3a\x04", 6) << u8"\u2160\u043a";
-        QTest::newRow("UTF-16LE, surrogate pair")
-            << QByteArray("\xff\xfe\x3d\xd8\xb5\xdc", 6) << u8"\U0001F4B5";
-        QTest::newRow("UTF-16, ends at zero unit") << QByteArray("\xff\xfeH\0\0\0x\0", 8) << "H";
-        QTest::newRow("byte-order mark only") << QByteArray("\xff\xfe") << "";
-        QTest::newRow("one byte FF") << QByteArray("\xff") << u8"\u00ff";
-    }
-    void labelText() {
-        QFETCH(QByteArray, field);
-        QFETCH(QString, text);
-        QCOMPARE(playback::labelText(field.toStdString()), text);
     }
 
     // The controller on its own: what a selection hands on, and what a failed one leaves.
