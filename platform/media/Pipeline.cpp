@@ -24,6 +24,7 @@ constexpr int kAutoplugSkip = 2;
 // less often: about a seventh less CPU for a track than 400 ms in 50 ms periods.
 constexpr gint64 kSinkBufferUs = 1000000;
 constexpr gint64 kSinkPeriodUs = 200000;
+constexpr unsigned kSourceBlockSize = 64 * 1024;
 // How long the server may take to say whether it has an output.
 constexpr auto kServerAnswer = std::chrono::milliseconds(500);
 
@@ -252,6 +253,9 @@ std::optional<OpenFailure> Pipeline::build(const PipelineOptions& options) {
         g_object_set(src, "location", self.c_str(), nullptr);
     else
         g_object_set(src, "fd", m_fd->get().fd, nullptr);
+    // Reads of 64 KiB instead of 4 KiB: a sixteenth of the buffers through the demuxer and the
+    // parser for the same music, and less CPU while a track plays.
+    g_object_set(src, "blocksize", guint(kSourceBlockSize), nullptr);
     add(src);
     GstElement* convert = nullptr;
     for (const char* name : info.elements) {
