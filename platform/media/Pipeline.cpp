@@ -21,9 +21,9 @@ constexpr int kAutoplugSkip = 2;
 // A music player needs no low latency: the volume is set at the server, and Play and Pause
 // uncork and cork the server's stream (Play on a stream made afresh, see restartOutput), so
 // neither waits for the buffer to fill or drain. Long periods wake the sink (and the decoder)
-// less often: about a seventh less CPU for a track than 400 ms in 50 ms periods.
-constexpr gint64 kSinkBufferUs = 1000000;
-constexpr gint64 kSinkPeriodUs = 200000;
+// less often: 2 s in 500 ms periods took a sixth less CPU for a track than 1 s in 200 ms ones.
+constexpr gint64 kSinkBufferUs = 2000000;
+constexpr gint64 kSinkPeriodUs = 500000;
 constexpr unsigned kSourceBlockSize = 64 * 1024;
 // How long the server may take to say whether it has an output.
 constexpr auto kServerAnswer = std::chrono::milliseconds(500);
