@@ -11,6 +11,7 @@
 #include <QUrl>
 #include <QVariantList>
 #include <QVariantMap>
+#include <ctime>
 
 namespace app {
 
@@ -18,6 +19,12 @@ namespace {
 
 // How long a second start waits for the running player to answer.
 constexpr int kCallTimeoutMs = 5000;
+// The deadline a second start gives is this much before it stops waiting, so that the answer
+// of a player that takes the request just in time still reaches it.
+constexpr int kAnswerMarginMs = 1000;
+// The key of the deadline in a call's platform data; a call without one (from the desktop) has
+// no sender that could give up and start a player of its own.
+const QString kDeadlineKey = QStringLiteral("lumvera-deadline");
 
 // A file:// URI of the path's bytes: every byte that is not plain is percent-encoded, so a
 // name that is not valid text arrives as it is on the disk.
@@ -33,11 +40,15 @@ public:
     explicit ApplicationObject(SingleInstance* owner) : QObject(owner), m_owner(owner) {}
 
 public slots:
-    Q_SCRIPTABLE void Activate(const QVariantMap& /*platformData*/) {
+    Q_SCRIPTABLE void Activate(const QVariantMap& platformData) {
+        if (expired(platformData))
+            return;
         later([owner = m_owner] { owner->open({}); });
     }
 
-    Q_SCRIPTABLE void Open(const QStringList& uris, const QVariantMap& /*platformData*/) {
+    Q_SCRIPTABLE void Open(const QStringList& uris, const QVariantMap& platformData) {
+        if (expired(platformData))
+            return;
         std::vector<std::string> files;
         for (const QString& uri : uris) {
             if (!uri.startsWith(QLatin1String("file:"))) {
@@ -61,7 +72,9 @@ public slots:
     }
 
     Q_SCRIPTABLE void ActivateAction(const QString& name, const QVariantList& /*parameter*/,
-                                     const QVariantMap& /*platformData*/) {
+                                     const QVariantMap& platformData) {
+        if (expired(platformData))
+            return;
         if (!SingleInstance::isAction(name)) {
             refuse(QDBusError::InvalidArgs, QStringLiteral("No action %1").arg(name));
             return;
@@ -73,6 +86,16 @@ private:
     // The caller gets its answer first; opening may show a modal error box.
     template <typename F> void later(F&& what) {
         QMetaObject::invokeMethod(m_owner, std::forward<F>(what), Qt::QueuedConnection);
+    }
+
+    bool expired(const QVariantMap& platformData) {
+        const QVariant deadline = platformData.value(kDeadlineKey);
+        if (!deadline.isValid() || SingleInstance::monotonicMs() <= deadline.toLongLong())
+            return false;
+        if (calledFromDBus())
+            sendErrorReply(QStringLiteral("org.lumvera.LumveraMP3.Error.Expired"),
+                           QStringLiteral("the request came after its sender stopped waiting"));
+        return true;
     }
 
     void refuse(QDBusError::ErrorType type, const QString& why) {
@@ -109,7 +132,8 @@ bool SingleInstance::isAction(const QString& name) {
 bool SingleInstance::handOver(const std::vector<std::string>& paths, const QString& action) {
     if (!m_bus.isConnected())
         return false;
-    const QVariantMap platformData;
+    const QVariantMap platformData{
+        {kDeadlineKey, qlonglong(monotonicMs() + kCallTimeoutMs - kAnswerMarginMs)}};
     QDBusMessage call;
     const auto method = [](const char* name) {
         return QDBusMessage::createMethodCall(QLatin1String(kService), QLatin1String(kPath),
@@ -158,6 +182,12 @@ bool SingleInstance::listen() {
         return false;
     }
     return true;
+}
+
+qint64 SingleInstance::monotonicMs() {
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
 
 void SingleInstance::open(const std::vector<std::string>& paths) {

@@ -7,6 +7,12 @@
 //
 // handOver needs no display: it runs under a bare QCoreApplication, before the program knows
 // whether it will show a window at all.
+//
+// A hand-over carries the moment its sender stops waiting (a deadline on the system's
+// monotonic clock, which every process of the machine shares, in the platform data of the
+// call): a player that was stopped and only reads the request after that has been given up
+// on, as the sender has started a player of its own by then, so the request is refused rather
+// than played a second time.
 #include <QDBusConnection>
 #include <QObject>
 #include <QString>
@@ -42,6 +48,9 @@ public:
     // What a later start asked for, delivered after its call has been answered.
     void open(const std::vector<std::string>& paths);
     void activateAction(const QString& name);
+
+    // Milliseconds on the monotonic clock, as a hand-over's deadline is given.
+    static qint64 monotonicMs();
 
     // The actions of the desktop entry that a player runs.
     static bool isAction(const QString& name);
