@@ -300,7 +300,7 @@ void TForm1::connectParts() {
 
 void TForm1::FormCreate() {
     if (!m_volume->setUp()) {
-        vcl::showMessage(QString::fromLatin1(volume::kNoSpeakersMessage));
+        vcl::showMessage(tr(volume::kNoSpeakersMessage));
         return;
     }
     const QString skins = app::SkinDir();

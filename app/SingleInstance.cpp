@@ -1,10 +1,12 @@
 #include "SingleInstance.h"
 
 #include <QDBusConnectionInterface>
+#include <QDBusContext>
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusReply>
 #include <QDebug>
+#include <ctime>
 
 namespace app {
 
@@ -12,16 +14,25 @@ namespace {
 
 // How long a second start waits for the running player to answer.
 constexpr int kCallTimeoutMs = 5000;
+// The deadline a second start gives is this much before it stops waiting, so that the answer
+// of a player that takes the request just in time still reaches it.
+constexpr int kAnswerMarginMs = 1000;
 
-// The object a later start calls: Open(aay paths), the paths as the file system's bytes.
-class InstanceObject : public QObject {
+// The object a later start calls: Open(aay paths, x deadline), the paths as the file system's
+// bytes, the deadline in SingleInstance::monotonicMs().
+class InstanceObject : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.lumvera.LumveraMP3")
 public:
     explicit InstanceObject(SingleInstance* owner) : QObject(owner), m_owner(owner) {}
 
 public slots:
-    Q_SCRIPTABLE void Open(const QByteArrayList& paths) {
+    Q_SCRIPTABLE void Open(const QByteArrayList& paths, qlonglong deadline) {
+        if (SingleInstance::monotonicMs() > deadline) {
+            sendErrorReply(QStringLiteral("org.lumvera.LumveraMP3.Error.Expired"),
+                           QStringLiteral("the request came after its sender stopped waiting"));
+            return;
+        }
         std::vector<std::string> files;
         for (const QByteArray& p : paths)
             // A later start sends absolute paths; anything else is no file of ours.
@@ -55,7 +66,8 @@ bool SingleInstance::handOver(const std::vector<std::string>& paths) {
     QDBusMessage call =
         QDBusMessage::createMethodCall(QLatin1String(kService), QLatin1String(kPath),
                                        QLatin1String(kInterface), QStringLiteral("Open"));
-    call << QVariant::fromValue(list);
+    call << QVariant::fromValue(list)
+         << qlonglong(monotonicMs() + kCallTimeoutMs - kAnswerMarginMs);
     const QDBusMessage reply = m_bus.call(call, QDBus::Block, kCallTimeoutMs);
     if (reply.type() == QDBusMessage::ErrorMessage) {
         qWarning().noquote() << "lumvera-mp3: the running player did not take the files ("
@@ -81,6 +93,12 @@ bool SingleInstance::listen() {
         return false;
     }
     return true;
+}
+
+qint64 SingleInstance::monotonicMs() {
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
 
 void SingleInstance::open(const std::vector<std::string>& paths) {

@@ -2,6 +2,11 @@
 // One player per desktop session. The first start takes a name on the session bus; a later
 // start hands its files to that player and ends. Without a session bus every start is a
 // player of its own.
+//
+// A hand-over carries the moment its sender stops waiting (a deadline on the system's
+// monotonic clock, which every process of the machine shares): a player that was stopped
+// and only reads the request after that has been given up on, as the sender has started a
+// player of its own by then, so the request is refused rather than played a second time.
 #include <QDBusConnection>
 #include <QObject>
 #include <string>
@@ -28,6 +33,9 @@ public:
 
     // What a later start asked for, delivered after its call has been answered.
     void open(const std::vector<std::string>& paths);
+
+    // Milliseconds on the monotonic clock, as a hand-over's deadline is given.
+    static qint64 monotonicMs();
 
 signals:
     void filesReceived(const std::vector<std::string>& paths);

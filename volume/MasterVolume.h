@@ -12,9 +12,9 @@ class IMixer;
 
 namespace volume {
 
-// What the window says when the mixer has no speakers. The question marks are the program's
-// own text, exactly as it has always shown it; they are not an encoding accident.
-inline constexpr const char* kNoSpeakersMessage = "?????? ?? ?????? !";
+// What the window says when the mixer has no speakers, translated in the window's context.
+inline constexpr const char* kNoSpeakersMessage =
+    QT_TRANSLATE_NOOP("TForm1", "No speakers were found. The player runs without volume control.");
 
 class MasterVolume : public QObject {
     Q_OBJECT

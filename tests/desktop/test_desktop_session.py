@@ -8,6 +8,7 @@ Each scenario starts its own display, sound server, session bus and players."""
 
 import os
 import re
+import signal
 import subprocess
 import sys
 import time
@@ -131,6 +132,30 @@ def scenario_second_instance(binary, _drag):
                 hears(mon.listen(0.3), 660, "still the same track")
                 second.stop()
                 third.stop()
+
+
+def scenario_stale_hand_over(binary, _drag):
+    """A second start that gave up on a stopped player starts a player of its own; when the
+    stopped one goes on, it drops the request its sender stopped waiting for."""
+    with Env() as env:
+        tracks = Tracks(env)
+        with Session(env, binary, tracks.dir) as first:
+            started(first)
+            os.kill(first.proc.pid, signal.SIGSTOP)
+            try:
+                second = Session(env, binary, tracks.dir, [tracks.path(Tracks.WAV)])
+                # Both of its hand-overs time out before it shows a window of its own.
+                second.wait_window(timeout=30)
+                second.wait_title(tracks.path(Tracks.WAV))
+            finally:
+                os.kill(first.proc.pid, signal.SIGCONT)
+            with second:
+                # The requests are read now; one that were played would show at once.
+                first.windows()
+                time.sleep(2)
+                check(first.title() == TITLE, f"the first player took the stale request: "
+                      f"{first.title()!r}")
+                check(second.proc.poll() is None, "the second player ended")
 
 
 def scenario_media_controls(binary, _drag):
@@ -414,6 +439,7 @@ SCENARIOS = {
     "command_line": scenario_command_line,
     "file_argument": scenario_file_argument,
     "second_instance": scenario_second_instance,
+    "stale_hand_over": scenario_stale_hand_over,
     "media_controls": scenario_media_controls,
     "drop": scenario_drop,
     "settings": scenario_settings,
