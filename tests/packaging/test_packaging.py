@@ -121,8 +121,13 @@ def scenario_installed_tree(build, source, version, icongen):
     with Installed(build) as tree:
         desktop = tree.path("applications", DESKTOP_ID)
         r = run(["desktop-file-validate", desktop], check_rc=False)
-        check(r.returncode == 0 and not r.stdout.strip() and not r.stderr.strip(),
-              f"desktop-file-validate: {r.stdout}{r.stderr}")
+        # SingleMainWindow came with version 1.5 of the desktop entry format; the validator of
+        # Debian 12 predates it and takes it for an unknown key. Nothing else is let through.
+        complaints = [line for line in (r.stdout + r.stderr).splitlines() if line.strip()
+                      and not re.search(r'key "SingleMainWindow" in group "Desktop Entry", but '
+                                        r'keys extending the format should start with "X-"',
+                                        line)]
+        check(not complaints, "desktop-file-validate: " + "\n".join(complaints))
 
         metainfo_dir = tree.path("metainfo")
         metainfos = [f for f in os.listdir(metainfo_dir) if f.endswith(".metainfo.xml")]
@@ -151,6 +156,26 @@ def scenario_installed_tree(build, source, version, icongen):
             check(os.access(os.path.join(tree.prefix, "bin", program), os.X_OK),
                   f"{key}={entry[key]} names no installed program")
         check(entry["Icon"] == ICON, f"Icon={entry['Icon']}")
+        check(entry.get("SingleMainWindow") == "true", "the entry does not say SingleMainWindow")
+        # The actions run the installed program with the option that hands them to the player.
+        actions = [a for a in entry.get("Actions", "").split(";") if a]
+        check(actions == ["Play", "Pause"], f"Actions={entry.get('Actions')}")
+        parser = configparser.ConfigParser(interpolation=None, strict=True)
+        parser.optionxform = str
+        parser.read(tree.path("applications", DESKTOP_ID), encoding="utf-8")
+        for action in actions:
+            group = parser[f"Desktop Action {action}"]
+            check(group.get("Name") == action, f"the action {action} is named {group.get('Name')}")
+            check(group["Exec"] == f"lumvera-mp3 --{action.lower()}",
+                  f"the action {action} runs {group['Exec']}")
+        # The bus starts the installed program for the single-instance name.
+        service = configparser.ConfigParser(interpolation=None, strict=True)
+        service.optionxform = str
+        service_file = tree.path("dbus-1", "services", "org.lumvera.LumveraMP3.service")
+        check(service.read(service_file, encoding="utf-8"), "no D-Bus activation file")
+        check(service["D-BUS Service"]["Name"] == "org.lumvera.LumveraMP3", "the service's name")
+        check(service["D-BUS Service"]["Exec"] == os.path.join(tree.prefix, "bin", "lumvera-mp3"),
+              f"the service runs {service['D-BUS Service']['Exec']}")
         # One list of types behind both: the software centre offers the player for the same
         # files the file manager does, under the names of either shared-mime-info age (WAV is
         # audio/x-wav on Debian 12, audio/vnd.wave on 13).
