@@ -5,6 +5,7 @@
 #include "FileFilter.h"
 #include "FileMask.h"
 #include "FilePaths.h"
+#include "Guard.h"
 #include "MessageBoxes.h"
 #include "TOpenDialog.h"
 #include "TProgressBar.h"
@@ -13,6 +14,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -487,6 +489,49 @@ private slots:
         QCOMPARE(caption, QString("/music/a.mp3"));
         QCOMPARE(text, shown);
         QVERIFY(critical);
+    }
+
+    void errorBoxOffersWhatTheErrorOffers() {
+        // An error raised in a handler with an offer: the box has its button, and only that
+        // button takes the offer.
+        struct Offered : std::runtime_error, vcl::ErrorOffer {
+            Offered(QString text, int& taken)
+                : std::runtime_error("No decoder"), text(text), taken(taken) {}
+            QString offerText() const override { return text; }
+            void takeOffer() const override { ++taken; }
+            QString text;
+            int& taken;
+        };
+        const struct {
+            const char* name;
+            QString offer;
+            bool press; // the offer's button, else OK
+            bool button;
+            int taken;
+        } cases[] = {
+            {"pressed", "Install", true, true, 1},
+            {"closed with OK", "Install", false, true, 0},
+            {"nothing offered", "", false, false, 0},
+        };
+        for (const auto& c : cases) {
+            int taken = 0;
+            bool button = false;
+            QString text;
+            onNextModal([&](QWidget* w) {
+                auto* box = qobject_cast<QMessageBox*>(w);
+                text = box->text();
+                auto* offer = box->findChild<QPushButton*>(vcl::kErrorOfferButtonName);
+                button = offer && offer->text() == c.offer;
+                if (c.press && offer)
+                    offer->click();
+                else
+                    box->button(QMessageBox::Ok)->click();
+            });
+            vcl::guard([&] { throw Offered(c.offer, taken); });
+            QCOMPARE(text, QString("No decoder."));
+            QVERIFY2(button == c.button, c.name);
+            QVERIFY2(taken == c.taken, c.name);
+        }
     }
 
     void volumeBarClampsAndReportsX() {
