@@ -155,9 +155,11 @@ void TForm1::createBrowser() {
     m_filterCombo = place(new vcl::TFilterComboBox(m_client), layout::kFilterCombo);
     m_filterCombo->setFilter(kBrowserFilter);
     m_filterCombo->setFileList(m_fileList);
-    // The lists are named; a combo box is heard by the choice it shows.
+    // Every control is named; a combo box is heard with the choice it shows after its name.
     m_fileList->setAccessibleName(QStringLiteral("Files"));
     m_folderList->setAccessibleName(QStringLiteral("Folders"));
+    m_driveCombo->setAccessibleName(tr("Drive"));
+    m_filterCombo->setAccessibleName(tr("File type"));
     // The browser starts in the process's current folder.
     m_folderList->setDirectory(QFile::encodeName(QDir::currentPath()).toStdString());
 }
@@ -234,6 +236,7 @@ void TForm1::createShortcuts() {
     key(Qt::Key_MediaPlay, &playback::TrackController::playOrPause);
     key(Qt::Key_MediaTogglePlayPause, &playback::TrackController::playOrPause);
     key(Qt::Key_MediaPause, &playback::TrackController::pauseIfPlaying);
+    key(Qt::Key_MediaStop, &playback::TrackController::stop);
 }
 
 void TForm1::createMenu() {
@@ -328,6 +331,7 @@ void TForm1::changeEvent(QEvent* event) {
 }
 
 void TForm1::Open1Click() {
+    m_openDialog->setInitialDir(m_folderList->directory());
     if (m_openDialog->execute())
         m_tracks->select(m_openDialog->fileName());
 }

@@ -88,12 +88,14 @@ void CaptionBar::paintEvent(QPaintEvent*) {
 
 CaptionButton::CaptionButton(TspSkinForm* form, const QString& elementName, QWidget* parent)
     : HoverButton(parent), m_form(form), m_elementName(elementName) {
-    // A screen reader names a caption button by what it does.
-    static const QHash<QString, QString> kNames{
-        {QStringLiteral("closebutton"), QStringLiteral("Close")},
-        {QStringLiteral("minimizebutton"), QStringLiteral("Minimize")},
-        {QStringLiteral("maximizebutton"), QStringLiteral("Maximize")}};
-    setAccessibleName(kNames.value(elementName, elementName));
+    // A screen reader names a caption button by what it does, the close button apart from a
+    // Close of the window's own (the player's tool bar has one).
+    static const QHash<QString, const char*> kNames{
+        {QStringLiteral("closebutton"), QT_TR_NOOP("Close window")},
+        {QStringLiteral("minimizebutton"), QT_TR_NOOP("Minimize")},
+        {QStringLiteral("maximizebutton"), QT_TR_NOOP("Maximize")}};
+    const char* name = kNames.value(elementName);
+    setAccessibleName(name ? tr(name) : elementName);
 }
 
 void CaptionButton::paintEvent(QPaintEvent*) {

@@ -167,10 +167,18 @@ private slots:
                        {Qt::Key_MediaPause, mpPaused},
                        {Qt::Key_MediaTogglePlayPause, mpPlaying},
                        {Qt::Key_MediaPause, mpPaused},
-                       {Qt::Key_MediaTogglePlayPause, mpPlaying}};
+                       {Qt::Key_MediaTogglePlayPause, mpPlaying},
+                       {Qt::Key_MediaStop, mpPaused},
+                       {Qt::Key_MediaStop, mpPaused},
+                       {Qt::Key_MediaPlay, mpPlaying}};
         for (const auto& press : presses) {
             key(press.key);
             QCOMPARE(p.player->mode(), press.after);
+            if (press.key == Qt::Key_MediaStop) {
+                // Stop is a pause at the start, as the media controls' Stop.
+                QCOMPARE(m_form->tracks().playState(), playback::PlayState::Stopped);
+                QCOMPARE(p.player->position(), 0);
+            }
         }
         // Also with the focus on a tool button or the bar.
         focus(p.volumeBar);
@@ -221,7 +229,9 @@ private slots:
                         {p.homePageLink, QAccessible::Link, "Lumvera MP3 page :lumvera.org"},
                         {p.volumeBar, QAccessible::Slider, "Volume"},
                         {p.fileList, QAccessible::List, "Files"},
-                        {p.folderList, QAccessible::List, "Folders"}};
+                        {p.folderList, QAccessible::List, "Folders"},
+                        {p.driveCombo, QAccessible::ComboBox, "Drive"},
+                        {p.filterCombo, QAccessible::ComboBox, "File type"}};
         for (const auto& c : controls) {
             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c.widget);
             QCOMPARE(a->role(), c.role);

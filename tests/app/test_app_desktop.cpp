@@ -3,6 +3,7 @@
 // and the master volume as the media controls see it. The desktop tests run the same parts in
 // the real binary; these tables reach the cases a person at the desktop rarely makes.
 #include "CommandLine.h"
+#include "FileUri.h"
 #include "MasterVolume.h"
 #include "MprisHost.h"
 #include "MprisPlayer.h"
@@ -119,6 +120,49 @@ private slots:
         QFETCH(QByteArray, file);
         QFETCH(QByteArray, path);
         QCOMPARE(QByteArray::fromStdString(app::absolutePath(file.toStdString(), "/home/u")), path);
+    }
+
+    // What an MPRIS client hands over: only a local file's absolute path is taken, and the
+    // refusal says why.
+    void localFileOfUri_data() {
+        QTest::addColumn<QString>("uri");
+        QTest::addColumn<QByteArray>("path"); // empty: refused
+        QTest::addColumn<QString>("reason");  // a part of the refusal
+        QTest::addRow("plain") << u"file:///m/a.mp3"_qs << QByteArray("/m/a.mp3") << QString();
+        QTest::addRow("localhost")
+            << u"file://localhost/m/a.mp3"_qs << QByteArray("/m/a.mp3") << QString();
+        QTest::addRow("LOCALHOST, FILE")
+            << u"FILE://LocalHost/m/a.mp3"_qs << QByteArray("/m/a.mp3") << QString();
+        QTest::addRow("escaped bytes that are no UTF-8")
+            << u"file:///m/caf%E9%20x.mp3"_qs << QByteArray("/m/caf\xe9 x.mp3") << QString();
+        QTest::addRow("left unescaped, as some clients send it")
+            << u"file:///m/\u041c\u0443\u0437\u044b\u043a\u0430 \u00fcn\u00ef.mp3"_qs
+            << QByteArray("/m/\xd0\x9c\xd1\x83\xd0\xb7\xd1\x8b\xd0\xba\xd0\xb0 "
+                          "\xc3\xbcn\xc3\xaf.mp3")
+            << QString();
+        QTest::addRow("an escaped percent")
+            << u"file:///m/100%25.mp3"_qs << QByteArray("/m/100%.mp3") << QString();
+        QTest::addRow("another host")
+            << u"file://otherhost/m/a.mp3"_qs << QByteArray() << u"otherhost"_qs;
+        QTest::addRow("a NUL cuts the name")
+            << u"file:///m/good.mp3%00.wav"_qs << QByteArray() << u"NUL"_qs;
+        QTest::addRow("relative") << u"file:a.mp3"_qs << QByteArray() << u"not absolute"_qs;
+        QTest::addRow("no path") << u"file://"_qs << QByteArray() << u"not absolute"_qs;
+        QTest::addRow("other scheme")
+            << u"http://example.org/a.mp3"_qs << QByteArray() << u"only file://"_qs;
+        QTest::addRow("no scheme") << u"/m/a.mp3"_qs << QByteArray() << u"only file://"_qs;
+    }
+
+    void localFileOfUri() {
+        QFETCH(QString, uri);
+        QFETCH(QByteArray, path);
+        QFETCH(QString, reason);
+        const app::LocalFile file = app::localFileOf(uri);
+        QCOMPARE(QByteArray::fromStdString(file.path), path);
+        if (path.isEmpty())
+            QVERIFY2(file.problem.contains(reason), qPrintable(file.problem));
+        else
+            QVERIFY2(file.problem.isEmpty(), qPrintable(file.problem));
     }
 
     void startFolder_data() {

@@ -8,6 +8,7 @@ Each scenario starts its own display, sound server, session bus and players."""
 
 import os
 import re
+import shutil
 import signal
 import subprocess
 import sys
@@ -89,9 +90,21 @@ def scenario_file_argument(binary, _drag):
                 check(caption == TITLE, f"{name}: the box's caption is {caption!r}")
                 check(len(said) == 1 and said[0] and said[0] != NO_DEVICE,
                       f"{name}: the box says {said!r}, not the media layer's error")
+                check(said[0].startswith(tracks.path(name) + "\n"),
+                      f"{name}: the box does not name the file: {said!r}")
                 app.close_box(box)
                 check(app.windows() == [app.main], f"{name}: the window did not stay alone")
                 check(app.title() == TITLE, f"{name}: the title is {app.title()!r}")
+
+        # A folder, as a file manager's "Open with" gives it: shown in the browser, no box.
+        with Session(env, binary, env.root, ["music/"]) as app:
+            started(app)
+            names = poll("the folder shown", lambda: (lambda n, s: n == Tracks.NAMES and n)(
+                *app.file_list()), timeout=5)
+            check(names == Tracks.NAMES, f"the list shows {names}")
+            time.sleep(0.3)
+            check(app.windows() == [app.main], "a folder argument brought a box")
+            check(app.title() == TITLE, f"the title is {app.title()!r}")
 
 
 def scenario_second_instance(binary, _drag):
@@ -250,11 +263,50 @@ def scenario_media_controls(binary, _drag):
             app.wait_title(tracks.path(Tracks.WAV))
             mon.wait_sound(t)
             hears(mon.listen(0.5), 660, "the opened URI")
-            r = run(["gdbus", "call", "--session", "--dest", MPRIS, "--object-path", MPRIS_PATH,
-                     "--method", "org.mpris.MediaPlayer2.Player.OpenUri", "http://example.org/a.mp3"],
-                    env=env.env, check_rc=False)
-            check(r.returncode != 0 and "file://" in r.stderr, f"http URI: {r.stderr!r}")
-            check(app.other_windows() == [], "the refused URI opened a box")
+            # Only a local file's absolute path is taken; the error says why not.
+            wav = tracks.path(Tracks.WAV)
+            for uri, reason in (("http://example.org/a.mp3", "file://"),
+                                (f"file://{wav}%00.mp3", "NUL"),
+                                (f"file://otherhost{wav}", "otherhost"),
+                                ("file:" + Tracks.WAV, "not absolute")):
+                r = run(["gdbus", "call", "--session", "--dest", MPRIS, "--object-path",
+                         MPRIS_PATH, "--method", "org.mpris.MediaPlayer2.Player.OpenUri", uri],
+                        env=env.env, check_rc=False)
+                check(r.returncode != 0 and reason in r.stderr, f"{uri}: {r.stderr!r}")
+            time.sleep(0.3)
+            check(app.other_windows() == [], "a refused URI opened a box")
+            check(app.title() == wav, f"a refused URI changed the track: {app.title()!r}")
+            # Characters left unescaped, as some clients send them, and a localhost.
+            unescaped = os.path.join(tracks.dir, "Музыка ünï.mp3")
+            shutil.copy(tracks.path(Tracks.TONE), unescaped)
+            for uri in ("file://" + unescaped, "file://localhost" + tracks.path(Tracks.START)):
+                t = time.monotonic()
+                run(["gdbus", "call", "--session", "--dest", MPRIS, "--object-path", MPRIS_PATH,
+                     "--method", "org.mpris.MediaPlayer2.Player.OpenUri", uri], env=env.env)
+                app.wait_title(uri[len("file://localhost"):] if "localhost" in uri
+                               else unescaped)
+                mon.wait_sound(t)
+
+            # XF86AudioStop stops as Stop does: paused at the start.
+            app.key("XF86AudioStop", win=app.main)
+            poll("Stopped by the key", lambda: playerctl(env, "status") == "Stopped", timeout=5)
+            check(abs(float(playerctl(env, "position"))) < 0.2, "the stop key did not rewind")
+            mon.wait_silence(timeout=5)
+
+            # A file that fails to open: its box names it; the window, its title and the
+            # metadata all stay with the track that opened last.
+            playing = tracks.path(Tracks.START)
+            run(["gdbus", "call", "--session", "--dest", MPRIS, "--object-path", MPRIS_PATH,
+                 "--method", "org.mpris.MediaPlayer2.Player.OpenUri",
+                 "file://" + os.path.join(tracks.dir, "gone.mp3")], env=env.env)
+            box, caption, said = app.box()
+            check(said and said[0].startswith(os.path.join(tracks.dir, "gone.mp3") + "\n"),
+                  f"the box does not name the file: {said!r}")
+            app.close_box(box)
+            meta = mpris_get(env, "org.mpris.MediaPlayer2.Player", "Metadata")
+            check(app.title() == playing and caption == playing
+                  and f"'xesam:url': <'file://{playing}'>" in meta,
+                  f"title {app.title()!r}, box caption {caption!r}, metadata {meta!r}")
 
             run(["gdbus", "call", "--session", "--dest", MPRIS, "--object-path", MPRIS_PATH,
                  "--method", "org.mpris.MediaPlayer2.Quit"], env=env.env)
