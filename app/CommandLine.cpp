@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QStringList>
 #include <QUrl>
 #include <algorithm>
@@ -114,6 +115,15 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
                        "plays; a player already running takes them over."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption play(
+        QStringLiteral("play"),
+        QCoreApplication::translate("app::CommandLine",
+                                    "Play the open track of the running player."));
+    const QCommandLineOption pause(
+        QStringLiteral("pause"),
+        QCoreApplication::translate("app::CommandLine", "Pause the running player."));
+    parser.addOption(play);
+    parser.addOption(pause);
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A track to play."),
                                  QStringLiteral("[FILE...]"));
 
@@ -144,6 +154,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         return result;
     }
     result.files = fileArguments(ours);
+    if (parser.isSet(play))
+        result.action = QStringLiteral("play");
+    else if (parser.isSet(pause))
+        result.action = QStringLiteral("pause");
     return result;
 }
 

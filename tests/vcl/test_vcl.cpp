@@ -352,6 +352,27 @@ private slots:
         QCOMPARE(vcl::volumeOf("/media/usb2", {"/", "/media/usb"}), std::string("/"));
     }
 
+    void volumesAlwaysHoldTheRootFolder() {
+        // In a chroot "/" is no mount point, and where /proc is missing none can be read: the
+        // list still offers the root folder rather than nothing.
+        const std::string real = QFile::encodeName(QDir::tempPath()).toStdString();
+        const struct {
+            const char* name;
+            std::vector<vcl::MountPoint> mounts;
+            std::vector<std::string> volumes;
+        } cases[] = {
+            {"none readable", {}, {"/"}},
+            {"only pseudo ones",
+             {{"/proc", "proc"}, {"/sys", "sysfs"}, {"/run/user/0", "tmpfs"}},
+             {"/"}},
+            {"chroot with a tmp", {{real, "tmpfs"}, {"/dev/pts", "devpts"}}, {"/", real}},
+            {"usual machine", {{"/", "ext4"}, {real, "ext4"}, {"/", "ext4"}}, {"/", real}},
+            {"gone folder", {{"/no/such/mount", "ext4"}}, {"/"}},
+        };
+        for (const auto& c : cases)
+            QVERIFY2(vcl::volumesOf(c.mounts) == c.volumes, c.name);
+    }
+
     void filterTextIsReadAsPairs_data() {
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QStringList>("pairs"); // description, pattern, description, ...
