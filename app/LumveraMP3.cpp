@@ -12,6 +12,7 @@
 #include "SystemMixer.h"
 #include "TOpenDialog.h"
 #include "TProgressBar.h"
+#include "TrackAnnouncer.h"
 #include "TrackController.h"
 #include "WindowLayout.h"
 
@@ -208,7 +209,9 @@ void TForm1::createLabels() {
     }
     // The start text has two leading blanks, the ticks none: drawn without them, the time
     // stays where it is when it starts to count.
-    m_timeLabel->setAccessibleLabel(QStringLiteral("Time remaining"));
+    // Named for good, so the count-down sends no name change a second; a reader asks for the
+    // time as the label's text.
+    m_timeLabel->setAccessibleName(tr("Time remaining"));
     m_timeLabel->setSkipsLeadingBlanks(true);
 
     m_volumeBar->setAccessibleName(QStringLiteral("Volume"));
@@ -218,6 +221,7 @@ void TForm1::createLabels() {
     m_homePageLink->setLink(true);
     m_homePageLink->setElide(true);
     m_homePageLink->setFocusPolicy(Qt::TabFocus);
+    m_trackAnnouncer = named(new TrackAnnouncer(m_client), "TrackAnnouncer");
 }
 
 void TForm1::createShortcuts() {
@@ -282,6 +286,7 @@ void TForm1::connectParts() {
     connectGuarded(m_playButton, &QAbstractButton::clicked, m_tracks, &TrackController::play);
     connectGuarded(m_pauseButton, &QAbstractButton::clicked, m_tracks, &TrackController::pause);
     connect(m_tracks, &TrackController::trackOpened, this, &TForm1::showTrack);
+    connect(m_tracks, &TrackController::trackOpened, this, &TForm1::announceTrack);
     connect(m_tracks, &TrackController::labelsChanged, this, &TForm1::showTrack);
     connect(m_tracks, &TrackController::remainingTimeChanged, this, &TForm1::showRemainingTime);
     connect(m_tracks, &TrackController::playbackFailed, this, &vcl::showErrorBox);
@@ -359,13 +364,17 @@ void TForm1::showTrack(const playback::TrackFields& fields) {
     m_yearValue->SetCaption(fields.year);
     m_commentValue->SetCaption(fields.comment);
     m_genreValue->SetCaption(fields.genre);
-    const QString path = vcl::displayName(fields.path);
-    // A screen reader says the active window's new name, not a label's that has no focus, so
-    // the window's name carries the new track's title before its path: that is what is
-    // announced as the track opens. The title bar keeps the path alone.
-    const QString title = fields.title.trimmed();
-    setAccessibleName(title.isEmpty() ? path : title + QStringLiteral(" - ") + path);
-    vcl::setApplicationTitle(path);
+    vcl::setApplicationTitle(vcl::displayName(fields.path));
+}
+
+void TForm1::announceTrack(const playback::TrackFields& fields) {
+    QString title = fields.title.trimmed();
+    if (title.isEmpty()) {
+        const std::string& path = fields.path;
+        title = vcl::displayName(path.substr(path.rfind('/') + 1));
+    }
+    const QString artist = fields.artist.trimmed();
+    m_trackAnnouncer->announce(artist.isEmpty() ? title : tr("%1 by %2").arg(title, artist));
 }
 
 void TForm1::showRemainingTime(const QString& text) {
