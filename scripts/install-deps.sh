@@ -14,6 +14,7 @@ PKGS_RUN=(
   gstreamer1.0-tools
   timgm6mb-soundfont
   libasound2-dev alsa-utils libpulse-dev
+  libtag1-dev
   pulseaudio pulseaudio-utils
   xdg-utils fonts-dejavu-core fonts-dejavu-extra
 )
@@ -33,11 +34,11 @@ PKGS_TEST=(
   pipewire pipewire-bin pipewire-pulse wireplumber
   weston desktop-file-utils appstream shared-mime-info librsvg2-bin man-db
   "${PKGS_PACKAGE[@]}"
-  python3-mutagen id3v2 eyed3 playerctl
+  python3-mutagen id3v2 eyed3 playerctl vorbis-tools flac
 )
 # Benchmarks only: the peers we measure against.
 PKGS_BENCH=(
-  libbenchmark-dev libtag1-dev mpg123 audacious qmmp time
+  libbenchmark-dev mpg123 audacious qmmp time
 )
 
 if [ "$(id -u)" -eq 0 ]; then

@@ -40,6 +40,10 @@ public:
     // The position the bar shows.
     int32_t value() const { return m_position; }
 
+    // Whether there is a volume to show and set: speakers found, with a volume control, and a
+    // mixer that answers now (a sound server that went away does not).
+    bool isAvailable() const { return m_available; }
+
     // Whether the speakers are muted, as last read. Volume Up and a press on the bar unmute
     // them; Volume Down leaves the mute as it is.
     bool isMuted() const { return m_muted; }
@@ -71,6 +75,8 @@ signals:
     void changeNoticed();
     // The speakers were muted or unmuted, here or by another program.
     void mutedChanged(bool muted);
+    // The volume can be shown and set again, or no longer.
+    void availableChanged(bool available);
 
 private:
     bool usable() const;
@@ -82,6 +88,7 @@ private:
     void setPosition(long long position);
     void read();
     void write(int32_t tested);
+    void updateAvailable();
 
     std::unique_ptr<mixer::IMixer> m_mixer;
     // From the set-up to the close.
@@ -97,6 +104,8 @@ private:
     // that is what the bar then shows.
     int32_t m_mixerValue = 0;
     bool m_muted = false;
+    // As the bar is made: live, until the set-up says otherwise.
+    bool m_available = true;
 };
 
 } // namespace volume

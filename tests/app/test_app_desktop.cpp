@@ -4,6 +4,7 @@
 // the real binary; these tables reach the cases a person at the desktop rarely makes.
 #include "CommandLine.h"
 #include "FileUri.h"
+#include "FormTestSupport.h"
 #include "MasterVolume.h"
 #include "MprisHost.h"
 #include "MprisPlayer.h"
@@ -455,6 +456,39 @@ private slots:
         QCOMPARE(chosen, std::vector<ID3v2::CodePage>{pages[1].page});
         QCOMPARE(entries[1]->isChecked(), true);
         QCOMPARE(entries[0]->isChecked() || entries[2]->isChecked(), false);
+    }
+
+    // What the desktop's media controls read as PlaybackStatus, spelt as MPRIS has it, through
+    // a real track's play, pause, resume, stop and end.
+    void mediaControlsPlaybackStatus() {
+        QTemporaryDir dir;
+        const QString sound = dir.filePath(QStringLiteral("tone.mp3"));
+        QVERIFY(testsupport::MakeMp3(sound, 0.6));
+        volume::MasterVolume volume(std::make_unique<testsupport::ScriptedMixer>(
+            std::make_shared<testsupport::MixerScript>()));
+        QVERIFY(volume.setUp());
+        playback::TrackController tracks;
+        tracks.player().setAudioSink("fakesink sync=true");
+        mpris::MprisHost host(nullptr);
+        mpris::MprisPlayer player(&host, tracks, volume);
+        const auto status = [&player] { return player.property("PlaybackStatus").toString(); };
+        const auto becomes = [&status](const char* expected) {
+            return QTest::qWaitFor([&] { return status() == QLatin1String(expected); }, 5000);
+        };
+        QCOMPARE(status(), QStringLiteral("Stopped")); // no track
+        tracks.select(bytes(sound));
+        QCOMPARE(status(), QStringLiteral("Stopped"));
+        tracks.play();
+        QVERIFY2(becomes("Playing"), qPrintable(status()));
+        tracks.pause();
+        QVERIFY2(becomes("Paused"), qPrintable(status()));
+        tracks.pause();
+        QVERIFY2(becomes("Playing"), qPrintable(status()));
+        tracks.stop();
+        QVERIFY2(becomes("Stopped"), qPrintable(status()));
+        tracks.play();
+        QVERIFY2(becomes("Playing"), qPrintable(status()));
+        QVERIFY2(becomes("Stopped"), "still playing after the end"); // at the end
     }
 
     // The volume as a share of the mixer's range, whatever its bounds, and what a client's
