@@ -12,6 +12,7 @@
 #include "Settings.h"
 #include "TagEncodingMenu.h"
 #include "TrackController.h"
+#include "WindowPlace.h"
 
 #include <QAction>
 #include <QDir>
@@ -31,6 +32,7 @@
 
 using Args = std::vector<std::string>;
 Q_DECLARE_METATYPE(Args)
+Q_DECLARE_METATYPE(std::optional<QPoint>)
 
 namespace {
 
@@ -277,14 +279,17 @@ private slots:
             app::Settings s(file);
             QVERIFY(s.lastFolder().empty());
             QVERIFY(!s.codePage());
+            QVERIFY(!s.windowPosition());
             s.setLastFolder(folder);
             s.setFilterMask(QStringLiteral("*.wav"));
             s.setCodePage(ID3v2::CodePage::Cp1251);
+            s.setWindowPosition(QPoint(-20, 700));
         }
         app::Settings again(file);
         QCOMPARE(again.lastFolder(), folder);
         QCOMPARE(again.filterMask(), QStringLiteral("*.wav"));
         QCOMPARE(again.codePage(), std::optional(ID3v2::CodePage::Cp1251));
+        QCOMPARE(again.windowPosition(), std::optional(QPoint(-20, 700)));
         QVERIFY(again.isWritable());
     }
 
@@ -294,6 +299,7 @@ private slots:
             << QByteArray("[browser]\nfolder=music\n[tags]\ncodepage=klingon\n");
         QTest::addRow("list instead of text")
             << QByteArray("[browser]\nfolder=/a, /b\n[tags]\ncodepage=a, b\n");
+        QTest::addRow("a place that is no point") << QByteArray("[window]\nposition=12, 40\n");
     }
 
     void settingsOfTheWrongKindAreNotUsed() {
@@ -304,6 +310,49 @@ private slots:
         app::Settings s(file);
         QVERIFY(s.lastFolder().empty());
         QVERIFY(!s.codePage());
+        QVERIFY(!s.windowPosition());
+    }
+
+    // The window at 417 x 508 on screens of 1366 x 768 at scales 1, 1.5 and 2 (the available
+    // areas in device-independent pixels), with the usual place 266, 111.
+    void windowPlace_data() {
+        using Place = std::optional<QPoint>;
+        QTest::addColumn<QList<QRect>>("screens");
+        QTest::addColumn<Place>("remembered");
+        QTest::addColumn<QPoint>("placed");
+        const QRect one{0, 0, 1366, 768}, half{0, 0, 910, 512}, two{0, 0, 683, 384};
+        const QRect panelled{0, 32, 1366, 736}; // a top panel
+        const QRect right{1366, 0, 1280, 1024}; // a second screen on the right
+        QTest::addRow("fits") << QList{one} << Place() << QPoint(266, 111);
+        QTest::addRow("under a panel")
+            << QList{QRect(0, 0, 1366, 140)} << Place() << QPoint(266, -184);
+        QTest::addRow("1.5: moved up, inside") << QList{half} << Place() << QPoint(266, 4);
+        QTest::addRow("2: centred on the axis it is too large for")
+            << QList{two} << Place() << QPoint(266, -62);
+        QTest::addRow("too wide too")
+            << QList{QRect(0, 0, 300, 384)} << Place() << QPoint(-58, -62);
+        QTest::addRow("screen not at the origin")
+            << QList{QRect(100, 50, 500, 600)} << Place() << QPoint(183, 111);
+        QTest::addRow("remembered, fits")
+            << QList{one} << Place(QPoint(900, 200)) << QPoint(900, 200);
+        QTest::addRow("remembered on the second screen")
+            << QList{one, right} << Place(QPoint(2000, 400)) << QPoint(2000, 400);
+        QTest::addRow("remembered across both screens: not whole on one")
+            << QList{one, right} << Place(QPoint(1200, 100)) << QPoint(266, 111);
+        QTest::addRow("remembered, the second screen gone")
+            << QList{one} << Place(QPoint(2000, 400)) << QPoint(266, 111);
+        QTest::addRow("remembered, no longer fits at 1.5")
+            << QList{half} << Place(QPoint(266, 111)) << QPoint(266, 4);
+        QTest::addRow("remembered under the panel")
+            << QList{panelled} << Place(QPoint(10, 0)) << QPoint(266, 111);
+        QTest::addRow("no screen") << QList<QRect>{} << Place(QPoint(5, 5)) << QPoint(266, 111);
+    }
+
+    void windowPlace() {
+        QFETCH(QList<QRect>, screens);
+        QFETCH(std::optional<QPoint>, remembered);
+        QFETCH(QPoint, placed);
+        QCOMPARE(app::windowPlace(QSize(417, 508), remembered, QPoint(266, 111), screens), placed);
     }
 
     // What the player cannot read is not written over: it is kept beside, byte for byte, and

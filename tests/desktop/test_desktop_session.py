@@ -147,6 +147,46 @@ def scenario_second_instance(binary, _drag):
                 third.stop()
 
 
+def scenario_window_place(binary, _drag):
+    """On a 1366 x 768 screen at scales 1.5 and 2 the window lies inside the screen, or centred
+    on the axis where it is larger; a place the user gave it is kept for the next run while it
+    still fits the screen."""
+    with Env(width=1366, height=768) as env:
+        tracks = Tracks(env)
+        for scale in ("1.5", "2"):
+            env.env["QT_SCALE_FACTOR"] = scale
+            with App(env, binary, tracks.dir) as app:
+                app.wait_window()
+                # The window settles at its size once shown.
+                time.sleep(0.5)
+                x, y, w, h = app.geometry()
+                check(w > 417 and h > 508, f"at {scale} the window is {w} x {h}")
+                check(0 <= x and x + w <= 1366, f"at {scale}: x {x}, width {w}")
+                if h <= 768:
+                    check(0 <= y and y + h <= 768, f"at {scale}: y {y}, height {h}")
+                else:
+                    check(abs(y + h / 2 - 384) <= 1, f"at {scale}: y {y} of {h} not centred")
+        env.env.pop("QT_SCALE_FACTOR")
+
+        with App(env, binary, tracks.dir) as app:
+            app.wait_window()
+            check(app.geometry()[:2] == (266, 111), f"first run at {app.geometry()[:2]}")
+            env.xdotool("windowmove", app.main, 700, 200)
+            poll("the window moved", lambda: app.geometry()[:2] == (700, 200), timeout=5)
+            poll("the place kept", lambda: read_settings(env).get(
+                "window", "position", fallback=None) == "@Point(700 200)", timeout=5)
+        with App(env, binary, tracks.dir) as app:
+            app.wait_window()
+            poll("the kept place", lambda: app.geometry()[:2] == (700, 200), timeout=5)
+        # A place off the screen (a screen that is gone) is not used.
+        with open(settings_file(env), "w") as f:
+            f.write("[window]\nposition=@Point(1500 300)\n")
+        with App(env, binary, tracks.dir) as app:
+            app.wait_window()
+            time.sleep(0.3)
+            check(app.geometry()[:2] == (266, 111), f"placed at {app.geometry()[:2]}")
+
+
 def scenario_stale_hand_over(binary, _drag):
     """A second start that gave up on a stopped player starts a player of its own; when the
     stopped one goes on, it drops the request its sender stopped waiting for."""
@@ -567,6 +607,7 @@ SCENARIOS = {
     "file_argument": scenario_file_argument,
     "second_instance": scenario_second_instance,
     "stale_hand_over": scenario_stale_hand_over,
+    "window_place": scenario_window_place,
     "desktop_actions": scenario_desktop_actions,
     "media_controls": scenario_media_controls,
     "drop": scenario_drop,
