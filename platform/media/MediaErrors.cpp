@@ -84,7 +84,7 @@ QString errorText(int code) {
 }
 
 OpenFailure failure(int code, QString message) {
-    return {code, message.isEmpty() ? errorText(code) : message};
+    return {code, message.isEmpty() ? errorText(code) : message, {}, false};
 }
 
 OpenFailure unknownType(const std::string& path) {
@@ -111,13 +111,6 @@ OpenFailure missingElement(std::string_view element) {
                    QStringLiteral("Lumvera MP3 needs the GStreamer element \"%1\" for this file, "
                                   "and it is not installed. Install the package %2.")
                        .arg(name, QLatin1String(packageOf(element))));
-}
-
-OpenFailure missingDecoder(const QString& description) {
-    return failure(
-        TMediaPlayer::errDecoderMissing,
-        QStringLiteral("The decoder for this file (%1) is not installed. ").arg(description) +
-            QLatin1String(kDecoderPackages));
 }
 
 const char* packageOf(std::string_view element) {

@@ -5,6 +5,7 @@
 #include "FileFilter.h"
 #include "FileMask.h"
 #include "FilePaths.h"
+#include "Guard.h"
 #include "MessageBoxes.h"
 #include "TOpenDialog.h"
 #include "TProgressBar.h"
@@ -13,6 +14,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -172,7 +174,7 @@ private slots:
         QCOMPARE(path, bytes(dir) + "/" + latin1Name);
         struct stat st {};
         QCOMPARE(::stat(path.c_str(), &st), 0);
-        QVERIFY(list.item(0)->text().startsWith("caf"));
+        QVERIFY(list.model()->index(0, 0).data().toString().startsWith("caf"));
         std::filesystem::remove(path); // Qt can't name it to clean up
     }
 
@@ -209,7 +211,7 @@ private slots:
         QSignalSpy clicks(&list, &vcl::TFileListBox::fileClicked);
         QSignalSpy doubles(&list, &vcl::TFileListBox::fileActivated);
 
-        const QPoint second = list.visualItemRect(list.item(1)).center();
+        const QPoint second = list.rowRect(1).center();
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, second);
         QCOMPARE(clicks.count(), 1);
         QCOMPARE(list.filePath(), bytes(dir) + "/2.mp3");
@@ -225,7 +227,7 @@ private slots:
         QTest::keyClick(&list, Qt::Key_Down); // at the end: nothing moves, no click
         QCOMPARE(clicks.count(), 3);
 
-        const QPoint first = list.visualItemRect(list.item(0)).center();
+        const QPoint first = list.rowRect(0).center();
         doubleClick(list.viewport(), first);
         QCOMPARE(doubles.count(), 1);
         QCOMPARE(doubles.last().at(0).value<std::string>(), bytes(dir) + "/1.mp3");
@@ -243,8 +245,8 @@ private slots:
         vcl::TFileListBox list;
         list.setItemHeight(13);
         list.setDirectory(bytes(dir));
-        QCOMPARE(list.visualItemRect(list.item(0)).height(), 13);
-        QCOMPARE(list.visualItemRect(list.item(1)).top(), 13);
+        QCOMPARE(list.rowRect(0).height(), 13);
+        QCOMPARE(list.rowRect(1).top(), 13);
     }
 
     void directoryListShowsPathThenSubFolders() {
@@ -487,6 +489,49 @@ private slots:
         QCOMPARE(caption, QString("/music/a.mp3"));
         QCOMPARE(text, shown);
         QVERIFY(critical);
+    }
+
+    void errorBoxOffersWhatTheErrorOffers() {
+        // An error raised in a handler with an offer: the box has its button, and only that
+        // button takes the offer.
+        struct Offered : std::runtime_error, vcl::ErrorOffer {
+            Offered(QString text, int& taken)
+                : std::runtime_error("No decoder"), text(text), taken(taken) {}
+            QString offerText() const override { return text; }
+            void takeOffer() const override { ++taken; }
+            QString text;
+            int& taken;
+        };
+        const struct {
+            const char* name;
+            QString offer;
+            bool press; // the offer's button, else OK
+            bool button;
+            int taken;
+        } cases[] = {
+            {"pressed", "Install", true, true, 1},
+            {"closed with OK", "Install", false, true, 0},
+            {"nothing offered", "", false, false, 0},
+        };
+        for (const auto& c : cases) {
+            int taken = 0;
+            bool button = false;
+            QString text;
+            onNextModal([&](QWidget* w) {
+                auto* box = qobject_cast<QMessageBox*>(w);
+                text = box->text();
+                auto* offer = box->findChild<QPushButton*>(vcl::kErrorOfferButtonName);
+                button = offer && offer->text() == c.offer;
+                if (c.press && offer)
+                    offer->click();
+                else
+                    box->button(QMessageBox::Ok)->click();
+            });
+            vcl::guard([&] { throw Offered(c.offer, taken); });
+            QCOMPARE(text, QString("No decoder."));
+            QVERIFY2(button == c.button, c.name);
+            QVERIFY2(taken == c.taken, c.name);
+        }
     }
 
     void volumeBarClampsAndReportsX() {
