@@ -38,7 +38,7 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # Wayland platform plugin lets the window run natively on a Wayland desktop.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-pulseaudio, libasound2-plugins, qt6-wayland, fonts-dejavu-core, fonts-dejavu-extra")
+    "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-pulseaudio, libasound2-plugins, qt6-wayland, qt6-translations-l10n, fonts-dejavu-core, fonts-dejavu-extra")
 # What one format alone needs: WMA (the ASF demuxer in -ugly, the decoder in -libav), MIDI (the
 # synthesiser in -bad and a General MIDI sound font), AAC (a decoder in -libav or -bad). apt
 # installs them by default; without them the error box names the package to install.

@@ -14,7 +14,9 @@ namespace volume {
 
 // What the window says when the mixer has no speakers. The question marks are the program's
 // own text, exactly as it has always shown it; they are not an encoding accident.
-inline constexpr const char* kNoSpeakersMessage = "?????? ?? ?????? !";
+//: The message box at start when the machine has no speakers or no sound server.
+inline constexpr const char* kNoSpeakersMessage =
+    QT_TRANSLATE_NOOP("MasterVolume", "?????? ?? ?????? !");
 
 class MasterVolume : public QObject {
     Q_OBJECT

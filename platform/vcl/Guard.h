@@ -3,6 +3,7 @@
 // in the error box and the event loop goes on. Nothing ever unwinds through Qt's own frames.
 #include "MessageBoxes.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 #include <exception>
@@ -16,7 +17,8 @@ template <class F> void guard(F&& handler) noexcept {
     } catch (const std::exception& e) {
         showErrorBox(QString::fromUtf8(e.what()));
     } catch (...) {
-        showErrorBox(QStringLiteral("Unknown error"));
+        //: The error box for a failure that came with no text of its own.
+        showErrorBox(QCoreApplication::translate("vcl::guard", "Unknown error"));
     }
 }
 
