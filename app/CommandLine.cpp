@@ -115,15 +115,24 @@ bool isOtherUri(const std::string& file) {
 CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QCoreApplication::translate(
-        "CommandLine", "Lumvera MP3, a small skinned audio player. With files, the "
-                       "first one plays; a player already running takes them over."));
+        "app::CommandLine", "Lumvera MP3, a small skinned audio player. With files, the "
+                            "first one plays; a player already running takes them over."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption play(
+        QStringLiteral("play"),
+        QCoreApplication::translate("app::CommandLine",
+                                    "Play the open track of the running player."));
+    const QCommandLineOption pause(
+        QStringLiteral("pause"),
+        QCoreApplication::translate("app::CommandLine", "Pause the running player."));
+    parser.addOption(play);
+    parser.addOption(pause);
     //: The argument's name in the usage line, "[FILE...]"; capitals, as a placeholder.
-    const QString file = QCoreApplication::translate("CommandLine", "FILE");
-    parser.addPositionalArgument(file,
-                                 QCoreApplication::translate("CommandLine", "A track to play."),
-                                 QStringLiteral("[%1...]").arg(file));
+    const QString file = QCoreApplication::translate("app::CommandLine", "FILE");
+    parser.addPositionalArgument(
+        file, QCoreApplication::translate("app::CommandLine", "A track to play."),
+        QStringLiteral("[%1...]").arg(file));
 
     const std::vector<std::string> ours = withoutQtOptions(arguments);
     QStringList list;
@@ -152,6 +161,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         return result;
     }
     result.files = fileArguments(ours);
+    if (parser.isSet(play))
+        result.action = QStringLiteral("play");
+    else if (parser.isSet(pause))
+        result.action = QStringLiteral("pause");
     return result;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The program's command line: lumvera-mp3 [FILE...], with --help and --version. It is read
+// The program's command line: lumvera-mp3 [--play|--pause] [FILE...], with --help and
+// --version. It is read
 // before the application object exists, so that --help and --version work without a display.
 #include <QString>
 #include <string>
@@ -16,6 +17,8 @@ struct CommandLine {
     QString errors;
     // The files to open, as given (the file system's bytes): paths or file:// URIs.
     std::vector<std::string> files;
+    // An action of the desktop entry for the running player ("play", "pause"), or empty.
+    QString action;
 };
 
 // arguments[0] is the program's own name, as in argv.

@@ -71,6 +71,13 @@ bool DesktopSession::publishMediaControls() {
 void DesktopSession::takeRequestsFrom(SingleInstance& instance) {
     connect(&instance, &SingleInstance::raiseRequested, &m_window, &TForm1::bringToFront);
     connect(&instance, &SingleInstance::filesReceived, this, &DesktopSession::openFiles);
+    // The desktop entry's actions do what the desktop's media controls do.
+    connect(&instance, &SingleInstance::actionRequested, this, [this](const QString& name) {
+        if (name == QLatin1String("play"))
+            m_mpris->player().Play();
+        else if (name == QLatin1String("pause"))
+            m_mpris->player().Pause();
+    });
 }
 
 void DesktopSession::openFiles(const std::vector<std::string>& paths) {

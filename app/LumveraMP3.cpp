@@ -348,11 +348,14 @@ void TForm1::connectParts() {
     connect(m_volume, &MasterVolume::rangeChanged, this, &TForm1::showVolumeRange);
     connect(m_volume, &MasterVolume::valueChanged, m_volumeBar, &vcl::TProgressBar::SetPosition);
     connect(m_volume, &MasterVolume::mutedChanged, m_volumeBar, &vcl::TProgressBar::SetMuted);
+    // No volume to set (no sound server answers): the bar says so in its disabled look, and a
+    // screen reader hears it as unavailable.
+    connect(m_volume, &MasterVolume::availableChanged, m_volumeBar, &QWidget::setEnabled);
 }
 
 void TForm1::FormCreate() {
     if (!m_volume->setUp()) {
-        vcl::showMessage(QCoreApplication::translate("MasterVolume", volume::kNoSpeakersMessage));
+        vcl::showMessage(tr(volume::kNoSpeakersMessage));
         return;
     }
     const QString skins = app::SkinDir();

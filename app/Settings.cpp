@@ -3,10 +3,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
-#include <algorithm>
-#include <cctype>
+#include <QStandardPaths>
+#include <QStringDecoder>
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace app {
 
@@ -18,13 +21,35 @@ const QString kCodePageKey = QStringLiteral("tags/codepage");
 
 constexpr qint64 kMaxFileBytes = 64 * 1024;
 
-bool hasText(const QString& fileName) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+// What QSettings writes and reads back as it was: UTF-8 lines, each blank, a comment, a
+// [section] or a key=value. Its reader passes over any other line, so it would find keys in
+// random bytes, and a save would then write them over what the file held.
+bool isIniText(const QByteArray& data) {
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(data);
+    if (utf8.hasError())
         return false;
-    const QByteArray data = file.read(kMaxFileBytes);
-    return std::any_of(data.begin(), data.end(), [](char c) { return !std::isspace(uint8_t(c)); });
+    for (const QStringView line : QStringView(text).tokenize(u'\n')) {
+        for (const QChar c : line) {
+            if ((c.unicode() < 0x20 && c != u'\t' && c != u'\r') || c.unicode() == 0x7f)
+                return false;
+        }
+        const QStringView item = line.trimmed();
+        if (item.isEmpty() || item.startsWith(u';') || item.startsWith(u'#') ||
+            (item.startsWith(u'[') && item.endsWith(u']')) || item.contains(u'='))
+            continue;
+        return false;
+    }
+    return true;
 }
+
+struct FileCloser {
+    int fd;
+    ~FileCloser() {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
 
 bool isFolder(const std::string& path) {
     struct stat st {};
@@ -40,37 +65,84 @@ std::string withoutTrailingSlash(std::string path) {
 } // namespace
 
 QString Settings::defaultFileName() {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("lumvera-mp3"),
-                     QStringLiteral("lumvera-mp3"))
-        .fileName();
+    // QSettings knows the same name, but only says it after it has opened and read the file.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/lumvera-mp3/lumvera-mp3.ini");
 }
 
 Settings::Settings(QString fileName) : m_fileName(std::move(fileName)) {
-    const QFileInfo info(m_fileName);
-    if (!info.exists())
+    read();
+}
+
+void Settings::read() {
+    const QByteArray path = QFile::encodeName(m_fileName);
+    struct stat st {};
+    if (::stat(path.constData(), &st) != 0)
+        return; // nothing remembered yet
+    // Opening a FIFO would wait for a writer, a device may never answer, and neither can hold
+    // settings: whatever stands there is the user's and stays as it is.
+    const auto leaveAlone = [this] {
+        m_writable = false;
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(tr("lumvera-mp3: %1 is not a file; it is left alone, and the "
+                                   "folder, filter and tag encoding will not be remembered")
+                                    .arg(m_fileName)));
+    };
+    if (!S_ISREG(st.st_mode)) {
+        leaveAlone();
         return;
+    }
+    // Opened without waiting and looked at again, in case the name changed hands meanwhile.
+    const FileCloser file{::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
+    if (file.fd < 0 || ::fstat(file.fd, &st) != 0) {
+        m_damaged = true;
+        return;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        leaveAlone();
+        return;
+    }
     // Ours is a few lines long: anything far larger is not ours to read.
-    if (!info.isFile() || !info.isReadable() || info.size() > kMaxFileBytes) {
+    if (st.st_size > kMaxFileBytes) {
         m_damaged = true;
         return;
     }
-    QSettings file(m_fileName, QSettings::IniFormat);
-    // The INI reader passes over lines it cannot read; a file of which it read nothing, though
-    // it holds more than blanks, is damaged, and is kept aside rather than written over.
-    if (file.status() != QSettings::NoError || (file.allKeys().isEmpty() && hasText(m_fileName))) {
+    QByteArray data(kMaxFileBytes + 1, Qt::Uninitialized);
+    qint64 filled = 0;
+    while (filled < data.size()) {
+        const ssize_t got = ::read(file.fd, data.data() + filled, size_t(data.size() - filled));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            m_damaged = true;
+            return;
+        }
+        if (got == 0)
+            break;
+        filled += got;
+    }
+    data.truncate(filled);
+    if (filled > kMaxFileBytes || !isIniText(data)) {
         m_damaged = true;
         return;
     }
-    const QVariant folder = file.value(kFolderKey);
+
+    QSettings settings(m_fileName, QSettings::IniFormat);
+    if (settings.status() != QSettings::NoError) {
+        m_damaged = true;
+        return;
+    }
+    const QVariant folder = settings.value(kFolderKey);
     if (folder.typeId() == QMetaType::QByteArray || folder.typeId() == QMetaType::QString) {
-        const std::string path = folder.toByteArray().toStdString();
-        if (!path.empty() && path[0] == '/' && path.find('\0') == std::string::npos)
-            m_folder = path;
+        const std::string folderPath = folder.toByteArray().toStdString();
+        if (!folderPath.empty() && folderPath[0] == '/' &&
+            folderPath.find('\0') == std::string::npos)
+            m_folder = folderPath;
     }
-    const QVariant mask = file.value(kFilterKey);
+    const QVariant mask = settings.value(kFilterKey);
     if (mask.typeId() == QMetaType::QString)
         m_mask = mask.toString();
-    const QVariant page = file.value(kCodePageKey);
+    const QVariant page = settings.value(kCodePageKey);
     if (page.typeId() == QMetaType::QString)
         m_codePage = ID3v2::CodePageFromKey(page.toString().toStdString());
 }

@@ -1,11 +1,14 @@
 #pragma once
 // What the player remembers between runs: the folder the browser showed last, its filter and
 // the code page of single-byte tag texts.
-// They live in an INI file in the user's configuration folder. A file that cannot be read is
-// ignored (its values are not used, and it is kept beside as "<file>.damaged" before a new one
-// is written); a file that cannot be written is reported once and the player goes on as before.
+// They live in an INI file in the user's configuration folder. The name is looked at before the
+// file is opened: something other than a file there (a FIFO, a device, a folder, or a link to
+// one) is left alone, said once on stderr, and nothing is remembered during the run. A file
+// that is not INI text is not used, and is kept beside as "<file>.damaged" before a new one is
+// written; a file that cannot be written is reported once and the player goes on as before.
 #include "TextDecoder.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 #include <string>
@@ -13,8 +16,10 @@
 namespace app {
 
 class Settings {
+    Q_DECLARE_TR_FUNCTIONS(app::Settings)
+
 public:
-    // ~/.config/lumvera-mp3/lumvera-mp3.ini, or where XDG_CONFIG_HOME says.
+    // ~/.config/lumvera-mp3/lumvera-mp3.ini, or where XDG_CONFIG_HOME says. Touches no file.
     static QString defaultFileName();
 
     explicit Settings(QString fileName = defaultFileName());
@@ -31,11 +36,12 @@ public:
     void setCodePage(ID3v2::CodePage page);
 
     const QString& fileName() const { return m_fileName; }
-    // False once the file was damaged when read and could not be set aside, or could not be
-    // written: then nothing more is written during this run.
+    // False when the name is not a file's, once the file was damaged when read and could not be
+    // set aside, or once it could not be written: then nothing more is written during this run.
     bool isWritable() const { return m_writable; }
 
 private:
+    void read();
     void save();
     void report(const QString& problem);
 

@@ -8,6 +8,7 @@
 #include "Translations.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTimer>
@@ -43,6 +44,14 @@ int main(int argc, char** argv) {
     for (const std::string& file : line.files)
         files.push_back(app::absolutePath(file, here));
 
+    // A player that runs takes the request: so far only the session bus is needed, no display,
+    // no fonts and no skins, which a start that only hands over would load for nothing.
+    {
+        QCoreApplication core(argc, argv);
+        if (app::SingleInstance::handOverFirst(files, line.action))
+            return 0;
+    }
+
     QApplication application(argc, argv);
     app::installTranslations(application);
     QApplication::setOrganizationName(QStringLiteral("lumvera-mp3"));
@@ -50,8 +59,6 @@ int main(int argc, char** argv) {
     QApplication::setDesktopFileName(QStringLiteral("lumvera-mp3"));
 
     app::SingleInstance instance;
-    if (instance.handOver(files))
-        return 0;
 
     QApplication::setWindowIcon(app::AppIcon());
     //: The program's name, the window's title at start; most languages keep it as it is.
@@ -64,7 +71,7 @@ int main(int argc, char** argv) {
         if (instance.listen()) {
             session.takeRequestsFrom(instance);
             session.publishMediaControls();
-        } else if (instance.handOver(files)) {
+        } else if (instance.handOver(files, line.action)) {
             return 0;
         }
         Form1.show();

@@ -4,7 +4,7 @@
 set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "lumvera-mp3")
 set(CPACK_PACKAGE_VENDOR "Lumvera MP3 developers")
-set(CPACK_PACKAGE_CONTACT "Lumvera MP3 developers <dev@lumvera.invalid>")
+set(CPACK_PACKAGE_CONTACT "Lumvera MP3 developers <developers@lumvera.org>")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "small, fast, skinned audio player")
 # Paragraphs wrapped as dpkg shows them.
@@ -32,22 +32,48 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
-# Library dependencies come from the binaries themselves (dpkg-shlibdeps); what GStreamer, Qt
-# and the ALSA mixer load at run time as plugins has to be named by hand. MP3, WAV, Ogg, Opus
-# and FLAC need only the base and good plugins; the skins are drawn in the DejaVu fonts; the
-# Wayland platform plugin lets the window run natively on a Wayland desktop.
+# Library dependencies (Qt, GStreamer, libpulse0, libasound2, the C++ runtime) come from the
+# binaries themselves: dpkg-shlibdeps reads them on the system that builds the package, so a
+# package built on Debian 13 names Debian 13's libraries. What GStreamer and Qt load at run
+# time as plugins, and the fonts the skins are drawn in, have to be named by hand.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-pulseaudio, libasound2-plugins, qt6-wayland, qt6-translations-l10n, fonts-dejavu-core, fonts-dejavu-extra")
-# What one format alone needs: WMA (the ASF demuxer in -ugly, the decoder in -libav), MIDI (the
-# synthesiser in -bad and a General MIDI sound font), AAC (a decoder in -libav or -bad). apt
-# installs them by default; without them the error box names the package to install.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "gstreamer1.0-plugins-bad, gstreamer1.0-plugins-ugly, gstreamer1.0-libav, timgm6mb-soundfont | fluid-soundfont-gm")
-# A sound server: playback goes to it, and the volume is its default output's, through its
-# client library (libpulse0, a dependency through the binary). Without one only the first ALSA
-# card is left, with its own mixer.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "${CPACK_DEBIAN_PACKAGE_RECOMMENDS}, pipewire-pulse | pulseaudio")
+set(depends
+  # filesrc's neighbours: audioconvert, audioresample, decodebin and the Ogg/Opus/Vorbis
+  # decoders; every track goes through the first two.
+  gstreamer1.0-plugins-base
+  # MP3 (id3demux, mpegaudioparse, mpg123audiodec), WAV (wavparse) and FLAC.
+  gstreamer1.0-plugins-good
+  # pulsesink: playback to the sound server, PulseAudio or PipeWire's pipewire-pulse.
+  gstreamer1.0-pulseaudio
+  # alsasink: playback straight to the first sound card when no sound server runs.
+  gstreamer1.0-alsa
+  # Qt's Wayland platform plugin, so the window is native on a Wayland desktop.
+  qt6-wayland
+  # Qt's own catalogues: its dialogs in the language the window speaks.
+  qt6-translations-l10n
+  # DejaVu Sans and its bold face: the skins' labels.
+  fonts-dejavu-core
+  # DejaVu Sans Condensed: the skins' caption and the window's fallback face.
+  fonts-dejavu-extra
+)
+# What one format alone needs; apt installs these by default, and without them the error box
+# names what to install.
+set(recommends
+  # MIDI: midiparse and fluiddec; AAC and M4A where libav is not installed.
+  gstreamer1.0-plugins-bad
+  # WMA: the ASF demuxer.
+  gstreamer1.0-plugins-ugly
+  # WMA's decoder, and AAC's.
+  gstreamer1.0-libav
+  # MIDI: a General MIDI sound font for the synthesiser.
+  "timgm6mb-soundfont | fluid-soundfont-gm"
+  # A sound server: playback goes to it, and the volume is its default output's. Without one
+  # only the first ALSA card is left, with its own mixer.
+  "pipewire-pulse | pulseaudio"
+)
+list(JOIN depends ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+list(JOIN recommends ", " CPACK_DEBIAN_PACKAGE_RECOMMENDS)
+# The desktop's media controls from a terminal.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "playerctl")
 
 include(CPack)

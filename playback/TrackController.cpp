@@ -1,6 +1,7 @@
 #include "TrackController.h"
 
 #include "RemainingTime.h"
+#include "ShownTag.h"
 
 #include <algorithm>
 
@@ -21,6 +22,7 @@ TrackController::TrackController(QObject* parent)
 
 void TrackController::select(const std::string& path) {
     m_tag = std::make_unique<TID3v2>();
+    m_containerTag.reset();
     m_stopped = false;
     try {
         m_player->open(path);
@@ -35,7 +37,11 @@ void TrackController::select(const std::string& path) {
     // start() on a running timer would restart its one-second rhythm.
     if (!m_timer->isActive())
         m_timer->start();
+    // Both read a descriptor that was opened without blocking and found a regular file, as
+    // the ID3 reader has always done here; a file whose name says MP3 and that has an ID3 tag
+    // is not read a second time.
     m_tag->ReadTag(path);
+    m_containerTag = tagformats::ReadContainerTag(path, *m_tag);
     m_trackPath = path;
     emit trackOpened(fieldsOf(*m_tag, path));
     m_shownRemaining.reset();
@@ -43,17 +49,16 @@ void TrackController::select(const std::string& path) {
 }
 
 TrackFields TrackController::fieldsOf(const TID3v2& tag, const std::string& path) const {
-    const auto text = [this](const std::string& bytes, ID3v2::TextEncoding encoding) {
-        return QString::fromStdString(ID3v2::ToUtf8(bytes, encoding, m_codePage));
-    };
-    const TID3v2::FieldEncodings& e = tag.Encodings;
-    return {text(tag.Title, e.Title),
-            text(tag.Artist, e.Artist),
-            text(tag.Album, e.Album),
-            text(tag.Year, e.Year),
-            text(tag.Comment, e.Comment),
-            text(tag.Genre, e.Genre),
-            path};
+    const tagformats::ShownTag shown = tagformats::ShownFields(tag, m_containerTag, m_codePage);
+    const auto text = [](const std::string& utf8) { return QString::fromStdString(utf8); };
+    return {text(shown.title),
+            text(shown.artist),
+            text(shown.album),
+            text(shown.year),
+            text(shown.comment),
+            text(shown.genre),
+            path,
+            shown.trackNumber};
 }
 
 void TrackController::setCodePage(ID3v2::CodePage page) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "ContainerTag.h"
 #include "ID3v2.h"
 #include "TMediaPlayer.h"
 #include "TextDecoder.h"
@@ -17,7 +18,8 @@ namespace playback {
 // What the window shows of a track: the tag's fields as screen text, and the track's path.
 struct TrackFields {
     QString title, artist, album, year, comment, genre;
-    std::string path; // the file system's bytes
+    std::string path;         // the file system's bytes
+    uint32_t trackNumber = 0; // 0 when the tag has none
 };
 
 // Where the track stands, as the desktop's media controls show it.
@@ -29,7 +31,8 @@ public:
     explicit TrackController(QObject* parent = nullptr);
 
     // Opens path stopped at its start (closing the track that was open), starts the timer
-    // unless it runs already, reads the tag, emits trackOpened and, at once, the new track's
+    // unless it runs already, reads the tag (the ID3 reader's, or the container's own where
+    // the file has one: ContainerTag.h), emits trackOpened and, at once, the new track's
     // remaining time (the label must not show the old track's time until the next tick). A
     // failed open raises EMCIDeviceError and ends there: nothing is emitted and the timer
     // keeps its state; the tag of the failed track is the new, empty one.
@@ -88,6 +91,7 @@ private:
     TMediaPlayer* m_player;
     QTimer* m_timer;
     std::unique_ptr<TID3v2> m_tag;
+    std::optional<tagformats::ContainerTag> m_containerTag; // wins over m_tag when there
     PlayState m_state = PlayState::Stopped;
     bool m_stopped = false; // paused by stop(): shown as stopped
     ID3v2::CodePage m_codePage = ID3v2::CodePage::Latin1;

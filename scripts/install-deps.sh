@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs, on Debian 12, what Lumvera MP3 needs to build, run, test and benchmark.
+# Installs, on Debian 12 or 13, what Lumvera MP3 needs to build, run, test and benchmark.
 # Only missing packages are installed; as root or through sudo. Without either it prints
 # the exact command to run and fails.
 set -euo pipefail
@@ -14,7 +14,8 @@ PKGS_RUN=(
   gstreamer1.0-plugins-ugly gstreamer1.0-libav gstreamer1.0-pulseaudio gstreamer1.0-alsa
   gstreamer1.0-tools
   timgm6mb-soundfont
-  libasound2-dev libasound2-plugins alsa-utils libpulse-dev
+  libasound2-dev alsa-utils libpulse-dev
+  libtag1-dev
   pulseaudio pulseaudio-utils
   xdg-utils fonts-dejavu-core fonts-dejavu-extra
 )
@@ -22,10 +23,12 @@ PKGS_RUN=(
 PKGS_PACKAGE=(
   dpkg-dev file lintian
 )
-# Tests, fuzzing, desktop tests and packaging.
+# Tests, fuzzing, desktop tests and packaging. clang's sanitizer runtimes and libFuzzer come
+# in packages named after the release's own clang (see clang_packages); libc6-dbg gives the
+# leak check the loader's symbols, which tests/lsan.supp names.
 PKGS_TEST=(
   libgtest-dev libgmock-dev
-  clang libclang-rt-14-dev libfuzzer-14-dev
+  clang libclang-rt-dev libc6-dbg
   xvfb xdotool x11-utils xauth imagemagick python3 dbus-daemon at-spi2-core libglib2.0-bin
   python3-gi gir1.2-atspi-2.0
   sox
@@ -33,12 +36,42 @@ PKGS_TEST=(
   pipewire pipewire-bin pipewire-pulse wireplumber
   weston desktop-file-utils appstream shared-mime-info librsvg2-bin man-db
   "${PKGS_PACKAGE[@]}"
-  python3-mutagen id3v2 eyed3 playerctl
+  python3-mutagen id3v2 eyed3 playerctl vorbis-tools flac
 )
 # Benchmarks only: the peers we measure against.
 PKGS_BENCH=(
-  libbenchmark-dev libtag1-dev mpg123 audacious qmmp time
+  libbenchmark-dev mpg123 audacious qmmp time
 )
+
+if [ "$(id -u)" -eq 0 ]; then
+  SUDO=()
+elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
+  SUDO=(sudo)
+else
+  SUDO=none
+fi
+
+# The release's default clang (14 on Debian 12, 19 on Debian 13), as the clang package
+# depends on it; empty when apt knows no clang.
+clang_major() {
+  apt-cache depends clang 2>/dev/null | sed -n 's/^ *Depends: clang-\([0-9][0-9]*\)$/\1/p' |
+    head -n 1
+}
+
+# libFuzzer's own package, where the release has one beside clang's runtimes.
+clang_packages() {
+  local major
+  major=$(clang_major)
+  if [ -z "$major" ] && [ "${SUDO[*]}" != none ]; then
+    # A fresh system has no package lists yet.
+    "${SUDO[@]}" apt-get update -q >&2
+    major=$(clang_major)
+  fi
+  [ -n "$major" ] || return 0
+  if apt-cache show "libfuzzer-$major-dev" >/dev/null 2>&1; then
+    echo "libfuzzer-$major-dev"
+  fi
+}
 
 want=("${PKGS_RUN[@]}")
 case "${1:-run}" in
@@ -47,6 +80,9 @@ case "${1:-run}" in
   test) want+=("${PKGS_TEST[@]}") ;;
   bench) want+=("${PKGS_TEST[@]}" "${PKGS_BENCH[@]}") ;;
   *) echo "usage: $0 [run|package|test|bench]" >&2; exit 2 ;;
+esac
+case "${1:-run}" in
+  test | bench) mapfile -t -O "${#want[@]}" want < <(clang_packages) ;;
 esac
 
 missing=()
@@ -64,11 +100,7 @@ if [ "${1:-run}" = test ] || [ "${1:-run}" = bench ]; then
 fi
 [ ${#missing[@]} -eq 0 ] && [ ${#missing_locales[@]} -eq 0 ] && exit 0
 
-if [ "$(id -u)" -eq 0 ]; then
-  SUDO=()
-elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
-  SUDO=(sudo)
-else
+if [ "${SUDO[*]}" = none ]; then
   echo "These packages or locales are missing: ${missing[*]} ${missing_locales[*]}" >&2
   echo "Install them with:" >&2
   echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2

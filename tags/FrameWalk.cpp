@@ -55,7 +55,7 @@ constexpr std::array<uint32_t, N> Codes(const std::array<std::string_view, N>& i
 
 constexpr auto kCodes = Codes(FrameIds);
 constexpr auto kCodes22 = Codes(FrameIds22);
-constexpr uint32_t kRecordingTimeCode = Code(kRecordingTimeId);
+constexpr auto kTimeCodes = Codes(kTimeIds);
 
 // How the frames of one version are laid out.
 struct Layout {
@@ -86,8 +86,10 @@ struct Layout {
             if (codes[i] == code)
                 return i;
         }
-        if (version == 4 && code == kRecordingTimeCode)
-            return kRecordingTime;
+        for (size_t i = 0; version == 4 && i < kTimeCodes.size(); ++i) {
+            if (kTimeCodes[i] == code)
+                return kRecordingTime + i;
+        }
         return std::nullopt;
     }
 };
@@ -153,6 +155,15 @@ size_t Resynchronise(unsigned char* text, size_t length) {
     return out;
 }
 
+// Frame IDs are four of A-Z and 0-9, the first a letter (section 4 of ID3v2.4).
+bool IsFrameId(const unsigned char* b) {
+    const auto letterOrDigit = [](unsigned char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    };
+    return b[0] >= 'A' && b[0] <= 'Z' && letterOrDigit(b[1]) && letterOrDigit(b[2]) &&
+           letterOrDigit(b[3]);
+}
+
 // Where the first frame of the tag begins, or nothing when the tag holds no frames to read.
 std::optional<int64_t> FirstFrame(FrameWindow& window, const TagInfo& info, int64_t end) {
     if (info.Version == 2 && (info.Flags & kTag22Compressed) != 0)
@@ -164,6 +175,11 @@ std::optional<int64_t> FirstFrame(FrameWindow& window, const TagInfo& info, int6
     const unsigned char* size = window.Bytes(kTagHeaderSize, 4);
     if (size == nullptr)
         return std::nullopt;
+    // Some taggers set the flag and write no extended header: the frames begin right behind
+    // the tag header. A real extended header is a few bytes long, so its size never reads as
+    // a frame ID (that would be over 136 MB).
+    if (IsFrameId(size))
+        return kTagHeaderSize;
     const int64_t first = kTagHeaderSize + SyncSafe(size);
     if (first < kTagHeaderSize + 6 || first > end)
         return std::nullopt;

@@ -67,9 +67,13 @@ void TID3v2::FillFromFrames(const ID3v2::TagInfo& info) {
     set(Artist, e.Artist, TextField(text[1], length[1], v));
     set(Album, e.Album, TextField(text[2], length[2], v));
     TrackNumber = static_cast<uint8_t>(static_cast<uint32_t>(TrackField(text[3], length[3], v)));
-    // ID3v2.4 names the recording time instead of the year; some writers add a TYER as well.
-    if (v == 4 && !text[kRecordingTime].empty())
-        set(Year, e.Year, YearOfRecordingTime(text[kRecordingTime], length[kRecordingTime]));
+    // ID3v2.4 names the recording time instead of the year (the release time or the original
+    // release time where it is missing); some writers add a TYER as well.
+    size_t time = kRecordingTime;
+    while (time < text.size() && text[time].empty())
+        ++time;
+    if (v == 4 && time < text.size())
+        set(Year, e.Year, YearOfRecordingTime(text[time], length[time]));
     else
         set(Year, e.Year, TextField(text[4], length[4], v));
     set(Genre, e.Genre, GenreField(text[5], length[5], v));

@@ -37,9 +37,10 @@ inline constexpr std::array<std::string_view, 12> FrameIds22{
     "TT2", "TP1", "TAL", "TRK", "TYE", "TCO", "COM", "TCM", "TEN", "TCR", "TLA", "WXX",
 };
 
-// ID3v2.4 has no TYER: the recording time TDRC ("2001-05-30T14:00") carries the year. Its
-// text is kept in the slot behind the twelve.
-inline constexpr std::string_view kRecordingTimeId = "TDRC";
+// ID3v2.4 has no TYER: the recording time TDRC ("2001-05-30T14:00") carries the year, and
+// where a tagger wrote none, the release time TDRL or the original release time TDOR does (in
+// that order). Their texts are kept in the slots behind the twelve.
+inline constexpr std::array<std::string_view, 3> kTimeIds{"TDRC", "TDRL", "TDOR"};
 inline constexpr size_t kRecordingTime = FrameIds.size();
 
 struct TagInfo {
@@ -55,11 +56,11 @@ struct TagInfo {
     int64_t FileSize = 0;
 
     // FrameText[i] is the raw text (exactly 250 bytes, zero filled) of the last frame whose ID
-    // is FrameIds[i] (or TDRC, behind them); empty when there was none. FrameLength[i] says
-    // how many of those bytes came from the frame: the fill must not complete a UTF-16 code
+    // is FrameIds[i] (or one of kTimeIds, behind them); empty when there was none. FrameLength[i]
+    // says how many of those bytes came from the frame: the fill must not complete a UTF-16 code
     // unit that the 250-byte window cut in half.
-    std::array<std::string, FrameIds.size() + 1> FrameText;
-    std::array<size_t, FrameIds.size() + 1> FrameLength{};
+    std::array<std::string, FrameIds.size() + kTimeIds.size()> FrameText;
+    std::array<size_t, FrameIds.size() + kTimeIds.size()> FrameLength{};
 };
 
 } // namespace ID3v2

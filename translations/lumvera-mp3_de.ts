@@ -2,30 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
-    <name>CommandLine</name>
-    <message>
-        <source>Lumvera MP3, a small skinned audio player. With files, the first one plays; a player already running takes them over.</source>
-        <translation>Lumvera MP3, ein kleiner Audioplayer mit Skins. Mit Dateien wird die erste abgespielt; ein bereits laufender Player übernimmt sie.</translation>
-    </message>
-    <message>
-        <source>FILE</source>
-        <extracomment>The argument&apos;s name in the usage line, &quot;[FILE...]&quot;; capitals, as a placeholder.</extracomment>
-        <translation>DATEI</translation>
-    </message>
-    <message>
-        <source>A track to play.</source>
-        <translation>Ein abzuspielender Titel.</translation>
-    </message>
-</context>
-<context>
-    <name>MasterVolume</name>
-    <message>
-        <source>?????? ?? ?????? !</source>
-        <extracomment>The message box at start when the machine has no speakers or no sound server.</extracomment>
-        <translation>Keine Lautsprecher gefunden!</translation>
-    </message>
-</context>
-<context>
     <name>MediaErrors</name>
     <message>
         <source>Install the packages gstreamer1.0-plugins-good, gstreamer1.0-plugins-bad, gstreamer1.0-plugins-ugly and gstreamer1.0-libav.</source>
@@ -135,9 +111,76 @@
         <source>Lumvera MP3 needs the GStreamer element &quot;%1&quot; for this file, and it is not installed. Install the package %2.</source>
         <translation>Lumvera MP3 braucht für diese Datei das GStreamer-Element „%1“, und es ist nicht installiert. Installieren Sie das Paket %2.</translation>
     </message>
+</context>
+<context>
+    <name>MissingCodecs</name>
     <message>
-        <source>The decoder for this file (%1) is not installed.</source>
-        <translation>Der Decoder für diese Datei (%1) ist nicht installiert.</translation>
+        <source>MPEG audio parser</source>
+        <translation>MPEG-Audio-Parser</translation>
+    </message>
+    <message>
+        <source>MIDI file parser</source>
+        <translation>MIDI-Datei-Parser</translation>
+    </message>
+    <message>
+        <source>MIDI synthesiser</source>
+        <translation>MIDI-Synthesizer</translation>
+    </message>
+    <message>
+        <source>automatic decoder</source>
+        <translation>automatischer Decoder</translation>
+    </message>
+    <message>
+        <source>audio converter</source>
+        <translation>Audio-Konverter</translation>
+    </message>
+    <message>
+        <source>audio resampler</source>
+        <translation>Audio-Resampler</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>timgm6mb-soundfont (or fluid-soundfont-gm)</source>
+        <translation>timgm6mb-soundfont (oder fluid-soundfont-gm)</translation>
+    </message>
+    <message>
+        <source>MIDI files need a General MIDI sound font, and none is installed.</source>
+        <translation>MIDI-Dateien brauchen einen General-MIDI-Soundfont, und es ist keiner installiert.</translation>
+    </message>
+    <message>
+        <source>This file needs a part of GStreamer that is not installed: %1.</source>
+        <translation>Diese Datei braucht einen Teil von GStreamer, der nicht installiert ist: %1.</translation>
+    </message>
+    <message>
+        <source>This file needs parts of GStreamer that are not installed: %1.</source>
+        <translation>Diese Datei braucht Teile von GStreamer, die nicht installiert sind: %1.</translation>
+    </message>
+    <message>
+        <source>Choose Install to look for them with your system&apos;s software installer.</source>
+        <translation>Wählen Sie „Installieren“, um mit der Softwareinstallation Ihres Systems danach zu suchen.</translation>
+    </message>
+    <message>
+        <source>Install the package %1.</source>
+        <translation>Installieren Sie das Paket %1.</translation>
+    </message>
+    <message>
+        <source>Install the packages %1.</source>
+        <translation>Installieren Sie die Pakete %1.</translation>
+    </message>
+    <message>
+        <source>Install the GStreamer plugins that provide them with your distribution&apos;s package manager or software centre.</source>
+        <translation>Installieren Sie die GStreamer-Plugins, die sie bereitstellen, mit der Paketverwaltung oder dem Softwarecenter Ihrer Distribution.</translation>
+    </message>
+    <message>
+        <source>Install a General MIDI sound font (a .sf2 file) with your distribution&apos;s package manager.</source>
+        <translation>Installieren Sie einen General-MIDI-Soundfont (eine .sf2-Datei) mit der Paketverwaltung Ihrer Distribution.</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installieren</translation>
     </message>
 </context>
 <context>
@@ -374,6 +417,10 @@
 The program&apos;s name, the window&apos;s title at start; most languages keep it as it is.</extracomment>
         <translation>Lumvera MP3</translation>
     </message>
+    <message>
+        <source>No speakers were found. The player runs without volume control.</source>
+        <translation>Es wurden keine Lautsprecher gefunden. Der Player läuft ohne Lautstärkeregelung.</translation>
+    </message>
 </context>
 <context>
     <name>TMediaPlayer</name>
@@ -389,6 +436,37 @@ The program&apos;s name, the window&apos;s title at start; most languages keep i
         <source>%1: %2</source>
         <extracomment>A label&apos;s text to a screen reader: what it is (%1, e.g. &quot;Title&quot;), then the text (%2).</extracomment>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>app::CommandLine</name>
+    <message>
+        <source>Lumvera MP3, a small skinned audio player. With files, the first one plays; a player already running takes them over.</source>
+        <translation>Lumvera MP3, ein kleiner Audioplayer mit Skins. Mit Dateien wird die erste abgespielt; ein bereits laufender Player übernimmt sie.</translation>
+    </message>
+    <message>
+        <source>Play the open track of the running player.</source>
+        <translation>Den geöffneten Titel im laufenden Player abspielen.</translation>
+    </message>
+    <message>
+        <source>Pause the running player.</source>
+        <translation>Den laufenden Player anhalten.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>The argument&apos;s name in the usage line, &quot;[FILE...]&quot;; capitals, as a placeholder.</extracomment>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>A track to play.</source>
+        <translation>Ein abzuspielender Titel.</translation>
+    </message>
+</context>
+<context>
+    <name>app::Settings</name>
+    <message>
+        <source>lumvera-mp3: %1 is not a file; it is left alone, and the folder, filter and tag encoding will not be remembered</source>
+        <translation>lumvera-mp3: %1 ist keine Datei; sie bleibt unberührt, und Ordner, Filter und Tag-Kodierung werden nicht gespeichert</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,6 @@
 #include "MasterVolume.h"
 
-#include "Mixer.h"
+#include "IMixer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,16 +25,18 @@ MasterVolume::~MasterVolume() {
 
 bool MasterVolume::setUp() {
     // A mixer that cannot be opened is not an error of its own: it simply offers no speakers.
-    m_mixer->Open([this] { emit changeNoticed(); });
+    m_mixer->open([this] { emit changeNoticed(); });
     m_open = true;
-    return takeUpSpeakers();
+    const bool found = takeUpSpeakers();
+    updateAvailable();
+    return found;
 }
 
 bool MasterVolume::takeUpSpeakers() {
-    if (!m_mixer->FindSpeakers())
+    if (!m_mixer->findSpeakers())
         return false;
     m_ready = true;
-    const std::optional<mixer::VolumeControl> control = m_mixer->SpeakersVolume();
+    const std::optional<mixer::VolumeControl> control = m_mixer->speakersVolume();
     if (!control)
         return true;
     m_hasControl = true;
@@ -65,14 +67,16 @@ void MasterVolume::stepUp() {
 // when another program has set them higher still, not at all.
 void MasterVolume::raiseAboveMaximum() {
     const long long stepSize = (static_cast<long long>(m_maximum) - m_minimum) / kStepDivisor;
-    const long long ownMaximum = m_mixer->SpeakersMaximum().value_or(m_maximum);
+    const long long ownMaximum = m_mixer->speakersMaximum().value_or(m_maximum);
     const long long ceiling = std::max<long long>(m_mixerValue, ownMaximum);
     const long long next = std::min<long long>(m_mixerValue + stepSize, ceiling);
     setPosition(next);
     if (next <= m_mixerValue)
         return;
-    m_mixerValue = static_cast<int32_t>(next);
-    m_mixer->Write(m_mixerValue);
+    if (m_mixer->write(static_cast<int32_t>(next)))
+        m_mixerValue = static_cast<int32_t>(next);
+    else
+        setPosition(m_mixerValue);
 }
 
 void MasterVolume::stepDown() {
@@ -112,12 +116,14 @@ void MasterVolume::refresh() {
     // program, or one that had no output yet.
     if (!m_ready && m_open) {
         takeUpSpeakers();
+        updateAvailable();
         return;
     }
     if (!usable())
         return;
     read();
     setPosition(m_mixerValue);
+    updateAvailable();
 }
 
 void MasterVolume::close() {
@@ -125,7 +131,7 @@ void MasterVolume::close() {
     if (!m_ready)
         return;
     m_ready = false;
-    m_mixer->Close();
+    m_mixer->close();
 }
 
 int32_t MasterVolume::pressValue(int32_t min, int32_t max, int x, int width) {
@@ -150,16 +156,16 @@ void MasterVolume::setPosition(long long position) {
 
 void MasterVolume::read() {
     int32_t value = m_mixerValue;
-    if (m_mixer->Read(value))
+    if (m_mixer->read(value))
         m_mixerValue = value;
     // A mixer without a mute switch says nothing, and the speakers count as not muted.
     bool muted = m_muted;
-    if (m_mixer->ReadMuted(muted))
+    if (m_mixer->readMuted(muted))
         setMuted(muted);
 }
 
 void MasterVolume::unmute() {
-    if (m_muted && m_mixer->WriteMuted(false))
+    if (m_muted && m_mixer->writeMuted(false))
         setMuted(false);
 }
 
@@ -171,8 +177,22 @@ void MasterVolume::setMuted(bool muted) {
 }
 
 void MasterVolume::write(int32_t tested) {
-    m_mixerValue = tested <= kWriteThreshold ? 0 : m_position;
-    m_mixer->Write(m_mixerValue);
+    const int32_t value = tested <= kWriteThreshold ? 0 : m_position;
+    if (m_mixer->write(value)) {
+        m_mixerValue = value;
+        return;
+    }
+    // The output kept the volume it had, and the bar shows that rather than one never set.
+    setPosition(m_mixerValue);
+    updateAvailable();
+}
+
+void MasterVolume::updateAvailable() {
+    const bool available = usable() && m_mixer->isAvailable();
+    if (available == m_available)
+        return;
+    m_available = available;
+    emit availableChanged(m_available);
 }
 
 } // namespace volume

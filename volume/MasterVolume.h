@@ -12,11 +12,9 @@ class IMixer;
 
 namespace volume {
 
-// What the window says when the mixer has no speakers. The question marks are the program's
-// own text, exactly as it has always shown it; they are not an encoding accident.
-//: The message box at start when the machine has no speakers or no sound server.
+// What the window says when the mixer has no speakers, translated in the window's context.
 inline constexpr const char* kNoSpeakersMessage =
-    QT_TRANSLATE_NOOP("MasterVolume", "?????? ?? ?????? !");
+    QT_TRANSLATE_NOOP("TForm1", "No speakers were found. The player runs without volume control.");
 
 class MasterVolume : public QObject {
     Q_OBJECT
@@ -41,6 +39,10 @@ public:
     int32_t maximum() const { return m_maximum; }
     // The position the bar shows.
     int32_t value() const { return m_position; }
+
+    // Whether there is a volume to show and set: speakers found, with a volume control, and a
+    // mixer that answers now (a sound server that went away does not).
+    bool isAvailable() const { return m_available; }
 
     // Whether the speakers are muted, as last read. Volume Up and a press on the bar unmute
     // them; Volume Down leaves the mute as it is.
@@ -73,6 +75,8 @@ signals:
     void changeNoticed();
     // The speakers were muted or unmuted, here or by another program.
     void mutedChanged(bool muted);
+    // The volume can be shown and set again, or no longer.
+    void availableChanged(bool available);
 
 private:
     bool usable() const;
@@ -84,6 +88,7 @@ private:
     void setPosition(long long position);
     void read();
     void write(int32_t tested);
+    void updateAvailable();
 
     std::unique_ptr<mixer::IMixer> m_mixer;
     // From the set-up to the close.
@@ -99,6 +104,8 @@ private:
     // that is what the bar then shows.
     int32_t m_mixerValue = 0;
     bool m_muted = false;
+    // As the bar is made: live, until the set-up says otherwise.
+    bool m_available = true;
 };
 
 } // namespace volume

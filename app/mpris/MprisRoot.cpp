@@ -1,5 +1,7 @@
 #include "MprisRoot.h"
 
+#include "AudioTypes.h"
+
 namespace mpris {
 
 MprisRoot::MprisRoot(QObject* host) : QDBusAbstractAdaptor(host) {}
@@ -17,12 +19,10 @@ QStringList MprisRoot::supportedUriSchemes() const {
 }
 
 QStringList MprisRoot::supportedMimeTypes() const {
-    return {QStringLiteral("audio/mpeg"),         QStringLiteral("audio/x-ms-wma"),
-            QStringLiteral("audio/x-wav"),        QStringLiteral("audio/vnd.wave"),
-            QStringLiteral("audio/midi"),         QStringLiteral("audio/ogg"),
-            QStringLiteral("audio/x-vorbis+ogg"), QStringLiteral("audio/x-opus+ogg"),
-            QStringLiteral("audio/flac"),         QStringLiteral("audio/mp4"),
-            QStringLiteral("audio/aac")};
+    QStringList types;
+    for (const char* type : kAudioTypes)
+        types << QLatin1String(type);
+    return types;
 }
 
 // Both are answered first and done afterwards: a window that closes inside the call would

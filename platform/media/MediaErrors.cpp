@@ -110,7 +110,7 @@ QString errorText(int code) {
 }
 
 OpenFailure failure(int code, QString message) {
-    return {code, message.isEmpty() ? errorText(code) : message};
+    return {code, message.isEmpty() ? errorText(code) : message, {}, false};
 }
 
 OpenFailure unknownType(const std::string& path) {
@@ -139,14 +139,6 @@ OpenFailure missingElement(std::string_view element) {
                                     "Lumvera MP3 needs the GStreamer element \"%1\" for this file, "
                                     "and it is not installed. Install the package %2.")
             .arg(name, QLatin1String(packageOf(element))));
-}
-
-OpenFailure missingDecoder(const QString& description) {
-    return failure(TMediaPlayer::errDecoderMissing,
-                   QCoreApplication::translate("MediaErrors",
-                                               "The decoder for this file (%1) is not installed.")
-                           .arg(description) +
-                       u' ' + decoderPackages());
 }
 
 const char* packageOf(std::string_view element) {

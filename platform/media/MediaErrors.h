@@ -5,15 +5,26 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "DeviceTable.h"
 
 namespace media {
 
+// A part of GStreamer a file needs and the system lacks.
+struct MissingPiece {
+    std::string detail;  // GStreamer's installer detail, for the distribution's installer
+    QString description; // its name, as GStreamer's own descriptions give it
+    std::string element; // the element's name where it is known, else empty
+};
+
 // Why an open failed: one of TMediaPlayer's error codes and the text for the error box.
 struct OpenFailure {
     int code = 0;
     QString message;
+    // What is missing for the file (MissingCodecs.h makes these failures).
+    std::vector<MissingPiece> missing;
+    bool soundFontMissing = false;
 };
 
 QString errorText(int code); // "Unknown error code" for a code without text
@@ -25,8 +36,6 @@ OpenFailure unknownType(const std::string& path);
 OpenFailure damaged(Kind kind);
 // A GStreamer element the device needs is not installed.
 OpenFailure missingElement(std::string_view element);
-// The decoder for the stream inside the file is missing (description as GStreamer gives it).
-OpenFailure missingDecoder(const QString& description);
 
 // The Debian package that ships a GStreamer element.
 const char* packageOf(std::string_view element);

@@ -1,5 +1,6 @@
 #include "Pipeline.h"
 
+#include "MissingCodecs.h"
 #include "ServerOutput.h"
 #include "TMediaPlayer.h"
 
@@ -68,22 +69,6 @@ bool isFrom(GstMessage* msg, GstElement* element) {
     GstObject* src = GST_MESSAGE_SRC(msg);
     return element && src &&
            (src == GST_OBJECT(element) || gst_object_has_as_ancestor(src, GST_OBJECT(element)));
-}
-
-QString missingAudioDecoder(GstMessage* msg) {
-    if (!gst_is_missing_plugin_message(msg))
-        return {};
-    const GstStructure* s = gst_message_get_structure(msg);
-    GstCaps* caps = nullptr;
-    if (!gst_structure_get(s, "detail", GST_TYPE_CAPS, &caps, nullptr) || !caps)
-        return {};
-    CapsPtr owned(caps);
-    const char* media =
-        gst_caps_get_size(caps) > 0 ? gst_structure_get_name(gst_caps_get_structure(caps, 0)) : "";
-    if (!g_str_has_prefix(media, "audio/"))
-        return {};
-    CharPtr desc(gst_missing_plugin_message_get_description(msg));
-    return QString::fromUtf8(desc ? desc.get() : media);
 }
 
 // A sink of the sound server, or of ALSA, that could open its output; nullptr otherwise.
@@ -261,7 +246,7 @@ std::optional<OpenFailure> Pipeline::build(const PipelineOptions& options) {
     for (const char* name : info.elements) {
         GstElement* e = gst_element_factory_make(name, nullptr);
         if (!e)
-            return missingElement(name);
+            return missingCodecs(missingPieces(m_kind)); // every piece at once, not one a try
         add(e);
         if (std::strcmp(name, "audioconvert") == 0)
             convert = e;
@@ -291,7 +276,7 @@ std::optional<OpenFailure> Pipeline::build(const PipelineOptions& options) {
     return std::nullopt;
 }
 
-OpenFailure Pipeline::classify(GstMessage* msg, const QString& missingAudio) const {
+OpenFailure Pipeline::classify(GstMessage* msg, const std::vector<MissingPiece>& missing) const {
     GError* raw = nullptr;
     gchar* debug = nullptr;
     gst_message_parse_error(msg, &raw, &debug);
@@ -301,10 +286,10 @@ OpenFailure Pipeline::classify(GstMessage* msg, const QString& missingAudio) con
         return failure(TMediaPlayer::errNoSoundOutput);
     if ((err->domain == GST_CORE_ERROR && err->code == GST_CORE_ERROR_MISSING_PLUGIN) ||
         (err->domain == GST_STREAM_ERROR && err->code == GST_STREAM_ERROR_CODEC_NOT_FOUND) ||
-        !missingAudio.isEmpty()) {
-        if (missingAudio.isEmpty())
+        !missing.empty()) {
+        if (missing.empty())
             return failure(TMediaPlayer::errDecoderMissing);
-        return missingDecoder(missingAudio);
+        return missingCodecs(missing);
     }
     if (err->domain == GST_RESOURCE_ERROR) {
         if (err->code == GST_RESOURCE_ERROR_NOT_FOUND)
@@ -319,7 +304,7 @@ OpenFailure Pipeline::classify(GstMessage* msg, const QString& missingAudio) con
 std::optional<OpenFailure> Pipeline::preroll(std::chrono::steady_clock::time_point deadline) {
     GstElement* pipeline = m_pipeline.get();
     GstPtr<GstBus> bus(gst_element_get_bus(pipeline));
-    QString missingAudio;
+    std::vector<MissingPiece> missing;
     const GstStateChangeReturn ret = gst_element_set_state(pipeline, GST_STATE_PAUSED);
     const auto types = GstMessageType(GST_MESSAGE_ERROR | GST_MESSAGE_ASYNC_DONE |
                                       GST_MESSAGE_ELEMENT | GST_MESSAGE_APPLICATION);
@@ -340,13 +325,12 @@ std::optional<OpenFailure> Pipeline::preroll(std::chrono::steady_clock::time_poi
                 return failure(TMediaPlayer::errNotReadyInTime);
             continue;
         case GST_MESSAGE_ELEMENT: {
-            QString desc = missingAudioDecoder(msg.get());
-            if (!desc.isEmpty())
-                missingAudio = desc;
+            if (auto piece = missingPieceOf(msg.get()))
+                missing.push_back(std::move(*piece));
             continue;
         }
         case GST_MESSAGE_ERROR:
-            return classify(msg.get(), missingAudio);
+            return classify(msg.get(), missing);
         case GST_MESSAGE_ASYNC_DONE:
             if (GST_MESSAGE_SRC(msg.get()) != GST_OBJECT(pipeline))
                 continue;

@@ -77,7 +77,7 @@ public:
 private:
     struct Link; // what the bus's sync handler reaches; outlives the handler's last call
     static GstBusSyncReply onBusSync(GstBus*, GstMessage* msg, gpointer data);
-    OpenFailure classify(GstMessage* msg, const QString& missingAudio) const;
+    OpenFailure classify(GstMessage* msg, const std::vector<MissingPiece>& missing) const;
     GstElement* makeSink(const PipelineOptions& options, std::optional<OpenFailure>& why);
 
     Kind m_kind;

@@ -1,5 +1,6 @@
 #include "PipelineOpening.h"
 
+#include "MissingCodecs.h"
 #include "TMediaPlayer.h"
 
 #include <thread>
@@ -65,9 +66,10 @@ void PipelineOpening::run(Kind kind, std::shared_ptr<const UniqueFd> fd, Pipelin
         p = attempt(Kind::General, fd, options, deadline, second);
         // Where both fail, the device's own missing element is the more useful advice, and
         // the damaged-file text names the type the file claims to be.
-        if (!p && second.code != TMediaPlayer::errBadFormat &&
-            !(why.code == TMediaPlayer::errDecoderMissing &&
-              second.code == TMediaPlayer::errDecoderMissing))
+        if (!p && why.code == TMediaPlayer::errDecoderMissing &&
+            second.code == TMediaPlayer::errDecoderMissing)
+            why = mergeMissing(why, second); // what both lack, named in one box
+        else if (!p && second.code != TMediaPlayer::errBadFormat)
             why = second;
     }
     std::unique_lock lock(m_mutex);

@@ -10,6 +10,7 @@
 #include "FileChecks.h"
 #include "FrameLength.h"
 #include "MediaErrors.h"
+#include "MissingCodecs.h"
 #include "PipelineOpening.h"
 #include "PositionTracker.h"
 #include "SoundFont.h"
@@ -70,6 +71,12 @@ struct TMediaPlayer::Impl {
 
     [[noreturn]] void fail(const OpenFailure& f) {
         setError(f.code, f.message);
+        if (!f.missing.empty()) {
+            std::vector<std::string> details;
+            for (const MissingPiece& piece : f.missing)
+                details.push_back(piece.detail);
+            throw EMissingCodecs(f.message.toStdString(), std::move(details));
+        }
         throw EMCIDeviceError(f.message.toStdString());
     }
 
@@ -342,7 +349,7 @@ void TMediaPlayer::open(const std::string& path) {
     if (check.kind == Kind::General && !looksLikeAudio(bytes, check.audioStart))
         m->fail(damaged(*claimed));
     if (check.kind == Kind::Sequencer && media::findSoundFont(m->m_soundFontFolders).empty())
-        m->fail(failure(errNoSoundFont));
+        m->fail(missingCodecs(missingPieces(Kind::Sequencer), true));
 
     ++m->m_generation;
     m->m_fd = std::make_shared<const UniqueFd>(std::move(fd));

@@ -21,11 +21,11 @@ bool qtRunsGlib() {
 PulseMixer::PulseMixer() = default;
 
 PulseMixer::~PulseMixer() {
-    Close();
+    close();
 }
 
-bool PulseMixer::Open(std::function<void()> onChange) {
-    Close();
+bool PulseMixer::open(std::function<void()> onChange) {
+    close();
     if (!qtRunsGlib())
         return false;
     const pulse::ProbeResult probe = pulse::probeServer(kOpenPatience);
@@ -36,8 +36,8 @@ bool PulseMixer::Open(std::function<void()> onChange) {
     return true;
 }
 
-bool PulseMixer::Await(std::function<void()> onChange) {
-    Close();
+bool PulseMixer::await(std::function<void()> onChange) {
+    close();
     if (!qtRunsGlib() || !begin(std::move(onChange)))
         return false;
     // Fails at once while there is no server; the retries take over from there.
@@ -166,48 +166,50 @@ void PulseMixer::notify() {
         m_onChange();
 }
 
-bool PulseMixer::FindSpeakers() {
+bool PulseMixer::findSpeakers() {
     return m_output.has_value();
 }
 
-std::optional<VolumeControl> PulseMixer::SpeakersVolume() {
+std::optional<VolumeControl> PulseMixer::speakersVolume() {
     if (!m_output)
         return std::nullopt;
     return VolumeControl{m_output->index, static_cast<int32_t>(PA_VOLUME_MUTED),
                          static_cast<int32_t>(PA_VOLUME_NORM)};
 }
 
-bool PulseMixer::Read(int32_t& value) {
+bool PulseMixer::read(int32_t& value) {
     if (!m_output)
         return false;
     value = static_cast<int32_t>(pulse::loudest(m_output->volume));
     return true;
 }
 
-bool PulseMixer::Write(int32_t value) {
+bool PulseMixer::write(int32_t value) {
     if (!m_output)
         return false;
     const auto target = static_cast<pa_volume_t>(std::max<int32_t>(value, 0));
     const pa_cvolume& shape =
         m_shape.channels == m_output->volume.channels ? m_shape : m_output->volume;
     const pa_cvolume volume = pulse::scaledTo(shape, target);
+    if (m_connection && m_connection->isReady() &&
+        !m_connection->setVolume(m_output->index, volume))
+        return false; // the output keeps what it had, and so does what we know of it
     m_output->volume = volume;
     if (pulse::loudest(volume) > PA_VOLUME_MUTED)
         m_shape = volume;
-    if (m_connection && m_connection->isReady())
-        return m_connection->setVolume(m_output->index, volume);
-    m_unsentVolume = volume;
+    if (!m_connection || !m_connection->isReady())
+        m_unsentVolume = volume;
     return true;
 }
 
-bool PulseMixer::ReadMuted(bool& muted) {
+bool PulseMixer::readMuted(bool& muted) {
     if (!m_output)
         return false;
     muted = m_output->muted;
     return true;
 }
 
-bool PulseMixer::WriteMuted(bool muted) {
+bool PulseMixer::writeMuted(bool muted) {
     if (!m_output)
         return false;
     m_output->muted = muted;
@@ -217,17 +219,17 @@ bool PulseMixer::WriteMuted(bool muted) {
     return true;
 }
 
-std::optional<int32_t> PulseMixer::SpeakersMaximum() {
+std::optional<int32_t> PulseMixer::speakersMaximum() {
     if (!m_output)
         return std::nullopt;
     return static_cast<int32_t>(std::max<pa_volume_t>(m_output->maximum, PA_VOLUME_NORM));
 }
 
-bool PulseMixer::Available() const {
+bool PulseMixer::isAvailable() const {
     return m_output.has_value();
 }
 
-void PulseMixer::Close() {
+void PulseMixer::close() {
     m_retry.reset();
     m_connection.reset();
     m_loop.reset();

@@ -5,7 +5,7 @@
 //
 // When the server goes away the mixer says so once, offers nothing, and connects again by
 // itself: a quiet attempt every half second, until the server is back.
-#include "Mixer.h"
+#include "IMixer.h"
 #include "PulseConnection.h"
 
 #include <chrono>
@@ -21,21 +21,21 @@ public:
 
     // False when no sound server can be reached now, or when Qt does not run GLib's main
     // loop (then no notice could ever arrive).
-    bool Open(std::function<void()> onChange) override;
+    bool open(std::function<void()> onChange) override;
     // For a machine where no server runs yet: offers nothing, and tries to reach one every
     // half second; once one answers, its output is announced through onChange as a change.
     // False only when Qt does not run GLib's main loop.
-    bool Await(std::function<void()> onChange);
-    bool FindSpeakers() override;
-    std::optional<VolumeControl> SpeakersVolume() override;
-    bool Read(int32_t& value) override;
+    bool await(std::function<void()> onChange);
+    bool findSpeakers() override;
+    std::optional<VolumeControl> speakersVolume() override;
+    bool read(int32_t& value) override;
     // Sets the loudest channel to value and the others in the same proportion as before.
-    bool Write(int32_t value) override;
-    bool ReadMuted(bool& muted) override;
-    bool WriteMuted(bool muted) override;
-    std::optional<int32_t> SpeakersMaximum() override;
-    bool Available() const override;
-    void Close() override;
+    bool write(int32_t value) override;
+    bool readMuted(bool& muted) override;
+    bool writeMuted(bool muted) override;
+    std::optional<int32_t> speakersMaximum() override;
+    bool isAvailable() const override;
+    void close() override;
 
     // How long the first look at the server may take before the program goes on without it.
     static constexpr std::chrono::milliseconds kOpenPatience{3000};

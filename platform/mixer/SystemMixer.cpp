@@ -1,5 +1,6 @@
 #include "SystemMixer.h"
 
+#include "AlsaMixer.h"
 #include "PulseMixer.h"
 
 namespace mixer {
@@ -11,20 +12,20 @@ namespace {
 // comes to life when one does.
 class SystemMixer final : public IMixer {
 public:
-    bool Open(std::function<void()> onChange) override {
-        Close();
+    bool open(std::function<void()> onChange) override {
+        close();
         auto pulse = std::make_unique<PulseMixer>();
-        if (pulse->Open(onChange)) {
+        if (pulse->open(onChange)) {
             m_mixer = std::move(pulse);
             return true;
         }
         auto alsa = std::make_unique<AlsaMixer>();
-        if (alsa->Open(onChange) && alsa->FindSpeakers()) {
+        if (alsa->open(onChange) && alsa->findSpeakers()) {
             m_mixer = std::move(alsa);
             return true;
         }
-        if (pulse->Await(std::move(onChange))) {
-            alsa->Close();
+        if (pulse->await(std::move(onChange))) {
+            alsa->close();
             m_mixer = std::move(pulse);
         } else {
             // Kept even when it did not open: the calls that follow then find nothing, as on
@@ -33,21 +34,21 @@ public:
         }
         return false;
     }
-    bool FindSpeakers() override { return m_mixer && m_mixer->FindSpeakers(); }
-    std::optional<VolumeControl> SpeakersVolume() override {
-        return m_mixer ? m_mixer->SpeakersVolume() : std::nullopt;
+    bool findSpeakers() override { return m_mixer && m_mixer->findSpeakers(); }
+    std::optional<VolumeControl> speakersVolume() override {
+        return m_mixer ? m_mixer->speakersVolume() : std::nullopt;
     }
-    bool Read(int32_t& value) override { return m_mixer && m_mixer->Read(value); }
-    bool Write(int32_t value) override { return m_mixer && m_mixer->Write(value); }
-    bool ReadMuted(bool& muted) override { return m_mixer && m_mixer->ReadMuted(muted); }
-    bool WriteMuted(bool muted) override { return m_mixer && m_mixer->WriteMuted(muted); }
-    std::optional<int32_t> SpeakersMaximum() override {
-        return m_mixer ? m_mixer->SpeakersMaximum() : std::nullopt;
+    bool read(int32_t& value) override { return m_mixer && m_mixer->read(value); }
+    bool write(int32_t value) override { return m_mixer && m_mixer->write(value); }
+    bool readMuted(bool& muted) override { return m_mixer && m_mixer->readMuted(muted); }
+    bool writeMuted(bool muted) override { return m_mixer && m_mixer->writeMuted(muted); }
+    std::optional<int32_t> speakersMaximum() override {
+        return m_mixer ? m_mixer->speakersMaximum() : std::nullopt;
     }
-    bool Available() const override { return m_mixer && m_mixer->Available(); }
-    void Close() override {
+    bool isAvailable() const override { return m_mixer && m_mixer->isAvailable(); }
+    void close() override {
         if (m_mixer)
-            m_mixer->Close();
+            m_mixer->close();
         m_mixer.reset();
     }
 

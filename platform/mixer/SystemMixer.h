@@ -1,7 +1,7 @@
 #pragma once
 // The mixer of the machine the program runs on, as the volume code is given it: the sound
 // server's (PulseAudio, or PipeWire through pipewire-pulse) where one runs, else ALSA's.
-#include "Mixer.h"
+#include "IMixer.h"
 
 #include <memory>
 

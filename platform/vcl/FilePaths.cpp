@@ -111,14 +111,21 @@ QString displayName(const std::string& bytes) {
 }
 
 std::vector<std::string> mountedVolumes() {
-    std::vector<std::string> roots;
+    std::vector<MountPoint> mounts;
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-        if (!volume.isValid() || !volume.isReady())
+        if (volume.isValid() && volume.isReady())
+            mounts.push_back(
+                {QFile::encodeName(volume.rootPath()).toStdString(), volume.fileSystemType()});
+    }
+    return volumesOf(mounts);
+}
+
+std::vector<std::string> volumesOf(const std::vector<MountPoint>& mounts) {
+    std::vector<std::string> roots{"/"};
+    for (const MountPoint& m : mounts) {
+        if (m.root.empty() || isPseudoFileSystem(m.type, m.root) || !isFolder(m.root))
             continue;
-        const std::string root = QFile::encodeName(volume.rootPath()).toStdString();
-        if (root.empty() || isPseudoFileSystem(volume.fileSystemType(), root) || !isFolder(root))
-            continue;
-        roots.push_back(root);
+        roots.push_back(m.root);
     }
     std::sort(roots.begin(), roots.end());
     roots.erase(std::unique(roots.begin(), roots.end()), roots.end());

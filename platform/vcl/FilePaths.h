@@ -1,6 +1,7 @@
 #pragma once
 // Paths as the file system's bytes (std::string): names that are not valid UTF-8 still open.
 // Only the text on screen is decoded, by displayName.
+#include <QByteArray>
 #include <QString>
 #include <string>
 #include <vector>
@@ -27,8 +28,15 @@ bool isFolder(const std::string& path);
 // How a name or path in bytes is shown.
 QString displayName(const std::string& bytes);
 
+struct MountPoint {
+    std::string root;
+    QByteArray type; // the file system's type as the kernel names it
+};
 // Mount points of the mounted volumes that hold files, pseudo file systems left out.
 std::vector<std::string> mountedVolumes();
+// The same choice over mount points given, sorted. The root folder is always a volume: in a
+// chroot or a container "/" need not be a mount point, or none may be readable at all.
+std::vector<std::string> volumesOf(const std::vector<MountPoint>& mounts);
 // The volume (of those given) on which path lies: the longest mount point that contains it.
 std::string volumeOf(const std::string& path, const std::vector<std::string>& volumes);
 

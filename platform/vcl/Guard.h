@@ -1,6 +1,7 @@
 #pragma once
 // Every event handler is connected through guard: an exception that leaves the handler is shown
 // in the error box and the event loop goes on. Nothing ever unwinds through Qt's own frames.
+#include "ErrorOffer.h"
 #include "MessageBoxes.h"
 
 #include <QCoreApplication>
@@ -15,7 +16,10 @@ template <class F> void guard(F&& handler) noexcept {
     try {
         std::forward<F>(handler)();
     } catch (const std::exception& e) {
-        showErrorBox(QString::fromUtf8(e.what()));
+        if (const auto* offer = dynamic_cast<const ErrorOffer*>(&e))
+            showErrorBoxWithOffer(QString::fromUtf8(e.what()), *offer);
+        else
+            showErrorBox(QString::fromUtf8(e.what()));
     } catch (...) {
         //: The error box for a failure that came with no text of its own.
         showErrorBox(QCoreApplication::translate("vcl::guard", "Unknown error"));

@@ -1,9 +1,11 @@
 #include "MessageBoxes.h"
 
 #include "Application.h"
+#include "ErrorOffer.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 
 namespace vcl {
@@ -15,10 +17,17 @@ QString errorBoxText(const QString& message) {
 }
 
 namespace {
-void runBox(QMessageBox::Icon icon, const char* name, const QString& text, bool centreOnScreen) {
+void runBox(QMessageBox::Icon icon, const char* name, const QString& text, bool centreOnScreen,
+            const ErrorOffer* offer = nullptr) {
     QMessageBox box(icon, applicationTitle(), text, QMessageBox::Ok,
                     centreOnScreen ? nullptr : MainWindow());
     box.setObjectName(name);
+    QPushButton* offerButton = nullptr;
+    if (offer && !offer->offerText().isEmpty()) {
+        offerButton = box.addButton(offer->offerText(), QMessageBox::AcceptRole);
+        offerButton->setObjectName(kErrorOfferButtonName);
+        box.setDefaultButton(offerButton);
+    }
     if (centreOnScreen) {
         if (QScreen* screen = QGuiApplication::primaryScreen()) {
             box.adjustSize();
@@ -28,11 +37,17 @@ void runBox(QMessageBox::Icon icon, const char* name, const QString& text, bool 
         }
     }
     box.exec();
+    if (offerButton && box.clickedButton() == offerButton)
+        offer->takeOffer();
 }
 } // namespace
 
 void showErrorBox(const QString& message) {
     runBox(QMessageBox::Critical, kErrorBoxName, errorBoxText(message), false);
+}
+
+void showErrorBoxWithOffer(const QString& message, const ErrorOffer& offer) {
+    runBox(QMessageBox::Critical, kErrorBoxName, errorBoxText(message), false, &offer);
 }
 
 void showMessage(const QString& text) {

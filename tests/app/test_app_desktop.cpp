@@ -3,6 +3,7 @@
 // and the master volume as the media controls see it. The desktop tests run the same parts in
 // the real binary; these tables reach the cases a person at the desktop rarely makes.
 #include "CommandLine.h"
+#include "FormTestSupport.h"
 #include "MasterVolume.h"
 #include "MprisHost.h"
 #include "MprisPlayer.h"
@@ -14,10 +15,18 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
+#include <chrono>
 #include <cmath>
+#include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 using Args = std::vector<std::string>;
 Q_DECLARE_METATYPE(Args)
@@ -39,12 +48,65 @@ void write(const QString& path, const QByteArray& data) {
     f.write(data);
 }
 
+// What the code under test writes to stderr while it lives.
+class StderrCapture {
+public:
+    StderrCapture() {
+        std::fflush(stderr);
+        m_saved = ::dup(STDERR_FILENO);
+        m_file.open();
+        ::dup2(m_file.handle(), STDERR_FILENO);
+    }
+    ~StderrCapture() { restore(); }
+    QByteArray text() {
+        restore();
+        return readAll(m_file.fileName());
+    }
+
+private:
+    void restore() {
+        if (m_saved < 0)
+            return;
+        std::fflush(stderr);
+        ::dup2(m_saved, STDERR_FILENO);
+        ::close(m_saved);
+        m_saved = -1;
+    }
+    QTemporaryFile m_file;
+    int m_saved = -1;
+};
+
+// Settings' mode of a path, without following a link.
+QString kindOf(const QString& path) {
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return QStringLiteral("missing");
+    if (S_ISLNK(st.st_mode))
+        return QStringLiteral("link");
+    if (S_ISFIFO(st.st_mode))
+        return QStringLiteral("fifo");
+    if (S_ISCHR(st.st_mode))
+        return QStringLiteral("device");
+    if (S_ISDIR(st.st_mode))
+        return QStringLiteral("folder");
+    return QStringLiteral("file");
+}
+
 } // namespace
 
 class TestAppDesktop : public QObject {
     Q_OBJECT
 
 private slots:
+    // The default name is the one the player reads at start; set once, since QSettings keeps
+    // the first configuration folder it saw for the rest of the run.
+    void initTestCase() {
+        QVERIFY(m_config.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
+        QCOMPARE(app::Settings::defaultFileName(),
+                 m_config.filePath(QStringLiteral("lumvera-mp3/lumvera-mp3.ini")));
+    }
+
     void commandLine_data() {
         QTest::addColumn<Args>("args");
         QTest::addColumn<bool>("exits");
@@ -223,6 +285,84 @@ private slots:
         QCOMPARE(app::Settings(file).lastFolder(), std::string("/music"));
     }
 
+    // What stands at the default name is looked at before it is opened: the player starts at
+    // once whatever it is, says once what it found and never writes over it.
+    void whatStandsAtTheSettingsNameIsCheckedFirst_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("leftAlone"); // else set aside as .damaged at the first save
+        QTest::addRow("a FIFO") << QStringLiteral("fifo") << true;
+        QTest::addRow("a device") << QStringLiteral("device") << true;
+        QTest::addRow("a folder") << QStringLiteral("folder") << true;
+        QTest::addRow("a link to a FIFO") << QStringLiteral("link to fifo") << true;
+        QTest::addRow("a link to a device") << QStringLiteral("link to device") << true;
+        QTest::addRow("a link to a folder") << QStringLiteral("link to folder") << true;
+        QTest::addRow("4 KB of random bytes") << QStringLiteral("random bytes") << false;
+    }
+
+    void whatStandsAtTheSettingsNameIsCheckedFirst() {
+        QFETCH(QString, entry);
+        QFETCH(bool, leftAlone);
+        const QString file = m_config.filePath(QStringLiteral("lumvera-mp3/lumvera-mp3.ini"));
+        const QString folder = QFileInfo(file).path();
+        QVERIFY(QDir(folder).removeRecursively());
+        QVERIFY(QDir().mkpath(folder));
+        const QString target = entry.startsWith(QLatin1String("link to "))
+                                   ? m_config.filePath(QStringLiteral("target"))
+                                   : file;
+        const QString kind = entry.mid(entry.startsWith(QLatin1String("link to ")) ? 8 : 0);
+        QFile::remove(target);
+        QDir(target).removeRecursively();
+        const QByteArray where = QFile::encodeName(target);
+        QByteArray noise(4096, Qt::Uninitialized);
+        for (char& c : noise)
+            c = char(std::rand());
+        if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(where.constData(), 0600), 0);
+        else if (kind == QLatin1String("device") &&
+                 ::mknod(where.constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+            QSKIP("this account cannot make a device node");
+        else if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(target));
+        else if (kind == QLatin1String("random bytes"))
+            write(target, noise);
+        if (target != file)
+            QVERIFY(QFile::link(target, file));
+        const QString before = kindOf(file);
+
+        StderrCapture errors;
+        auto made =
+            std::async(std::launch::async, [] { return std::make_unique<app::Settings>(); });
+        if (made.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+            // Let the reader in by opening the other end, so that the test itself can end.
+            const int writer = ::open(where.constData(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0)
+                ::close(writer);
+            made.wait();
+            QFAIL("the settings file held the start");
+        }
+        const std::unique_ptr<app::Settings> settings = made.get();
+        QVERIFY(settings->lastFolder().empty());
+        QVERIFY(settings->filterMask().isEmpty());
+        settings->setLastFolder("/music");
+        settings->setFilterMask(QStringLiteral("*.mp3"));
+        const QList<QByteArray> lines = errors.text().split('\n');
+        QCOMPARE(lines.size(), 2); // one line, and the end of it
+        QVERIFY2(lines[0].contains(QFile::encodeName(file)), lines[0].constData());
+
+        QCOMPARE(kindOf(file), before);
+        QCOMPARE(settings->isWritable(), !leftAlone);
+        if (leftAlone) {
+            QVERIFY(!QFileInfo::exists(file + QStringLiteral(".damaged")));
+            if (kind == QLatin1String("folder"))
+                QVERIFY(QDir(target).isEmpty());
+        } else {
+            QCOMPARE(readAll(file + QStringLiteral(".damaged")), noise);
+            const app::Settings again(file);
+            QCOMPARE(again.lastFolder(), std::string("/music"));
+            QCOMPARE(again.filterMask(), QStringLiteral("*.mp3"));
+        }
+    }
+
     void aSettingsFileThatIsAFolderIsLeftAlone() {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("lumvera-mp3.ini"));
@@ -274,6 +414,39 @@ private slots:
         QCOMPARE(entries[0]->isChecked() || entries[2]->isChecked(), false);
     }
 
+    // What the desktop's media controls read as PlaybackStatus, spelt as MPRIS has it, through
+    // a real track's play, pause, resume, stop and end.
+    void mediaControlsPlaybackStatus() {
+        QTemporaryDir dir;
+        const QString sound = dir.filePath(QStringLiteral("tone.mp3"));
+        QVERIFY(testsupport::MakeMp3(sound, 0.6));
+        volume::MasterVolume volume(std::make_unique<testsupport::ScriptedMixer>(
+            std::make_shared<testsupport::MixerScript>()));
+        QVERIFY(volume.setUp());
+        playback::TrackController tracks;
+        tracks.player().setAudioSink("fakesink sync=true");
+        mpris::MprisHost host(nullptr);
+        mpris::MprisPlayer player(&host, tracks, volume);
+        const auto status = [&player] { return player.property("PlaybackStatus").toString(); };
+        const auto becomes = [&status](const char* expected) {
+            return QTest::qWaitFor([&] { return status() == QLatin1String(expected); }, 5000);
+        };
+        QCOMPARE(status(), QStringLiteral("Stopped")); // no track
+        tracks.select(bytes(sound));
+        QCOMPARE(status(), QStringLiteral("Stopped"));
+        tracks.play();
+        QVERIFY2(becomes("Playing"), qPrintable(status()));
+        tracks.pause();
+        QVERIFY2(becomes("Paused"), qPrintable(status()));
+        tracks.pause();
+        QVERIFY2(becomes("Playing"), qPrintable(status()));
+        tracks.stop();
+        QVERIFY2(becomes("Stopped"), qPrintable(status()));
+        tracks.play();
+        QVERIFY2(becomes("Playing"), qPrintable(status()));
+        QVERIFY2(becomes("Stopped"), "still playing after the end"); // at the end
+    }
+
     // The volume as a share of the mixer's range, whatever its bounds, and what a client's
     // value sets; values outside 0..1 are held to it, a NaN changes nothing.
     void mediaControlsVolume_data() {
@@ -308,6 +481,9 @@ private slots:
             QCOMPARE(script->writes, std::vector<int32_t>{written});
         QCOMPARE(player.volume(), shown);
     }
+
+private:
+    QTemporaryDir m_config;
 };
 
 QTEST_MAIN(TestAppDesktop)

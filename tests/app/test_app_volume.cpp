@@ -47,7 +47,8 @@ private slots:
         const FormParts p(*m_form);
         QCOMPARE(m_boxes->seen().size(), size_t(1));
         QCOMPARE(m_boxes->seen().front().name, QString(vcl::kMessageBoxName));
-        QCOMPARE(m_boxes->seen().front().text, QString("?????? ?? ?????? !"));
+        QCOMPARE(m_boxes->seen().front().text,
+                 QString("No speakers were found. The player runs without volume control."));
         QCOMPARE(m_boxes->seen().front().caption, QString("Lumvera MP3"));
         QVERIFY(p.skin->Empty());
         QVERIFY(p.secondSkin->Empty());

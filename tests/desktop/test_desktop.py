@@ -30,7 +30,7 @@ ITEM_HEIGHT = 13
 BAR = (80, 448, 313, 17)
 
 NO_DEVICE = "No MCI device open."
-NO_SPEAKERS = "?????? ?? ?????? !"
+NO_SPEAKERS = "No speakers were found. The player runs without volume control."
 
 VOLUME_RANGE = (0, 65536)  # the sound server's master volume, as the mixer reports it
 

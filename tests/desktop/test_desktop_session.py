@@ -8,6 +8,7 @@ Each scenario starts its own display, sound server, session bus and players."""
 
 import os
 import re
+import signal
 import subprocess
 import sys
 import time
@@ -131,6 +132,30 @@ def scenario_second_instance(binary, _drag):
                 hears(mon.listen(0.3), 660, "still the same track")
                 second.stop()
                 third.stop()
+
+
+def scenario_stale_hand_over(binary, _drag):
+    """A second start that gave up on a stopped player starts a player of its own; when the
+    stopped one goes on, it drops the request its sender stopped waiting for."""
+    with Env() as env:
+        tracks = Tracks(env)
+        with Session(env, binary, tracks.dir) as first:
+            started(first)
+            os.kill(first.proc.pid, signal.SIGSTOP)
+            try:
+                second = Session(env, binary, tracks.dir, [tracks.path(Tracks.WAV)])
+                # Both of its hand-overs time out before it shows a window of its own.
+                second.wait_window(timeout=30)
+                second.wait_title(tracks.path(Tracks.WAV))
+            finally:
+                os.kill(first.proc.pid, signal.SIGCONT)
+            with second:
+                # The requests are read now; one that were played would show at once.
+                first.windows()
+                time.sleep(2)
+                check(first.title() == TITLE, f"the first player took the stale request: "
+                      f"{first.title()!r}")
+                check(second.proc.poll() is None, "the second player ended")
 
 
 def scenario_media_controls(binary, _drag):
@@ -409,11 +434,88 @@ def scenario_window_icon(binary, _drag):
                 check(differ == 0, f"{n} px: {differ} pixels differ from {png}")
 
 
+APP_SERVICE = "org.lumvera.LumveraMP3"
+APP_PATH = "/org/lumvera/LumveraMP3"
+
+
+def app_call(env, method, *args):
+    """A call of org.freedesktop.Application on the player's name, as a desktop makes it."""
+    return run(["gdbus", "call", "--session", "--dest", APP_SERVICE, "--object-path", APP_PATH,
+                "--method", f"org.freedesktop.Application.{method}", *args], env=env.env,
+               check_rc=False)
+
+
+def status(env):
+    return mpris_get(env, "org.mpris.MediaPlayer2.Player", "PlaybackStatus")
+
+
+def scenario_desktop_actions(binary, _drag):
+    """The desktop entry's actions and a file reach the running player from a start that has no
+    display at all; requests it can't take are refused with a reason; with no player running,
+    the bus starts one for a desktop's request (D-Bus activation) and it does what was asked."""
+    with Env() as env:
+        tracks = Tracks(env)
+        headless = dict(env.env)
+        headless.pop("DISPLAY")
+        with Session(env, binary, tracks.dir, [tracks.path(Tracks.TONE)]) as first, \
+                Monitor(env) as mon:
+            started(first)
+            mon.wait_sound(first.start_time, timeout=15)
+            for option, now in (("--pause", "Paused"), ("--play", "Playing")):
+                r = run([binary, option], env=headless, check_rc=False, timeout=15)
+                check(r.returncode == 0, f"{option} ended with {r.returncode}: {r.stderr}")
+                poll(f"{now} after {option}", lambda: now in status(env), timeout=5)
+            hears(mon.listen(0.5), 440, "the track again after --play")
+            check(first.proc.poll() is None, "the running player ended")
+
+            r = run([binary, tracks.path(Tracks.WAV)], env=headless, check_rc=False, timeout=15)
+            check(r.returncode == 0, f"the hand-over ended with {r.returncode}: {r.stderr}")
+            first.wait_title(tracks.path(Tracks.WAV))
+            hears(mon.listen(0.5), 660, "the file handed over without a display")
+
+            for method, args, why in (
+                    ("ActivateAction", ["stop", "[]", "{}"], "No action stop"),
+                    ("Open", ["['http://example.org/a.mp3']", "{}"], "only file:// URIs"),
+                    ("Open", ["['file://elsewhere/music/a.mp3']", "{}"], "not a local file")):
+                r = app_call(env, method, *args)
+                check(r.returncode != 0 and why in r.stderr,
+                      f"{method} {args} was not refused with '{why}': {r.stdout}{r.stderr}")
+            check(tracks.path(Tracks.WAV) in first.title(), "a refused request changed the track")
+
+    with Env() as env:
+        tracks = Tracks(env)
+        services = os.path.join(env.env["XDG_DATA_HOME"], "dbus-1", "services")
+        os.makedirs(services)
+        with open(os.path.join(services, APP_SERVICE + ".service"), "w") as f:
+            f.write(f"[D-BUS Service]\nName={APP_SERVICE}\nExec={binary}\n")
+        run(["gdbus", "call", "--session", "--dest", "org.freedesktop.DBus", "--object-path",
+             "/org/freedesktop/DBus", "--method", "org.freedesktop.DBus.ReloadConfig"],
+            env=env.env)
+        with Monitor(env) as mon:
+            t = time.monotonic()
+            uri = "file://" + tracks.path(Tracks.WAV).replace(" ", "%20")
+            r = app_call(env, "Open", f"['{uri}']", "{}")
+            pid = None
+            try:
+                check(r.returncode == 0, f"Open through activation failed: {r.stderr}")
+                pid = int(run(["gdbus", "call", "--session", "--dest", "org.freedesktop.DBus",
+                               "--object-path", "/org/freedesktop/DBus", "--method",
+                               "org.freedesktop.DBus.GetConnectionUnixProcessID", APP_SERVICE],
+                              env=env.env).stdout.strip("()\n, ").split()[-1])
+                mon.wait_sound(t, timeout=15)
+                hears(mon.listen(0.5), 660, "the file of the request that started the player")
+            finally:
+                if pid:
+                    os.kill(pid, 15)
+
+
 SCENARIOS = {
     "window_icon": scenario_window_icon,
     "command_line": scenario_command_line,
     "file_argument": scenario_file_argument,
     "second_instance": scenario_second_instance,
+    "stale_hand_over": scenario_stale_hand_over,
+    "desktop_actions": scenario_desktop_actions,
     "media_controls": scenario_media_controls,
     "drop": scenario_drop,
     "settings": scenario_settings,

@@ -152,7 +152,8 @@ TEST(MissingDecoder, NamesTheElementAndThePackage) {
         p.setAudioSink(kFastSink);
         EXPECT_THROW(openReady(p, qEnvironmentVariable(kChildEnv).toStdString()), EMCIDeviceError);
         EXPECT_EQ(p.error(), TMediaPlayer::errDecoderMissing);
-        EXPECT_TRUE(p.errorMessage().contains("mpg123audiodec")) << p.errorMessage().toStdString();
+        EXPECT_TRUE(p.errorMessage().contains("MPEG-1 Layer 3 (MP3) decoder"))
+            << p.errorMessage().toStdString();
         EXPECT_TRUE(p.errorMessage().contains("gstreamer1.0-plugins-good"));
         return;
     }

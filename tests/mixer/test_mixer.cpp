@@ -1,7 +1,7 @@
 // The volume bar on the real system mixer: ALSA's "default" device on a private PulseAudio
 // server with a null sink, whose volume pactl reads and changes from outside.
+#include "AlsaMixer.h"
 #include "MasterVolume.h"
-#include "Mixer.h"
 #include "TProgressBar.h"
 
 #include <QApplication>
@@ -122,29 +122,29 @@ private:
 class LoggingMixer : public mixer::IMixer {
 public:
     explicit LoggingMixer(std::shared_ptr<std::vector<std::string>> log) : m_log(std::move(log)) {}
-    bool Open(std::function<void()> onChange) override {
+    bool open(std::function<void()> onChange) override {
         m_log->push_back("Open");
-        return m_real.Open(std::move(onChange));
+        return m_real.open(std::move(onChange));
     }
-    bool FindSpeakers() override {
+    bool findSpeakers() override {
         m_log->push_back("FindSpeakers");
-        return m_real.FindSpeakers();
+        return m_real.findSpeakers();
     }
-    std::optional<mixer::VolumeControl> SpeakersVolume() override {
+    std::optional<mixer::VolumeControl> speakersVolume() override {
         m_log->push_back("SpeakersVolume");
-        return m_real.SpeakersVolume();
+        return m_real.speakersVolume();
     }
-    bool Read(int32_t& value) override {
+    bool read(int32_t& value) override {
         m_log->push_back("Read");
-        return m_real.Read(value);
+        return m_real.read(value);
     }
-    bool Write(int32_t value) override {
+    bool write(int32_t value) override {
         m_log->push_back("Write");
-        return m_real.Write(value);
+        return m_real.write(value);
     }
-    void Close() override {
+    void close() override {
         m_log->push_back("Close");
-        m_real.Close();
+        m_real.close();
     }
     const mixer::AlsaMixer& Real() const { return m_real; }
 
@@ -296,7 +296,7 @@ class KillTest : public ServerTest, public ::testing::WithParamInterface<KillCas
 TEST_P(KillTest, ServerGoingAwayEndsNoticesQuietly) {
     PrivatePulse::SetVolume({"30000"});
     ASSERT_TRUE(setup());
-    ASSERT_TRUE(m_mixer->Real().Listening());
+    ASSERT_TRUE(m_mixer->Real().isListening());
     m_pulse.Stop(GetParam().signal);
 
     const double cpuBefore = cpuSeconds();
@@ -304,12 +304,12 @@ TEST_P(KillTest, ServerGoingAwayEndsNoticesQuietly) {
     const double cpuUsed = cpuSeconds() - cpuBefore;
     // A descriptor that stays ready after the server has gone must not keep the loop spinning.
     EXPECT_LT(cpuUsed, 0.3) << "CPU seconds used while idle";
-    EXPECT_FALSE(m_mixer->Real().Listening()) << "the server's going away went unnoticed";
+    EXPECT_FALSE(m_mixer->Real().isListening()) << "the server's going away went unnoticed";
     EXPECT_EQ(m_bar->Position(), 30000);
 
-    // The commands still move the bar; their writes go nowhere and harm nothing.
+    // The commands harm nothing, and the bar shows no volume that no output took.
     m_volume->stepUp();
-    EXPECT_EQ(m_bar->Position(), 36553);
+    EXPECT_EQ(m_bar->Position(), 30000);
     m_volume->setFromPress(100, m_bar->Width());
     m_volume->refresh();
     QTest::qWait(100);

@@ -35,18 +35,18 @@ double cpuSeconds() {
 class MixerOnServer {
 protected:
     bool open() {
-        return m_mixer.Open([this] {
+        return m_mixer.open([this] {
             ++m_notices;
             m_seen.push_back(read());
         });
     }
     int32_t read() {
         int32_t v = -1;
-        return m_mixer.Read(v) ? v : -1;
+        return m_mixer.read(v) ? v : -1;
     }
     bool readMuted() {
         bool muted = false;
-        m_mixer.ReadMuted(muted);
+        m_mixer.readMuted(muted);
         return muted;
     }
     // Waits for the sink to reach the channel volumes, which the server sets a moment later.
@@ -63,7 +63,7 @@ protected:
 class PulseMixerTest : public MixerOnServer, public ::testing::TestWithParam<ServerKind> {
 protected:
     void SetUp() override { ASSERT_TRUE(m_server.start()) << m_server.error().toStdString(); }
-    void TearDown() override { m_mixer.Close(); }
+    void TearDown() override { m_mixer.close(); }
 
     SoundServer m_server{GetParam()};
 };
@@ -71,29 +71,29 @@ protected:
 TEST_P(PulseMixerTest, ReadsAndSetsTheDefaultOutputKeepingItsBalance) {
     SoundServer::setVolume(SoundServer::kFirst, {"10000", "40000"});
     ASSERT_TRUE(open());
-    ASSERT_TRUE(m_mixer.FindSpeakers());
-    const auto control = m_mixer.SpeakersVolume();
+    ASSERT_TRUE(m_mixer.findSpeakers());
+    const auto control = m_mixer.speakersVolume();
     ASSERT_TRUE(control);
     EXPECT_EQ(control->min, 0);
     EXPECT_EQ(control->max, 65536);
     EXPECT_EQ(read(), 40000);
     // A null output is amplified in software, so it goes above 100 % as far as desktops allow.
-    EXPECT_EQ(m_mixer.SpeakersMaximum(), static_cast<int32_t>(PA_VOLUME_UI_MAX));
-    EXPECT_TRUE(m_mixer.Available());
+    EXPECT_EQ(m_mixer.speakersMaximum(), static_cast<int32_t>(PA_VOLUME_UI_MAX));
+    EXPECT_TRUE(m_mixer.isAvailable());
 
     // Set at once after opening, while the mixer is still getting to know the server.
-    ASSERT_TRUE(m_mixer.Write(20000));
+    ASSERT_TRUE(m_mixer.write(20000));
     EXPECT_EQ(read(), 20000);
     EXPECT_TRUE(sinkReaches(SoundServer::kFirst, {5000, 20000}))
         << "volumes " << SoundServer::pactl({"get-sink-volume", SoundServer::kFirst}).toStdString();
 
     // Silence loses no balance: it comes back with the volume.
-    ASSERT_TRUE(m_mixer.Write(0));
+    ASSERT_TRUE(m_mixer.write(0));
     EXPECT_TRUE(sinkReaches(SoundServer::kFirst, {0, 0}));
-    ASSERT_TRUE(m_mixer.Write(30000));
+    ASSERT_TRUE(m_mixer.write(30000));
     EXPECT_TRUE(sinkReaches(SoundServer::kFirst, {7500, 30000}));
     // Above 100 %, as far as the output goes.
-    ASSERT_TRUE(m_mixer.Write(80000));
+    ASSERT_TRUE(m_mixer.write(80000));
     EXPECT_TRUE(sinkReaches(SoundServer::kFirst, {20000, 80000}));
     EXPECT_EQ(SoundServer::loudest(SoundServer::kSecond), 65536) << "the other output was changed";
 }
@@ -107,7 +107,7 @@ TEST_P(PulseMixerTest, QuickWritesAreNotUndoneByLateAnswers) {
     // Writes close on one another's heels, with the server's answers to earlier ones handled in
     // between, as when a key is held down.
     for (int32_t v = 10000; v <= 40000; v += 1000) {
-        m_mixer.Write(v);
+        m_mixer.write(v);
         QThread::usleep(300);
         m_seen.clear();
         QCoreApplication::processEvents();
@@ -136,7 +136,7 @@ TEST_P(PulseMixerTest, ChangesByAnotherProgramArriveUnasked) {
     EXPECT_EQ(read(), 25000) << "a mute keeps the volume";
 
     // The balance another program set is the one the mixer keeps.
-    ASSERT_TRUE(m_mixer.Write(50000));
+    ASSERT_TRUE(m_mixer.write(50000));
     EXPECT_TRUE(sinkReaches(SoundServer::kFirst, {50000, 24000}));
 }
 
@@ -144,10 +144,10 @@ TEST_P(PulseMixerTest, MuteIsReadAndLifted) {
     SoundServer::pactl({"set-sink-mute", SoundServer::kFirst, "1"});
     ASSERT_TRUE(open());
     EXPECT_TRUE(readMuted());
-    ASSERT_TRUE(m_mixer.WriteMuted(false));
+    ASSERT_TRUE(m_mixer.writeMuted(false));
     EXPECT_FALSE(readMuted());
     EXPECT_TRUE(QTest::qWaitFor([] { return !SoundServer::muted(SoundServer::kFirst); }, kWaitMs));
-    ASSERT_TRUE(m_mixer.WriteMuted(true));
+    ASSERT_TRUE(m_mixer.writeMuted(true));
     EXPECT_TRUE(QTest::qWaitFor([] { return SoundServer::muted(SoundServer::kFirst); }, kWaitMs));
 }
 
@@ -161,7 +161,7 @@ TEST_P(PulseMixerTest, FollowsTheDefaultOutputWhenItChanges) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return m_notices > 0 && read() == 20000; }, kWaitMs))
         << "read " << read() << "; default is " << SoundServer::defaultOutput().toStdString();
 
-    ASSERT_TRUE(m_mixer.Write(30000));
+    ASSERT_TRUE(m_mixer.write(30000));
     EXPECT_TRUE(sinkReaches(SoundServer::kSecond, {30000, 30000}));
     EXPECT_EQ(SoundServer::loudest(SoundServer::kFirst), 50000) << "the old default was changed";
 
@@ -169,7 +169,7 @@ TEST_P(PulseMixerTest, FollowsTheDefaultOutputWhenItChanges) {
     SoundServer::setVolume(SoundServer::kFirst, {"10000", "40000"});
     SoundServer::pactl({"set-default-sink", SoundServer::kFirst});
     EXPECT_TRUE(QTest::qWaitFor([&] { return read() == 40000; }, kWaitMs));
-    ASSERT_TRUE(m_mixer.Write(20000));
+    ASSERT_TRUE(m_mixer.write(20000));
     EXPECT_TRUE(sinkReaches(SoundServer::kFirst, {5000, 20000}));
 }
 
@@ -193,7 +193,7 @@ std::ostream& operator<<(std::ostream& os, const Outage& o) {
 class OutageTest : public MixerOnServer, public ::testing::TestWithParam<Outage> {
 protected:
     void SetUp() override { ASSERT_TRUE(m_server.start()) << m_server.error().toStdString(); }
-    void TearDown() override { m_mixer.Close(); }
+    void TearDown() override { m_mixer.close(); }
 
     SoundServer m_server{GetParam().kind};
 };
@@ -204,11 +204,11 @@ TEST_P(OutageTest, TheMixerStopsQuietlyAndFollowsAgainWhenTheServerIsBack) {
     ASSERT_EQ(read(), 30000);
 
     m_server.stop(GetParam().signal, GetParam().wholeStack);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_mixer.Available(); }, kWaitMs))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_mixer.isAvailable(); }, kWaitMs))
         << "the server's going away went unnoticed";
     EXPECT_GE(m_notices, 1) << "the loss was not reported";
     EXPECT_EQ(read(), -1);
-    EXPECT_FALSE(m_mixer.Write(40000));
+    EXPECT_FALSE(m_mixer.write(40000));
 
     // Away for a while: the mixer keeps trying, without spinning.
     const double cpuBefore = cpuSeconds();
@@ -219,7 +219,7 @@ TEST_P(OutageTest, TheMixerStopsQuietlyAndFollowsAgainWhenTheServerIsBack) {
     QElapsedTimer back;
     back.start();
     const int noticesBefore = m_notices;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return m_mixer.Available(); }, kWaitMs))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_mixer.isAvailable(); }, kWaitMs))
         << "not back " << back.elapsed() << " ms after the server";
     EXPECT_GT(m_notices, noticesBefore);
     const QByteArray output = SoundServer::defaultOutput().toLocal8Bit();
@@ -229,7 +229,7 @@ TEST_P(OutageTest, TheMixerStopsQuietlyAndFollowsAgainWhenTheServerIsBack) {
     // Following and setting again, as before.
     SoundServer::setVolume(output.constData(), {"12345"});
     EXPECT_TRUE(QTest::qWaitFor([&] { return read() == 12345; }, kWaitMs));
-    ASSERT_TRUE(m_mixer.Write(23456));
+    ASSERT_TRUE(m_mixer.write(23456));
     EXPECT_TRUE(sinkReaches(output.constData(), {23456, 23456}));
 }
 
@@ -248,15 +248,15 @@ TEST(PulseMixerAbsent, NoServerMeansNoMixer) {
     mixer::PulseMixer m;
     QElapsedTimer clock;
     clock.start();
-    EXPECT_FALSE(m.Open([] {}));
+    EXPECT_FALSE(m.open([] {}));
     EXPECT_LT(clock.elapsed(), 1000) << "a missing server should be known at once";
-    EXPECT_FALSE(m.FindSpeakers());
-    EXPECT_FALSE(m.SpeakersVolume());
+    EXPECT_FALSE(m.findSpeakers());
+    EXPECT_FALSE(m.speakersVolume());
     int32_t v = 7;
-    EXPECT_FALSE(m.Read(v));
+    EXPECT_FALSE(m.read(v));
     EXPECT_EQ(v, 7);
-    EXPECT_FALSE(m.Write(100));
-    EXPECT_FALSE(m.Available());
+    EXPECT_FALSE(m.write(100));
+    EXPECT_FALSE(m.isAvailable());
     // Nothing keeps trying behind a mixer that never opened.
     const double cpuBefore = cpuSeconds();
     QTest::qWait(600);
@@ -272,17 +272,17 @@ TEST_P(NoOutputTest, AServerWithoutOutputsHasNoSpeakers) {
     ASSERT_TRUE(server.start()) << server.error().toStdString();
     mixer::PulseMixer m;
     int notices = 0;
-    EXPECT_TRUE(m.Open([&] { ++notices; }));
-    EXPECT_FALSE(m.FindSpeakers());
-    EXPECT_FALSE(m.SpeakersVolume());
-    EXPECT_FALSE(m.Available());
+    EXPECT_TRUE(m.open([&] { ++notices; }));
+    EXPECT_FALSE(m.findSpeakers());
+    EXPECT_FALSE(m.speakersVolume());
+    EXPECT_FALSE(m.isAvailable());
 
     // An output that appears later is taken up.
     SoundServer::pactl({"load-module", "module-null-sink", "sink_name=late"});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return m.Available(); }, kWaitMs));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m.isAvailable(); }, kWaitMs));
     EXPECT_GE(notices, 1);
-    ASSERT_TRUE(m.SpeakersVolume());
-    EXPECT_EQ(m.SpeakersVolume()->max, 65536);
+    ASSERT_TRUE(m.speakersVolume());
+    EXPECT_EQ(m.speakersVolume()->max, 65536);
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, NoOutputTest,
@@ -296,7 +296,7 @@ TEST(PulseMixerAbsent, AServerThatNeverAnswersDoesNotHoldTheProgram) {
     mixer::PulseMixer m;
     QElapsedTimer clock;
     clock.start();
-    EXPECT_FALSE(m.Open([] {}));
+    EXPECT_FALSE(m.open([] {}));
     EXPECT_GE(clock.elapsed(), mixer::PulseMixer::kOpenPatience.count() - 100)
         << "the server was not waited for";
     EXPECT_LT(clock.elapsed(), mixer::PulseMixer::kOpenPatience.count() + 1000);

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QTest>
 #include <algorithm>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
@@ -105,18 +106,46 @@ TEST_P(WindowVolumeTest, TheBarFollowsPactlShowsAMuteAndFollowsTheDefaultOutput)
     EXPECT_TRUE(m_boxes.seen().empty());
 }
 
+TEST_P(WindowVolumeTest, TheBarShowsNoVolumeWhileTheServerIsAway) {
+    ASSERT_TRUE(m_server.start()) << m_server.error().toStdString();
+    SoundServer::setVolume(SoundServer::kFirst, {"30000"});
+    ASSERT_TRUE(sinkLoudestReaches(SoundServer::kFirst, 30000));
+    openWindow();
+    EXPECT_TRUE(m_bar->isEnabled());
+    EXPECT_EQ(m_bar->Position(), 30000);
+
+    m_server.stop(SIGTERM);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_bar->isEnabled(); }, kWaitMs))
+        << "the bar still looks live with no server";
+    QTest::mouseClick(button("spSkinButton3"), Qt::LeftButton);
+    QTest::qWait(100);
+    EXPECT_EQ(m_bar->Position(), 30000) << "the bar shows a volume no output took";
+
+    ASSERT_TRUE(m_server.start()) << m_server.error().toStdString();
+    SoundServer::setVolume(SoundServer::kFirst, {"45000"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_bar->isEnabled() && m_bar->Position() == 45000; },
+                                3 * kWaitMs))
+        << "the bar is " << (m_bar->isEnabled() ? "live" : "disabled") << " at "
+        << m_bar->Position();
+    QTest::mouseClick(button("spSkinButton3"), Qt::LeftButton);
+    EXPECT_TRUE(sinkLoudestReaches(SoundServer::kFirst, 45000 + kStep));
+    EXPECT_TRUE(m_boxes.seen().empty());
+}
+
 TEST_P(WindowVolumeTest, AServerThatStartsLaterBringsTheBarToLife) {
     if (!QDir("/dev/snd").entryList({"controlC*"}, QDir::System).isEmpty())
         GTEST_SKIP() << "a sound card is present; its mixer would stand in for the server";
     openWindow();
     ASSERT_EQ(m_boxes.seen().size(), 1u);
     EXPECT_EQ(m_boxes.seen().front().text, QString::fromLatin1(volume::kNoSpeakersMessage));
+    EXPECT_FALSE(m_bar->isEnabled());
 
     ASSERT_TRUE(m_server.start()) << m_server.error().toStdString();
     SoundServer::setVolume(SoundServer::kFirst, {"20000"});
     EXPECT_TRUE(QTest::qWaitFor([&] { return m_bar->Max() == 65536 && m_bar->Position() == 20000; },
                                 kWaitMs))
         << "the bar is at " << m_bar->Position() << " of " << m_bar->Max();
+    EXPECT_TRUE(m_bar->isEnabled());
     QTest::mouseClick(m_bar, Qt::LeftButton, {}, QPoint(156, 8));
     EXPECT_TRUE(sinkLoudestReaches(SoundServer::kFirst, 32663));
     EXPECT_EQ(m_boxes.seen().size(), 1u);

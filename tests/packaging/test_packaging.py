@@ -7,6 +7,7 @@ Usage: test_packaging.py BUILD_DIR SOURCE_DIR VERSION ICONGEN SCENARIO
 SCENARIO is one of the names in SCENARIOS. Each one installs into a prefix of its own."""
 
 import configparser
+import fcntl
 import gzip
 import math
 import os
@@ -47,7 +48,13 @@ class Installed:
     def __init__(self, build):
         self.root = tempfile.mkdtemp(prefix="lumvera-packaging.")
         self.prefix = os.path.join(self.root, "usr")
-        run(["cmake", "--install", build, "--prefix", self.prefix])
+        # Every install rewrites the build's install_manifest.txt: one at a time, and each
+        # keeps a copy of its own.
+        with open(os.path.join(build, "install_manifest.lock"), "w") as lock:
+            fcntl.flock(lock, fcntl.LOCK_EX)
+            run(["cmake", "--install", build, "--prefix", self.prefix])
+            self.manifest = os.path.join(self.root, "install_manifest.txt")
+            shutil.copyfile(os.path.join(build, "install_manifest.txt"), self.manifest)
         self.share = os.path.join(self.prefix, "share")
         home = os.path.join(self.root, "home")
         os.makedirs(home)
@@ -114,8 +121,13 @@ def scenario_installed_tree(build, source, version, icongen):
     with Installed(build) as tree:
         desktop = tree.path("applications", DESKTOP_ID)
         r = run(["desktop-file-validate", desktop], check_rc=False)
-        check(r.returncode == 0 and not r.stdout.strip() and not r.stderr.strip(),
-              f"desktop-file-validate: {r.stdout}{r.stderr}")
+        # SingleMainWindow came with version 1.5 of the desktop entry format; the validator of
+        # Debian 12 predates it and takes it for an unknown key. Nothing else is let through.
+        complaints = [line for line in (r.stdout + r.stderr).splitlines() if line.strip()
+                      and not re.search(r'key "SingleMainWindow" in group "Desktop Entry", but '
+                                        r'keys extending the format should start with "X-"',
+                                        line)]
+        check(not complaints, "desktop-file-validate: " + "\n".join(complaints))
 
         metainfo_dir = tree.path("metainfo")
         metainfos = [f for f in os.listdir(metainfo_dir) if f.endswith(".metainfo.xml")]
@@ -144,6 +156,37 @@ def scenario_installed_tree(build, source, version, icongen):
             check(os.access(os.path.join(tree.prefix, "bin", program), os.X_OK),
                   f"{key}={entry[key]} names no installed program")
         check(entry["Icon"] == ICON, f"Icon={entry['Icon']}")
+        check(entry.get("SingleMainWindow") == "true", "the entry does not say SingleMainWindow")
+        # The actions run the installed program with the option that hands them to the player.
+        actions = [a for a in entry.get("Actions", "").split(";") if a]
+        check(actions == ["Play", "Pause"], f"Actions={entry.get('Actions')}")
+        parser = configparser.ConfigParser(interpolation=None, strict=True)
+        parser.optionxform = str
+        parser.read(tree.path("applications", DESKTOP_ID), encoding="utf-8")
+        for action in actions:
+            group = parser[f"Desktop Action {action}"]
+            check(group.get("Name") == action, f"the action {action} is named {group.get('Name')}")
+            check(group["Exec"] == f"lumvera-mp3 --{action.lower()}",
+                  f"the action {action} runs {group['Exec']}")
+        # The bus starts the installed program for the single-instance name.
+        service = configparser.ConfigParser(interpolation=None, strict=True)
+        service.optionxform = str
+        service_file = tree.path("dbus-1", "services", "org.lumvera.LumveraMP3.service")
+        check(service.read(service_file, encoding="utf-8"), "no D-Bus activation file")
+        check(service["D-BUS Service"]["Name"] == "org.lumvera.LumveraMP3", "the service's name")
+        check(service["D-BUS Service"]["Exec"] == os.path.join(tree.prefix, "bin", "lumvera-mp3"),
+              f"the service runs {service['D-BUS Service']['Exec']}")
+        # One list of types behind both: the software centre offers the player for the same
+        # files the file manager does, under the names of either shared-mime-info age (WAV is
+        # audio/x-wav on Debian 12, audio/vnd.wave on 13).
+        entry_types = [t for t in entry["MimeType"].split(";") if t]
+        metainfo_types = [m.text for m in component.findall("provides/mediatype")]
+        check(entry_types == metainfo_types,
+              f"the entry's types {entry_types} differ from the metainfo's {metainfo_types}")
+        for kind in ("audio/mpeg", "audio/x-ms-wma", "audio/vnd.wave", "audio/x-wav",
+                     "audio/midi", "audio/x-vorbis+ogg", "audio/x-opus+ogg", "audio/flac",
+                     "audio/x-flac+ogg", "audio/mp4", "audio/aac"):
+            check(kind in entry_types, f"the player is not offered for {kind}")
         for size in ICON_SIZES:
             png = tree.path("icons", "hicolor", f"{size}x{size}", "apps", ICON + ".png")
             check(os.path.isfile(png), f"no {size} px icon")
@@ -177,6 +220,23 @@ def scenario_installed_tree(build, source, version, icongen):
             f.write(changelog)
         parsed = run(["dpkg-parsechangelog", "-l", plain, "-S", "Version"]).stdout.strip()
         check(parsed == version, f"the changelog's newest version is {parsed}, not {version}")
+
+
+def scenario_removal(build, source, version, icongen):
+    """The README's removal commands take away every file and every folder the install made,
+    and nothing else."""
+    with Installed(build) as tree:
+        with open(os.path.join(source, "README.md"), encoding="utf-8") as f:
+            readme = f.read()
+        lines = re.findall(r"^    (xargs -d '\\n' .*build/install_manifest\.txt.*)$", readme, re.M)
+        check(len(lines) == 2, f"the README's removal commands: {lines}")
+        keep = os.path.join(tree.prefix, "share", "kept")
+        os.makedirs(keep)  # a folder of the user's own beside the installed ones
+        for line in lines:
+            run(["sh", "-c", line.replace("build/install_manifest.txt", tree.manifest)])
+        left = sorted(os.path.relpath(os.path.join(d, n), tree.prefix)
+                      for d, dirs, files in os.walk(tree.prefix) for n in dirs + files)
+        check(left == ["share", "share/kept"], f"left behind: {left}")
 
 
 def make_samples(folder):
@@ -276,6 +336,7 @@ SCENARIOS = {
     "installed_tree": scenario_installed_tree,
     "file_types": scenario_file_types,
     "icons": scenario_icons,
+    "removal": scenario_removal,
 }
 
 

@@ -121,6 +121,9 @@ void TestSkinData::badPictureStopsTheLoadAndEmptiesTheSkin_data() {
                                         << "";
     QTest::newRow("symlink leading out") << "link.png"
                                          << "symlink";
+    // "skin" is where "skinx" begins: a folder is only inside its own name followed by "/".
+    QTest::newRow("symlink into a sibling folder named like the skin's") << "link.png"
+                                                                         << "siblinglink";
     QTest::newRow("dense copy a symlink leading out") << "good.png"
                                                       << "denselink";
     QTest::newRow("not a picture") << "text.png"
@@ -149,6 +152,12 @@ void TestSkinData::badPictureStopsTheLoadAndEmptiesTheSkin() {
     const QString folder = skin.Folder();
     if (setup == u"symlink")
         QCOMPARE(symlink(outside.toLocal8Bit().constData(),
+                         (folder + QStringLiteral("/link.png")).toLocal8Bit().constData()),
+                 0);
+    else if (setup == u"siblinglink")
+        QCOMPARE(symlink(skin.Picture(folder + QStringLiteral("x/pic.png"), {4, 4}, Qt::red)
+                             .toLocal8Bit()
+                             .constData(),
                          (folder + QStringLiteral("/link.png")).toLocal8Bit().constData()),
                  0);
     else if (setup == u"denselink")

@@ -236,6 +236,8 @@ INSTANTIATE_TEST_SUITE_P(
                        return o;
                    }()),
                    "", 3},
+        // -Y is the release year: TDRL, with no TDRC.
+        TaggerCase{"eyed3_release_year", EyeD3({"-t", kCyrillic, "-Y", "1999"}), "", 4},
         TaggerCase{"eyed3_v1",
                    EyeD3({"-1", "-t", "Blue Sky", "-a", "The Band", "-A", "Skies", "-Y", "1999",
                           "-G", "Jazz", "-c", "Nice tune", "-n", "5"}),

@@ -5,6 +5,7 @@
 #include "FileFilter.h"
 #include "FileMask.h"
 #include "FilePaths.h"
+#include "Guard.h"
 #include "MessageBoxes.h"
 #include "TOpenDialog.h"
 #include "TProgressBar.h"
@@ -13,6 +14,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -352,6 +354,27 @@ private slots:
         QCOMPARE(vcl::volumeOf("/media/usb2", {"/", "/media/usb"}), std::string("/"));
     }
 
+    void volumesAlwaysHoldTheRootFolder() {
+        // In a chroot "/" is no mount point, and where /proc is missing none can be read: the
+        // list still offers the root folder rather than nothing.
+        const std::string real = QFile::encodeName(QDir::tempPath()).toStdString();
+        const struct {
+            const char* name;
+            std::vector<vcl::MountPoint> mounts;
+            std::vector<std::string> volumes;
+        } cases[] = {
+            {"none readable", {}, {"/"}},
+            {"only pseudo ones",
+             {{"/proc", "proc"}, {"/sys", "sysfs"}, {"/run/user/0", "tmpfs"}},
+             {"/"}},
+            {"chroot with a tmp", {{real, "tmpfs"}, {"/dev/pts", "devpts"}}, {"/", real}},
+            {"usual machine", {{"/", "ext4"}, {real, "ext4"}, {"/", "ext4"}}, {"/", real}},
+            {"gone folder", {{"/no/such/mount", "ext4"}}, {"/"}},
+        };
+        for (const auto& c : cases)
+            QVERIFY2(vcl::volumesOf(c.mounts) == c.volumes, c.name);
+    }
+
     void filterTextIsReadAsPairs_data() {
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QStringList>("pairs"); // description, pattern, description, ...
@@ -466,6 +489,49 @@ private slots:
         QCOMPARE(caption, QString("/music/a.mp3"));
         QCOMPARE(text, shown);
         QVERIFY(critical);
+    }
+
+    void errorBoxOffersWhatTheErrorOffers() {
+        // An error raised in a handler with an offer: the box has its button, and only that
+        // button takes the offer.
+        struct Offered : std::runtime_error, vcl::ErrorOffer {
+            Offered(QString text, int& taken)
+                : std::runtime_error("No decoder"), text(text), taken(taken) {}
+            QString offerText() const override { return text; }
+            void takeOffer() const override { ++taken; }
+            QString text;
+            int& taken;
+        };
+        const struct {
+            const char* name;
+            QString offer;
+            bool press; // the offer's button, else OK
+            bool button;
+            int taken;
+        } cases[] = {
+            {"pressed", "Install", true, true, 1},
+            {"closed with OK", "Install", false, true, 0},
+            {"nothing offered", "", false, false, 0},
+        };
+        for (const auto& c : cases) {
+            int taken = 0;
+            bool button = false;
+            QString text;
+            onNextModal([&](QWidget* w) {
+                auto* box = qobject_cast<QMessageBox*>(w);
+                text = box->text();
+                auto* offer = box->findChild<QPushButton*>(vcl::kErrorOfferButtonName);
+                button = offer && offer->text() == c.offer;
+                if (c.press && offer)
+                    offer->click();
+                else
+                    box->button(QMessageBox::Ok)->click();
+            });
+            vcl::guard([&] { throw Offered(c.offer, taken); });
+            QCOMPARE(text, QString("No decoder."));
+            QVERIFY2(button == c.button, c.name);
+            QVERIFY2(taken == c.taken, c.name);
+        }
     }
 
     void volumeBarClampsAndReportsX() {

@@ -321,6 +321,80 @@ TEST_F(VolumeTest, FailedReadKeepsTheLastValueSentOrRead) {
     EXPECT_EQ(position(), 0);
 }
 
+// A write the mixer refuses leaves the output as it was; the bar shows that, not the value it
+// would have had.
+struct FailedWriteCase {
+    const char* name;
+    int32_t value;
+    std::function<void(MasterVolume&)> act;
+    // What a Volume Up writes afterwards, once the mixer takes writes again.
+    int32_t next;
+};
+
+std::ostream& operator<<(std::ostream& os, const FailedWriteCase& c) {
+    return os << c.name;
+}
+
+class FailedWriteTest : public VolumeTest, public ::testing::WithParamInterface<FailedWriteCase> {};
+
+TEST_P(FailedWriteTest, TheBarShowsWhatTheOutputKept) {
+    const FailedWriteCase c = GetParam();
+    m_script->control = mixer::VolumeControl{1, 0, 65536};
+    m_script->maximum = 99957;
+    m_script->value = c.value;
+    ASSERT_TRUE(setup());
+    const int32_t shown = position();
+    m_script->writeFails = true;
+    QSignalSpy values(&volume(), &MasterVolume::valueChanged);
+    c.act(volume());
+    EXPECT_EQ(position(), shown);
+    ASSERT_FALSE(values.isEmpty());
+    EXPECT_EQ(values.last().at(0).toInt(), shown);
+    EXPECT_EQ(m_script->value, c.value);
+
+    // The next step goes from what the output has.
+    m_script->writeFails = false;
+    volume().stepUp();
+    EXPECT_EQ(m_script->writes, std::vector<int32_t>{c.next});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Volume, FailedWriteTest,
+    ::testing::Values(
+        FailedWriteCase{"VolumeUp", 30000, [](MasterVolume& v) { v.stepUp(); }, 36553},
+        FailedWriteCase{"VolumeDown", 30000, [](MasterVolume& v) { v.stepDown(); }, 36553},
+        FailedWriteCase{"DownToSilence", 6000, [](MasterVolume& v) { v.stepDown(); }, 12553},
+        FailedWriteCase{"Press", 30000, [](MasterVolume& v) { v.setFromPress(300, 313); }, 36553},
+        FailedWriteCase{"SetValue", 30000, [](MasterVolume& v) { v.setValue(9000); }, 36553},
+        FailedWriteCase{"UpAboveTheMaximum", 70000, [](MasterVolume& v) { v.stepUp(); }, 76553}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(VolumeTest, AvailableWhileTheMixerAnswers) {
+    m_script->speakers = false;
+    QSignalSpy available(&volume(), &MasterVolume::availableChanged);
+    ASSERT_FALSE(setup());
+    EXPECT_FALSE(volume().isAvailable());
+    ASSERT_EQ(available.count(), 1);
+
+    m_script->speakers = true;
+    m_script->changeElsewhere(20000);
+    EXPECT_TRUE(volume().isAvailable());
+    m_script->available = false; // the sound server went away
+    m_script->readFails = true;
+    m_script->changeElsewhere(0);
+    EXPECT_FALSE(volume().isAvailable());
+    EXPECT_EQ(position(), 20000);
+    m_script->available = true;
+    m_script->readFails = false;
+    m_script->changeElsewhere(30000);
+    EXPECT_TRUE(volume().isAvailable());
+    EXPECT_EQ(position(), 30000);
+    std::vector<bool> said;
+    for (const QList<QVariant>& signal : available)
+        said.push_back(signal.at(0).toBool());
+    EXPECT_EQ(said, (std::vector<bool>{false, true, false, true}));
+}
+
 // Speakers above the bar's maximum: set so by another program, or an output amplified in
 // software beyond 100 %.
 struct AboveCase {

@@ -169,10 +169,13 @@ QString StatePictureKeys(const ButtonPictures& button) {
 }
 
 void SaveStatePictures(SkinWriter& skin, const ButtonPictures& button) {
-    for (const auto& [state, word] : kStateWords)
+    for (const auto& [pictureState, word] : kStateWords) {
+        // clang before 16 cannot capture a structured binding in a lambda.
+        const State state = pictureState;
         if (state != State::Disabled || button.disabled)
             skin.Picture(StatePictureName(button.name, word), button.size,
                          [&button, state](QPainter& p) { button.draw(p, state); });
+    }
 }
 
 void CaptionButtonFace(QPainter& p, State state, bool danger) {

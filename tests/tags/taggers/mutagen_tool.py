@@ -7,7 +7,8 @@
       A value may hold several values separated by "|".
   mutagen_tool.py read FILE
       Prints what mutagen reads, one "Key=value" line per field: the six fields of the
-      player's labels, several values joined by " / ". For texts stored as ISO-8859-1 it also
+      player's labels, several values joined by " / ", the year from the first of TDRC, TDRL
+      and TDOR. For texts stored as ISO-8859-1 it also
       prints "Key@CODEPAGE=value" with the same bytes taken in each code page the player
       offers, where they mean something in it.
 """
@@ -53,8 +54,11 @@ def read(path):
         frame = tags.get(FRAMES[key])
         if frame is not None:
             fields[key] = (" / ".join(frame.text), frame.encoding)
-    if "TDRC" in tags:
-        fields["Year"] = (year(tags["TDRC"]), tags["TDRC"].encoding)
+    # The recording time, else the release time, else the original release time.
+    for frame in ("TDRC", "TDRL", "TDOR"):
+        if frame in tags:
+            fields["Year"] = (year(tags[frame]), tags[frame].encoding)
+            break
     if "TCON" in tags:
         fields["Genre"] = (" / ".join(tags["TCON"].genres), tags["TCON"].encoding)
     comments = tags.getall("COMM")

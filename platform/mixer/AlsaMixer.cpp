@@ -1,4 +1,4 @@
-#include "Mixer.h"
+#include "AlsaMixer.h"
 
 #include <QSocketNotifier>
 #include <alsa/asoundlib.h>
@@ -23,11 +23,11 @@ void AlsaMixer::MixerCloser::operator()(snd_mixer_t* m) const {
 AlsaMixer::AlsaMixer(const char* device) : m_device(device) {}
 
 AlsaMixer::~AlsaMixer() {
-    Close();
+    close();
 }
 
-bool AlsaMixer::Open(std::function<void()> onChange) {
-    Close();
+bool AlsaMixer::open(std::function<void()> onChange) {
+    close();
     snd_mixer_t* raw = nullptr;
     if (snd_mixer_open(&raw, 0) < 0)
         return false;
@@ -134,7 +134,7 @@ int AlsaMixer::elemEvent(snd_mixer_elem_t* elem, unsigned int mask) {
     return 0;
 }
 
-bool AlsaMixer::FindSpeakers() {
+bool AlsaMixer::findSpeakers() {
     m_speakers = nullptr;
     m_speakersId = 0;
     if (!m_mixer)
@@ -156,7 +156,7 @@ bool AlsaMixer::FindSpeakers() {
     return false;
 }
 
-std::optional<VolumeControl> AlsaMixer::SpeakersVolume() {
+std::optional<VolumeControl> AlsaMixer::speakersVolume() {
     if (!m_mixer || !m_speakers)
         return std::nullopt;
     long min = 0;
@@ -168,7 +168,7 @@ std::optional<VolumeControl> AlsaMixer::SpeakersVolume() {
     return VolumeControl{m_speakersId, static_cast<int32_t>(min), static_cast<int32_t>(max)};
 }
 
-bool AlsaMixer::Read(int32_t& value) {
+bool AlsaMixer::read(int32_t& value) {
     if (!m_mixer || !m_speakers || m_gone)
         return false;
     // One number stands for all channels; the loudest one is what a listener hears.
@@ -191,13 +191,13 @@ bool AlsaMixer::Read(int32_t& value) {
     return true;
 }
 
-bool AlsaMixer::Write(int32_t value) {
+bool AlsaMixer::write(int32_t value) {
     if (!m_mixer || !m_speakers || m_gone)
         return false;
     return snd_mixer_selem_set_playback_volume_all(m_speakers, value) >= 0;
 }
 
-void AlsaMixer::Close() {
+void AlsaMixer::close() {
     m_notifiers.clear();
     m_onChange = nullptr;
     m_speakers = nullptr;
