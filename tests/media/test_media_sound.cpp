@@ -16,9 +16,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <thread>
 
 using testsupport::encode;
 using testsupport::haveTestServer;
@@ -158,6 +160,7 @@ public:
     }
     ~PrivateServer() { stop(); }
     QString address() const { return "unix:" + m_socket; }
+    qint64 pid() const { return m_server.processId(); }
     bool start() {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("PULSE_RUNTIME_PATH", m_dir.filePath("runtime"));
@@ -223,6 +226,63 @@ TEST(Sound, ServerKilledWhilePlayingStopsWithOneReportAndPlaysOnceItIsBack) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return p.position() > at + 300; }, 5000))
             << "no playing after the server came back";
         EXPECT_GE(p.position(), at - 100) << "it should go on near where the sound was lost";
+        EXPECT_EQ(failed.count(), 1);
+    }
+    if (before.isNull())
+        qunsetenv("PULSE_SERVER");
+    else
+        qputenv("PULSE_SERVER", before);
+}
+
+// A server that stops answering (SIGSTOP) while a track plays: every command returns at once
+// and the window's view follows it, the stall is told once, and once the server answers
+// again the commands given meanwhile take effect in their order and the track plays on.
+TEST(Sound, AStalledServerHoldsNoCommandAndTheTrackGoesOnOnceItAnswers) {
+    PrivateServer server;
+    ASSERT_TRUE(server.start());
+    const QByteArray before = qgetenv("PULSE_SERVER");
+    qputenv("PULSE_SERVER", server.address().toUtf8());
+    {
+        TMediaPlayer p;
+        QSignalSpy failed(&p, &TMediaPlayer::playbackFailed);
+        ASSERT_NO_THROW(openReady(p, g_track.toStdString())) << p.errorMessage().toStdString();
+        p.play();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return p.position() > 500; }, 5000));
+
+        ASSERT_EQ(::kill(pid_t(server.pid()), SIGSTOP), 0);
+        // The server answers again after 4 s whatever happens here, so a command that waits
+        // for it fails this test instead of hanging it.
+        std::thread resume([pid = pid_t(server.pid())] {
+            std::this_thread::sleep_for(std::chrono::seconds(4));
+            ::kill(pid, SIGCONT);
+        });
+        QElapsedTimer answered;
+        answered.start();
+        p.pause();
+        EXPECT_LT(answered.elapsed(), 200) << "Pause waited for the stalled server";
+        EXPECT_EQ(p.mode(), mpPaused);
+        const int32_t pausedAt = p.position();
+        answered.restart();
+        p.pause(); // resumes
+        EXPECT_EQ(p.mode(), mpPlaying);
+        p.pause();
+        EXPECT_EQ(p.mode(), mpPaused);
+        EXPECT_LT(answered.elapsed(), 200) << "commands waited for the stalled server";
+        EXPECT_TRUE(failed.wait(3500)) << "the stall was not told";
+        EXPECT_LT(answered.elapsed(), 3500);
+        if (!failed.isEmpty())
+            EXPECT_TRUE(failed.front().front().toString().contains("does not answer"))
+                << failed.front().front().toString().toStdString();
+        resume.join();
+        QTest::qWait(1500);
+        EXPECT_EQ(failed.count(), 1) << "the stall was told more than once";
+        EXPECT_EQ(p.mode(), mpPaused) << "the last of the commands given should hold";
+        EXPECT_NEAR(p.position(), pausedAt, 300);
+
+        p.pause(); // resumes, now that the server answers
+        EXPECT_EQ(p.mode(), mpPlaying);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return p.position() > pausedAt + 500; }, 5000))
+            << "the track did not go on after the stall";
         EXPECT_EQ(failed.count(), 1);
     }
     if (before.isNull())
