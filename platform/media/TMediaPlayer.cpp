@@ -74,10 +74,13 @@ struct TMediaPlayer::Impl {
     Kind m_kind = Kind::General;    // the device that plays the track
     FileCheck m_check;
     int64_t m_fileSize = 0;
+    timespec m_fileTime{}; // when it was last written, as the open found it
     uint64_t m_generation = 0;
     TMPModes m_mode = mpNotReady;
     bool m_atEnd = false;
-    bool m_outputLost = false;
+    // The pipeline went under the track (its output was lost, its stream broke): the track
+    // stays open where it stood, and the next Play builds a new one there.
+    bool m_needsPipeline = false;
     bool m_failedReported = false;
     bool m_stalledReported = false; // a command under way has been told as not answering
     bool m_playWhenReady = false;
@@ -171,7 +174,7 @@ struct TMediaPlayer::Impl {
     }
 
     void reportLateFailure(const OpenFailure& f) {
-        if (!m_outputLost)
+        if (!m_needsPipeline)
             m_owner->close();
         setError(f.code, f.message);
         m_failedReported = false;
@@ -183,7 +186,7 @@ struct TMediaPlayer::Impl {
         if (auto* f = std::get_if<OpenFailure>(&r)) {
             const OpenFailure why = f->code == errBadFormat ? damaged(m_claimed) : *f;
             // A track whose output was lost stays open, to play once the output is back.
-            if (!m_outputLost)
+            if (!m_needsPipeline)
                 m_owner->close();
             fail(why);
         }
@@ -193,7 +196,7 @@ struct TMediaPlayer::Impl {
                      ? Kind::Aac
                      : m_pipeline->kind();
         m_mode = mpStopped;
-        m_outputLost = false;
+        m_needsPipeline = false;
         if (!m_lengthFixed)
             m_lengthMs = m_pipeline->durationMs().value_or(0);
         if (!m_lengthFixed && (m_kind == Kind::Mpeg || m_kind == Kind::Aac)) {
@@ -251,6 +254,25 @@ struct TMediaPlayer::Impl {
         emit m_owner->playbackFailed(m_errorMessage);
     }
 
+    // The stream broke where the track stands: the pipeline that broke goes, the track stays
+    // open there, and the next Play builds it anew, if the file still plays.
+    void breakHere(int code) {
+        m_position.update(currentPositionMs());
+        m_mode = mpStopped;
+        m_needsPipeline = true;
+        m_pipeline.reset();
+        reportBreak(code);
+    }
+
+    // Whether the file is no longer what was opened: shorter, or written since.
+    bool fileChangedUnderTrack() const {
+        struct stat st {};
+        if (!m_fd || ::fstat(m_fd->get().fd, &st) != 0)
+            return false;
+        return st.st_size != m_fileSize || st.st_mtim.tv_sec != m_fileTime.tv_sec ||
+               st.st_mtim.tv_nsec != m_fileTime.tv_nsec;
+    }
+
     void onMessage(uint64_t generation, uint64_t epoch, GstMessage* msg) {
         if (!m_pipeline || generation != m_generation)
             return; // from a track that has been closed since
@@ -258,6 +280,12 @@ struct TMediaPlayer::Impl {
         case GST_MESSAGE_EOS:
             if (epoch != m_pipeline->epoch() || m_mode != mpPlaying)
                 return; // the end of a run that a seek has replaced
+            if (fileChangedUnderTrack()) {
+                // Cut short or overwritten while it played: what is left ends early, and that
+                // is a break, not the end of the track.
+                breakHere(errPlaybackFailed);
+                return;
+            }
             m_atEnd = true;
             m_mode = mpStopped;
             command(pauseHere);
@@ -269,13 +297,14 @@ struct TMediaPlayer::Impl {
             if (m_pipeline->fromSink(msg) && m_pipeline->usesSystemSink()) {
                 // The output went away under the track: the pipeline is of no more use, and
                 // the next play builds a new one at the same place.
-                m_outputLost = true;
+                m_needsPipeline = true;
                 m_pipeline.reset();
                 reportBreak(errSoundLost);
-            } else {
-                const bool fromSink = m_pipeline->fromSink(msg);
+            } else if (m_pipeline->fromSink(msg)) {
                 command(pauseHere);
-                reportBreak(fromSink ? errNoSoundOutput : errPlaybackFailed);
+                reportBreak(errNoSoundOutput);
+            } else {
+                breakHere(errPlaybackFailed);
             }
             break;
         case GST_MESSAGE_DURATION_CHANGED:
@@ -387,7 +416,7 @@ struct TMediaPlayer::Impl {
                 }
                 // No output: the next Play builds the track anew at the same place.
                 m_position.update(*at);
-                m_outputLost = true;
+                m_needsPipeline = true;
                 m_pipeline.reset();
                 m_failedReported = false;
                 reportBreak(errNoSoundOutput);
@@ -440,6 +469,7 @@ void TMediaPlayer::open(const std::string& path) {
     m->m_kind = check.kind;
     m->m_check = check;
     m->m_fileSize = st.st_size;
+    m->m_fileTime = st.st_mtim;
     m->m_mode = mpNotReady;
     m->setError(errNone);
     m->startOpening(0);
@@ -455,7 +485,7 @@ void TMediaPlayer::close() {
     ++m->m_generation;
     m->m_mode = mpNotReady;
     m->m_atEnd = false;
-    m->m_outputLost = false;
+    m->m_needsPipeline = false;
     m->m_playWhenReady = false;
     m->m_lengthMs = 0;
     m->m_lengthFixed = false;
@@ -469,14 +499,15 @@ void TMediaPlayer::play() {
         m->m_playWhenReady = true; // played once it is ready
         return;
     }
-    if (m->m_outputLost) {
-        // After the output was lost: a new pipeline for the same file, at the same place.
+    if (m->m_needsPipeline) {
+        // After the output was lost or the stream broke: a new pipeline for the same file,
+        // where the track stood.
         m->m_playWhenReady = true;
         try {
             m->startOpening(m->m_position.last());
         } catch (const EMCIDeviceError&) {
             m->m_failedReported = false;
-            m->reportBreak(errNoSoundOutput);
+            m->reportBreak(m->m_error, m->m_errorMessage);
             return;
         }
         if (m->m_opening)
@@ -543,6 +574,8 @@ void TMediaPlayer::resume() {
 
 void TMediaPlayer::rewind() {
     if (!m->m_pipeline) {
+        if (m->m_needsPipeline)
+            m->m_position.reset();                    // the next Play builds it anew at the start
         m->setError(isOpen() ? errNone : errNotOpen); // not ready yet: it starts at the start
         return;
     }
@@ -559,10 +592,10 @@ void TMediaPlayer::rewind() {
 }
 
 TMPModes TMediaPlayer::mode() const {
-    return m->m_pipeline || m->m_outputLost ? m->m_mode : mpNotReady;
+    return m->m_pipeline || m->m_needsPipeline ? m->m_mode : mpNotReady;
 }
 bool TMediaPlayer::isOpen() const {
-    return m->m_pipeline || m->m_opening || m->m_outputLost;
+    return m->m_pipeline || m->m_opening || m->m_needsPipeline;
 }
 int TMediaPlayer::error() const {
     return m->m_error;

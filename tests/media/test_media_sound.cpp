@@ -142,6 +142,65 @@ TEST(Sound, MidiPlaysAtTheLevelOfOtherMusic) {
     EXPECT_LT(level, 0.5) << "RMS " << level;
 }
 
+// A track whose file is cut short or overwritten while it plays through the real output: the
+// break is told once in plain words (not taken for the end of the track), the track stays open
+// where it broke, and Play starts it again where the file still has sound.
+TEST(Sound, AFileCutShortWhilePlayingIsABreakToldOnce) {
+    if (!haveTestServer())
+        GTEST_SKIP() << "no test sound server";
+    enum Damage { TruncatedToNothing, TruncatedToAQuarter, OverwrittenWithNoise };
+    for (const Damage damage : {TruncatedToNothing, TruncatedToAQuarter, OverwrittenWithNoise}) {
+        SCOPED_TRACE(int(damage));
+        QTemporaryDir dir;
+        const QString file = dir.filePath("cut.mp3");
+        ASSERT_TRUE(QFile::copy(g_track, file));
+        TMediaPlayer p;
+        QSignalSpy failed(&p, &TMediaPlayer::playbackFailed);
+        QSignalSpy finished(&p, &TMediaPlayer::finished);
+        ASSERT_NO_THROW(openReady(p, file.toStdString())) << p.errorMessage().toStdString();
+        const int32_t length = p.length();
+        p.play();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return p.position() > 1000; }, 5000));
+        {
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            if (damage == OverwrittenWithNoise) {
+                QByteArray noise(int(f.size()), '\0');
+                for (qsizetype i = 0; i < noise.size(); ++i)
+                    noise[i] = char((i * 7919 + 13) % 251);
+                f.write(noise);
+            } else {
+                f.resize(damage == TruncatedToAQuarter ? f.size() / 4 : 0);
+            }
+        }
+        ASSERT_TRUE(failed.wait(10000)) << "the break was not told";
+        QTest::qWait(300);
+        EXPECT_EQ(failed.count(), 1);
+        EXPECT_TRUE(failed.front().front().toString().contains("could not be read"))
+            << failed.front().front().toString().toStdString();
+        EXPECT_EQ(finished.count(), 0) << "a break is not the end of the track";
+        EXPECT_EQ(p.mode(), mpStopped);
+        EXPECT_TRUE(p.isOpen());
+        const int32_t at = p.position();
+        // What was read ahead before the cut still plays, so the break comes a little later.
+        EXPECT_LT(at, length - 2000) << "the position jumped to the end";
+
+        // Play again from the start: the quarter that is left plays; a file with no sound left
+        // says so.
+        p.rewind();
+        p.play();
+        if (damage == TruncatedToAQuarter) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return p.position() > 500; }, 5000))
+                << "what is left of the file did not play";
+            EXPECT_EQ(failed.count(), 1);
+        } else {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return failed.count() == 2; }, 10000))
+                << "Play of a file with nothing left to play was not told";
+            EXPECT_NE(p.mode(), mpPlaying);
+        }
+    }
+}
+
 // A sound server of the test's own, in a folder of its own, that it can kill and start again.
 class PrivateServer {
 public:
