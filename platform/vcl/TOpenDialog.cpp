@@ -1,6 +1,7 @@
 #include "TOpenDialog.h"
 
 #include "FileFilter.h"
+#include "FocusReturn.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,7 @@ namespace vcl {
 TOpenDialog::TOpenDialog(QWidget* parent) : QObject(parent), m_parentWidget(parent) {}
 
 bool TOpenDialog::execute() {
+    const FocusReturn focusBack(m_parentWidget);
     QFileDialog dialog(m_parentWidget);
     dialog.setObjectName(kOpenDialogName);
     dialog.setOption(QFileDialog::DontUseNativeDialog);

@@ -219,6 +219,70 @@ def scenario_keyboard(binary):
             check(app.title() == tracks.path(Tracks.TONE), "the dialog changed the track")
 
 
+def scenario_dialog_focus(binary):
+    """After a dialog or a box, accepted or cancelled, the keyboard focus is back on the control
+    that had it: drawn there and told to a screen reader."""
+    with Env() as env:
+        tracks = Tracks(env)
+        with Player(env, binary, tracks.dir) as app, Reader(env, app.proc.pid) as reader:
+            app.started()
+            px, py, pw, ph = app.buttons["Play"]
+            wx, wy = PLACE
+
+            def play_shot():
+                return env.screenshot(wx + px, wy + py, pw, ph)
+            unfocused = play_shot()
+            app.file_item(Tracks.TONE, tracks)
+            app.wait_title(tracks.path(Tracks.TONE))
+            mark = reader.mark()
+            app.key("Tab", "Tab", "Tab", "Tab")
+            reader.wait_focus(mark, "push button", "Play")
+            focused = poll("Play's focus mark", lambda: (lambda s: s != unfocused and s)(
+                play_shot()), timeout=5)
+
+            def back_on_play(what, mark):
+                try:
+                    reader.wait_focus(mark, "push button", "Play")
+                except Failure as e:
+                    raise Failure(f"after {what}: {e}")
+                try:
+                    poll("the focus mark drawn", lambda: play_shot() == focused, timeout=5)
+                except Failure:
+                    raise Failure(f"after {what} Play shows no focus mark")
+
+            for what, choose, title in (
+                    ("the error box", tracks.path("missing.mp3"), tracks.path(Tracks.TONE)),
+                    ("the dialog accepted", tracks.path(Tracks.WAV), tracks.path(Tracks.WAV)),
+                    ("the dialog cancelled", None, tracks.path(Tracks.WAV))):
+                app.key("ctrl+o")
+                box = app.wait_box()
+                poll("the dialog ready", lambda: any(
+                    e["role"] == "text" for e in reader.since(mark, "object:state-changed:focused")),
+                    timeout=5)
+                mark = reader.mark()
+                if choose is None:
+                    app.key("Escape")
+                else:
+                    env.xdotool("type", "--delay", 5, choose)
+                    app.key("Return")
+                poll("the dialog to close", lambda: box not in app.windows(), timeout=5)
+                if "error" in what:
+                    error, _, said = app.box()
+                    check(said and said[0].startswith(choose), f"the box says {said!r}")
+                    mark = reader.mark()
+                    app.key("Return")
+                    poll("the box to close", lambda: error not in app.windows(), timeout=5)
+                back_on_play(what, mark)
+                check(app.title() == title, f"after {what} the title is {app.title()!r}")
+            # Space on the control that is drawn focused presses it, nothing else.
+            t = time.monotonic()
+            with Monitor(env) as mon:
+                app.key("space")
+                mon.wait_sound(t)
+                hears(mon.listen(0.4), 660, "Space on Play after the dialogs")
+            check(app.proc.poll() is None, "the player ended")
+
+
 def scenario_screen_reader(binary):
     """Every control has a name a screen reader can say: the tool-bar buttons by their hints,
     the values as "Title: ...", the time as "Time remaining: ...", the volume bar a slider
@@ -366,6 +430,7 @@ def value(app, dest, path):
 SCENARIOS = {
     "keyboard": scenario_keyboard,
     "screen_reader": scenario_screen_reader,
+    "dialog_focus": scenario_dialog_focus,
     "time_text": scenario_time_text,
 }
 
