@@ -292,6 +292,10 @@ def scenario_media_controls(binary, _drag):
                 else:
                     poll(f"the bar at {share:.0%}", lambda: abs(
                         fill(app.bar_shot(), bars[1.0], bars[0.0]) - share) < 0.04, timeout=5)
+            # Set at silence, it reads back what the output has: nothing, not 0.050003.
+            playerctl(env, "volume", "0.05")
+            poll("sink volume 0", lambda: env.sink_volume() == 0, timeout=5)
+            poll("volume 0 read back", lambda: playerctl(env, "volume") == "0.000000", timeout=5)
             mark = watch.mark()
             env.set_sink_volume(49152)
             poll("volume 0.75", lambda: playerctl(env, "volume") == "0.750000", timeout=5)
