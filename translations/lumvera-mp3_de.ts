@@ -2,6 +2,24 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Audio Player</source>
+        <extracomment>The desktop entry&apos;s generic name, shown under or beside the program&apos;s name in menus.</extracomment>
+        <translation>Audioplayer</translation>
+    </message>
+    <message>
+        <source>Browse, play and tag-view MP3, WMA, WAV, MIDI and other audio files</source>
+        <extracomment>The desktop entry&apos;s comment, the menu&apos;s tooltip for the program.</extracomment>
+        <translation>MP3-, WMA-, WAV-, MIDI- und andere Audiodateien durchsuchen, abspielen und ihre Tags ansehen</translation>
+    </message>
+    <message>
+        <source>music;audio;player;mp3;id3;tag;</source>
+        <extracomment>Words a menu&apos;s search finds the program by: separated by semicolons and ending in one. Keep the English words that people of your language search with too.</extracomment>
+        <translation>Musik;Audio;Player;Wiedergabe;mp3;id3;Tag;music;player;</translation>
+    </message>
+</context>
+<context>
     <name>MediaErrors</name>
     <message>
         <source>Install the packages gstreamer1.0-plugins-good, gstreamer1.0-plugins-bad, gstreamer1.0-plugins-ugly and gstreamer1.0-libav.</source>
@@ -110,6 +128,34 @@
     <message>
         <source>Lumvera MP3 needs the GStreamer element &quot;%1&quot; for this file, and it is not installed. Install the package %2.</source>
         <translation>Lumvera MP3 braucht für diese Datei das GStreamer-Element „%1“, und es ist nicht installiert. Installieren Sie das Paket %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Metainfo</name>
+    <message>
+        <source>Small, fast, skinned audio player</source>
+        <extracomment>The software centre&apos;s one-line summary of the program.</extracomment>
+        <translation>Kleiner, schneller Audioplayer mit Skins</translation>
+    </message>
+    <message>
+        <source>music</source>
+        <extracomment>A word the software centre&apos;s search finds the program by.</extracomment>
+        <translation>Musik</translation>
+    </message>
+    <message>
+        <source>mp3</source>
+        <extracomment>A word the software centre&apos;s search finds the program by.</extracomment>
+        <translation>mp3</translation>
+    </message>
+    <message>
+        <source>player</source>
+        <extracomment>A word the software centre&apos;s search finds the program by.</extracomment>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>The player with a track open</source>
+        <extracomment>The caption of the program&apos;s screenshot in the software centre.</extracomment>
+        <translation>Der Player mit einem geöffneten Titel</translation>
     </message>
 </context>
 <context>
