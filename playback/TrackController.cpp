@@ -3,6 +3,7 @@
 #include "RemainingTime.h"
 #include "ShownTag.h"
 
+#include <QFile>
 #include <algorithm>
 
 namespace playback {
@@ -26,12 +27,13 @@ void TrackController::select(const std::string& path) {
     m_stopped = false;
     try {
         m_player->open(path);
-    } catch (const EMCIDeviceError&) {
+    } catch (const EMCIDeviceError& e) {
         m_trackPath.clear();
         // The failed open has closed the track that was open: that is a change too.
         updatePlayState();
         emit trackClosed();
-        throw;
+        // The box is captioned with the last track that opened, so it says which file failed.
+        throw EMCIDeviceError(openFailureText(path, QString::fromUtf8(e.what())).toStdString());
     }
     updatePlayState();
     // start() on a running timer would restart its one-second rhythm.
@@ -46,6 +48,10 @@ void TrackController::select(const std::string& path) {
     emit trackOpened(fieldsOf(*m_tag, path));
     m_shownRemaining.reset();
     tick();
+}
+
+QString openFailureText(const std::string& path, const QString& reason) {
+    return QFile::decodeName(QByteArray::fromStdString(path)) + QLatin1Char('\n') + reason;
 }
 
 TrackFields TrackController::fieldsOf(const TID3v2& tag, const std::string& path) const {

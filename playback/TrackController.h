@@ -22,6 +22,9 @@ struct TrackFields {
     uint32_t trackNumber = 0; // 0 when the tag has none
 };
 
+// What the error box says of a file that did not open: its path, then the media layer's reason.
+QString openFailureText(const std::string& path, const QString& reason);
+
 // Where the track stands, as the desktop's media controls show it.
 enum class PlayState { Stopped, Playing, Paused };
 
@@ -34,7 +37,7 @@ public:
     // unless it runs already, reads the tag (the ID3 reader's, or the container's own where
     // the file has one: ContainerTag.h), emits trackOpened and, at once, the new track's
     // remaining time (the label must not show the old track's time until the next tick). A
-    // failed open raises EMCIDeviceError and ends there: nothing is emitted and the timer
+    // failed open emits trackClosed and raises EMCIDeviceError with openFailureText; the timer
     // keeps its state; the tag of the failed track is the new, empty one.
     void select(const std::string& path);
     // Both raise EMCIDeviceError("No MCI device open") when no track is open.

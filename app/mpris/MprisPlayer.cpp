@@ -1,7 +1,7 @@
 #include "MprisPlayer.h"
 
-#include "CommandLine.h"
 #include "CoverCache.h"
+#include "FileUri.h"
 #include "Guard.h"
 #include "MasterVolume.h"
 #include "MprisHost.h"
@@ -114,19 +114,16 @@ void MprisPlayer::Play() {
 }
 
 void MprisPlayer::OpenUri(const QString& uri) {
-    const QUrl url(uri, QUrl::StrictMode);
-    if (!url.isValid() || !url.isLocalFile()) {
+    const app::LocalFile file = app::localFileOf(uri);
+    if (file.path.empty()) {
         if (m_host->calledFromDBus())
-            m_host->sendErrorReply(
-                QDBusError::NotSupported,
-                QStringLiteral("Lumvera MP3 opens only file:// URIs, not %1").arg(uri));
+            m_host->sendErrorReply(QDBusError::InvalidArgs, file.problem);
         return;
     }
-    const std::string path = app::absolutePath(uri.toUtf8().toStdString(), "/");
     // Answered first: the open may show a modal error box.
     QMetaObject::invokeMethod(
         this,
-        [this, path] {
+        [this, path = file.path] {
             if (m_open)
                 m_open(path);
         },
@@ -193,8 +190,10 @@ void MprisPlayer::putTexts(QVariantMap& data, const playback::TrackFields& field
 }
 
 void MprisPlayer::trackClosed() {
+    // A failed open leaves the window's labels and title on the last track that opened; the
+    // metadata stays with them, so every view names the same track. That nothing is open shows
+    // in CanPlay and CanPause.
     m_trackPath.clear();
-    m_metadata.clear();
     announceChanges();
 }
 

@@ -290,9 +290,11 @@ struct TMediaPlayer::Impl {
         }
     }
 
-    bool startPlaying() {
+    // A run from a still track gets a fresh output stream (see Pipeline::restartOutput); a
+    // resume uncorks the stream it paused, which plays on from the sample it stopped at.
+    bool startPlaying(bool resuming = false) {
         const int64_t at = currentPositionMs().value_or(m_position.last());
-        if (!m_pipeline->restartOutput(at, kSeekTimeout)) {
+        if (!resuming && !m_pipeline->restartOutput(at, kSeekTimeout)) {
             m_position.update(at); // no output: the next Play builds the track anew
             m_outputLost = true;
             m_pipeline.reset();
@@ -450,7 +452,7 @@ void TMediaPlayer::resume() {
         m->setError(errNotPaused);
         return;
     }
-    m->startPlaying();
+    m->startPlaying(true);
 }
 
 void TMediaPlayer::rewind() {
