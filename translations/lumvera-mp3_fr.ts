@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>Time remaining</source>
-        <extracomment>What a screen reader says before the time left of the track, as &quot;Time remaining: 03:12&quot;.</extracomment>
+        <extracomment>The time label&apos;s name to a screen reader; the time left of the track is its text.</extracomment>
         <translation>Temps restant</translation>
     </message>
     <message>
@@ -466,6 +466,20 @@ The program&apos;s name, the window&apos;s title at start; most languages keep i
     <message>
         <source>No speakers were found. The player runs without volume control.</source>
         <translation>Aucun haut-parleur n’a été trouvé. Le lecteur fonctionne sans contrôle du volume.</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <extracomment>The drive box&apos;s name to a screen reader; the volume it shows follows.</extracomment>
+        <translation>Lecteur</translation>
+    </message>
+    <message>
+        <source>File type</source>
+        <extracomment>The filter box&apos;s name to a screen reader; the file type it shows follows.</extracomment>
+        <translation>Type de fichier</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <translation>%1 par %2</translation>
     </message>
 </context>
 <context>
@@ -506,6 +520,29 @@ The program&apos;s name, the window&apos;s title at start; most languages keep i
     <message>
         <source>A track to play.</source>
         <translation>Une piste à lire.</translation>
+    </message>
+</context>
+<context>
+    <name>app::FileUri</name>
+    <message>
+        <source>%1 is not a valid URI</source>
+        <translation>%1 n’est pas un URI valide</translation>
+    </message>
+    <message>
+        <source>Lumvera MP3 opens only file:// URIs, not %1</source>
+        <translation>Lumvera MP3 n’ouvre que les URI file://, pas %1</translation>
+    </message>
+    <message>
+        <source>Lumvera MP3 opens only files of this computer, not of %1</source>
+        <translation>Lumvera MP3 n’ouvre que les fichiers de cet ordinateur, pas ceux de %1</translation>
+    </message>
+    <message>
+        <source>The path of %1 holds a NUL character</source>
+        <translation>Le chemin de %1 contient un caractère NUL</translation>
+    </message>
+    <message>
+        <source>The path of %1 is not absolute</source>
+        <translation>Le chemin de %1 n’est pas absolu</translation>
     </message>
 </context>
 <context>
@@ -555,11 +592,6 @@ The program&apos;s name, the window&apos;s title at start; most languages keep i
 <context>
     <name>skin::CaptionButton</name>
     <message>
-        <source>Close</source>
-        <extracomment>The caption bar&apos;s button to a screen reader: closes the window.</extracomment>
-        <translation>Fermer</translation>
-    </message>
-    <message>
         <source>Minimize</source>
         <extracomment>The caption bar&apos;s button to a screen reader: minimises the window.</extracomment>
         <translation>Réduire</translation>
@@ -568,6 +600,18 @@ The program&apos;s name, the window&apos;s title at start; most languages keep i
         <source>Maximize</source>
         <extracomment>The caption bar&apos;s button to a screen reader: maximises the window.</extracomment>
         <translation>Agrandir</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <extracomment>The caption bar&apos;s button to a screen reader: closes the window.</extracomment>
+        <translation>Fermer la fenêtre</translation>
+    </message>
+</context>
+<context>
+    <name>vcl::TProgressBar</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>

@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>Time remaining</source>
-        <extracomment>What a screen reader says before the time left of the track, as &quot;Time remaining: 03:12&quot;.</extracomment>
+        <extracomment>The time label&apos;s name to a screen reader; the time left of the track is its text.</extracomment>
         <translation>Tempo rimanente</translation>
     </message>
     <message>
@@ -466,6 +466,20 @@ The program&apos;s name, the window&apos;s title at start; most languages keep i
     <message>
         <source>No speakers were found. The player runs without volume control.</source>
         <translation>Non è stato trovato alcun altoparlante. Il lettore funziona senza controllo del volume.</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <extracomment>The drive box&apos;s name to a screen reader; the volume it shows follows.</extracomment>
+        <translation>Unità</translation>
+    </message>
+    <message>
+        <source>File type</source>
+        <extracomment>The filter box&apos;s name to a screen reader; the file type it shows follows.</extracomment>
+        <translation>Tipo di file</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <translation>%1 di %2</translation>
     </message>
 </context>
 <context>
@@ -506,6 +520,29 @@ The program&apos;s name, the window&apos;s title at start; most languages keep i
     <message>
         <source>A track to play.</source>
         <translation>Una traccia da riprodurre.</translation>
+    </message>
+</context>
+<context>
+    <name>app::FileUri</name>
+    <message>
+        <source>%1 is not a valid URI</source>
+        <translation>%1 non è un URI valido</translation>
+    </message>
+    <message>
+        <source>Lumvera MP3 opens only file:// URIs, not %1</source>
+        <translation>Lumvera MP3 apre solo URI file://, non %1</translation>
+    </message>
+    <message>
+        <source>Lumvera MP3 opens only files of this computer, not of %1</source>
+        <translation>Lumvera MP3 apre solo file di questo computer, non di %1</translation>
+    </message>
+    <message>
+        <source>The path of %1 holds a NUL character</source>
+        <translation>Il percorso di %1 contiene un carattere NUL</translation>
+    </message>
+    <message>
+        <source>The path of %1 is not absolute</source>
+        <translation>Il percorso di %1 non è assoluto</translation>
     </message>
 </context>
 <context>
@@ -555,11 +592,6 @@ The program&apos;s name, the window&apos;s title at start; most languages keep i
 <context>
     <name>skin::CaptionButton</name>
     <message>
-        <source>Close</source>
-        <extracomment>The caption bar&apos;s button to a screen reader: closes the window.</extracomment>
-        <translation>Chiudi</translation>
-    </message>
-    <message>
         <source>Minimize</source>
         <extracomment>The caption bar&apos;s button to a screen reader: minimises the window.</extracomment>
         <translation>Minimizza</translation>
@@ -568,6 +600,18 @@ The program&apos;s name, the window&apos;s title at start; most languages keep i
         <source>Maximize</source>
         <extracomment>The caption bar&apos;s button to a screen reader: maximises the window.</extracomment>
         <translation>Massimizza</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <extracomment>The caption bar&apos;s button to a screen reader: closes the window.</extracomment>
+        <translation>Chiudi la finestra</translation>
+    </message>
+</context>
+<context>
+    <name>vcl::TProgressBar</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>

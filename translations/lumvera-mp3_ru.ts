@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>Time remaining</source>
-        <extracomment>What a screen reader says before the time left of the track, as &quot;Time remaining: 03:12&quot;.</extracomment>
+        <extracomment>The time label&apos;s name to a screen reader; the time left of the track is its text.</extracomment>
         <translation>Осталось времени</translation>
     </message>
     <message>
@@ -466,6 +466,20 @@ The program&apos;s name, the window&apos;s title at start; most languages keep i
     <message>
         <source>No speakers were found. The player runs without volume control.</source>
         <translation>Динамики не найдены. Проигрыватель работает без регулировки громкости.</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <extracomment>The drive box&apos;s name to a screen reader; the volume it shows follows.</extracomment>
+        <translation>Диск</translation>
+    </message>
+    <message>
+        <source>File type</source>
+        <extracomment>The filter box&apos;s name to a screen reader; the file type it shows follows.</extracomment>
+        <translation>Тип файлов</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>
@@ -506,6 +520,29 @@ The program&apos;s name, the window&apos;s title at start; most languages keep i
     <message>
         <source>A track to play.</source>
         <translation>Дорожка для воспроизведения.</translation>
+    </message>
+</context>
+<context>
+    <name>app::FileUri</name>
+    <message>
+        <source>%1 is not a valid URI</source>
+        <translation>%1 — недопустимый URI</translation>
+    </message>
+    <message>
+        <source>Lumvera MP3 opens only file:// URIs, not %1</source>
+        <translation>Lumvera MP3 открывает только URI file://, а не %1</translation>
+    </message>
+    <message>
+        <source>Lumvera MP3 opens only files of this computer, not of %1</source>
+        <translation>Lumvera MP3 открывает только файлы этого компьютера, а не %1</translation>
+    </message>
+    <message>
+        <source>The path of %1 holds a NUL character</source>
+        <translation>Путь %1 содержит символ NUL</translation>
+    </message>
+    <message>
+        <source>The path of %1 is not absolute</source>
+        <translation>Путь %1 не абсолютный</translation>
     </message>
 </context>
 <context>
@@ -555,11 +592,6 @@ The program&apos;s name, the window&apos;s title at start; most languages keep i
 <context>
     <name>skin::CaptionButton</name>
     <message>
-        <source>Close</source>
-        <extracomment>The caption bar&apos;s button to a screen reader: closes the window.</extracomment>
-        <translation>Закрыть</translation>
-    </message>
-    <message>
         <source>Minimize</source>
         <extracomment>The caption bar&apos;s button to a screen reader: minimises the window.</extracomment>
         <translation>Свернуть</translation>
@@ -568,6 +600,18 @@ The program&apos;s name, the window&apos;s title at start; most languages keep i
         <source>Maximize</source>
         <extracomment>The caption bar&apos;s button to a screen reader: maximises the window.</extracomment>
         <translation>Развернуть</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <extracomment>The caption bar&apos;s button to a screen reader: closes the window.</extracomment>
+        <translation>Закрыть окно</translation>
+    </message>
+</context>
+<context>
+    <name>vcl::TProgressBar</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
