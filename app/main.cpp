@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "DesktopSession.h"
 #include "LumveraMP3.h"
+#include "MediaWarmUp.h"
 #include "Settings.h"
 #include "SingleInstance.h"
 
@@ -47,6 +48,8 @@ int main(int argc, char** argv) {
             return 0;
     }
 
+    // From here on this start is the player: GStreamer starts while the window is made.
+    const app::MediaWarmUp media;
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("lumvera-mp3"));
     QApplication::setApplicationName(QStringLiteral("lumvera-mp3"));
