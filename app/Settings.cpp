@@ -18,6 +18,7 @@ namespace {
 const QString kFolderKey = QStringLiteral("browser/folder");
 const QString kFilterKey = QStringLiteral("browser/filter");
 const QString kCodePageKey = QStringLiteral("tags/codepage");
+const QString kPositionKey = QStringLiteral("window/position");
 
 constexpr qint64 kMaxFileBytes = 64 * 1024;
 
@@ -145,6 +146,9 @@ void Settings::read() {
     const QVariant page = settings.value(kCodePageKey);
     if (page.typeId() == QMetaType::QString)
         m_codePage = ID3v2::CodePageFromKey(page.toString().toStdString());
+    const QVariant position = settings.value(kPositionKey);
+    if (position.typeId() == QMetaType::QPoint)
+        m_position = position.toPoint();
 }
 
 void Settings::setLastFolder(const std::string& folder) {
@@ -168,6 +172,13 @@ void Settings::setCodePage(ID3v2::CodePage page) {
     save();
 }
 
+void Settings::setWindowPosition(const QPoint& position) {
+    if (m_position == position)
+        return;
+    m_position = position;
+    save();
+}
+
 void Settings::save() {
     if (!m_writable)
         return;
@@ -176,17 +187,19 @@ void Settings::save() {
         const QString aside = m_fileName + QStringLiteral(".damaged");
         QFile::remove(aside);
         if (QFileInfo(m_fileName).isFile() && !QFile::rename(m_fileName, aside)) {
-            report(QStringLiteral("cannot set the damaged settings file %1 aside").arg(m_fileName));
+            //: Said on standard error; the rest of the line follows it.
+            report(tr("cannot set the damaged settings file %1 aside").arg(m_fileName));
             return;
         }
         if (QFileInfo::exists(m_fileName)) {
-            report(QStringLiteral("the settings file %1 is not a file").arg(m_fileName));
+            //: Said on standard error; the rest of the line follows it.
+            report(tr("the settings file %1 is not a file").arg(m_fileName));
             return;
         }
-        std::fprintf(stderr,
-                     "lumvera-mp3: the settings file %s could not be read; it is kept "
-                     "as %s\n",
-                     qPrintable(m_fileName), qPrintable(aside));
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(tr("lumvera-mp3: the settings file %1 could not be read; it is "
+                                   "kept as %2")
+                                    .arg(m_fileName, aside)));
         m_damaged = false;
     }
     QSettings file(m_fileName, QSettings::IniFormat);
@@ -194,17 +207,21 @@ void Settings::save() {
     file.setValue(kFilterKey, m_mask);
     if (m_codePage)
         file.setValue(kCodePageKey, QString::fromUtf8(ID3v2::CodePageInfo(*m_codePage).key));
+    if (m_position)
+        file.setValue(kPositionKey, *m_position);
     file.sync();
     if (file.status() != QSettings::NoError)
-        report(QStringLiteral("cannot write the settings file %1").arg(m_fileName));
+        //: Said on standard error; the rest of the line follows it.
+        report(tr("cannot write the settings file %1").arg(m_fileName));
 }
 
 void Settings::report(const QString& problem) {
     m_writable = false;
-    std::fprintf(stderr,
-                 "lumvera-mp3: %s; the folder, filter and tag encoding will not be "
-                 "remembered\n",
-                 qPrintable(problem));
+    //: Said on standard error: what went wrong with the settings file (%1), then what it means.
+    std::fprintf(stderr, "%s\n",
+                 qPrintable(tr("lumvera-mp3: %1; the folder, filter and tag encoding will not be "
+                               "remembered")
+                                .arg(problem)));
 }
 
 std::string startFolder(const std::string& current, const std::string& home,

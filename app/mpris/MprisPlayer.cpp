@@ -1,6 +1,7 @@
 #include "MprisPlayer.h"
 
-#include "CommandLine.h"
+#include "CoverCache.h"
+#include "FileUri.h"
 #include "Guard.h"
 #include "MasterVolume.h"
 #include "MprisHost.h"
@@ -24,7 +25,8 @@ const QString kInterface = QStringLiteral("org.mpris.MediaPlayer2.Player");
 
 MprisPlayer::MprisPlayer(MprisHost* host, playback::TrackController& tracks,
                          volume::MasterVolume& volume)
-    : QDBusAbstractAdaptor(host), m_host(host), m_tracks(tracks), m_volume(volume) {
+    : QDBusAbstractAdaptor(host), m_host(host), m_tracks(tracks), m_volume(volume),
+      m_covers(new CoverCache(this)) {
     // The adaptor only reports what happened; it never sets its own properties by itself.
     setAutoRelaySignals(false);
     using playback::TrackController;
@@ -38,7 +40,10 @@ MprisPlayer::MprisPlayer(MprisHost* host, playback::TrackController& tracks,
                               qlonglong(m_tracks.player().length()) * 1000);
         announceChanges();
     });
+    connect(m_covers, &CoverCache::coverReady, this, &MprisPlayer::coverReady);
     connect(&volume, &volume::MasterVolume::valueChanged, this, &MprisPlayer::announceChanges);
+    connect(&volume, &volume::MasterVolume::outputValueChanged, this,
+            &MprisPlayer::announceChanges);
     connect(&volume, &volume::MasterVolume::rangeChanged, this, &MprisPlayer::announceChanges);
     m_sent = signalledValues();
 }
@@ -56,10 +61,11 @@ QString MprisPlayer::playbackStatus() const {
 }
 
 double MprisPlayer::volume() const {
+    // What the output has, not the bar's position: a value set at silence reads back as 0.
     const double range = double(m_volume.maximum()) - m_volume.minimum();
     if (range <= 0)
         return 0.0;
-    return std::clamp((double(m_volume.value()) - m_volume.minimum()) / range, 0.0, 1.0);
+    return std::clamp((double(m_volume.outputValue()) - m_volume.minimum()) / range, 0.0, 1.0);
 }
 
 void MprisPlayer::setVolume(double value) {
@@ -111,19 +117,16 @@ void MprisPlayer::Play() {
 }
 
 void MprisPlayer::OpenUri(const QString& uri) {
-    const QUrl url(uri, QUrl::StrictMode);
-    if (!url.isValid() || !url.isLocalFile()) {
+    const app::LocalFile file = app::localFileOf(uri);
+    if (file.path.empty()) {
         if (m_host->calledFromDBus())
-            m_host->sendErrorReply(
-                QDBusError::NotSupported,
-                QStringLiteral("Lumvera MP3 opens only file:// URIs, not %1").arg(uri));
+            m_host->sendErrorReply(QDBusError::InvalidArgs, file.problem);
         return;
     }
-    const std::string path = app::absolutePath(uri.toUtf8().toStdString(), "/");
     // Answered first: the open may show a modal error box.
     QMetaObject::invokeMethod(
         this,
-        [this, path] {
+        [this, path = file.path] {
             if (m_open)
                 m_open(path);
         },
@@ -147,6 +150,15 @@ void MprisPlayer::trackOpened(const playback::TrackFields& fields) {
     putTexts(data, fields);
     m_metadata = data;
     announceChanges();
+    // The cover comes later, from the cache's thread, with a change of its own.
+    m_covers->request(m_trackNumber, fields.path);
+}
+
+void MprisPlayer::coverReady(quint64 track, const QString& url) {
+    if (track != m_trackNumber || m_trackPath.empty() || url.isEmpty())
+        return;
+    m_metadata.insert(QStringLiteral("mpris:artUrl"), url);
+    announceChanges();
 }
 
 void MprisPlayer::trackRelabelled(const playback::TrackFields& fields) {
@@ -169,11 +181,22 @@ void MprisPlayer::putTexts(QVariantMap& data, const playback::TrackFields& field
     put(QStringLiteral("xesam:title"), fields.title, fields.title.isEmpty());
     put(QStringLiteral("xesam:artist"), QStringList{fields.artist}, fields.artist.isEmpty());
     put(QStringLiteral("xesam:album"), fields.album, fields.album.isEmpty());
+    put(QStringLiteral("xesam:genre"), QStringList{fields.genre}, fields.genre.isEmpty());
+    put(QStringLiteral("xesam:comment"), QStringList{fields.comment}, fields.comment.isEmpty());
+    // ISO 8601 at the year's precision, written out in full as clients parse it.
+    const bool year =
+        fields.year.size() == 4 && std::all_of(fields.year.begin(), fields.year.end(),
+                                               [](QChar c) { return c >= u'0' && c <= u'9'; });
+    put(QStringLiteral("xesam:contentCreated"), fields.year + QStringLiteral("-01-01T00:00:00Z"),
+        !year);
+    put(QStringLiteral("xesam:trackNumber"), int(fields.trackNumber), fields.trackNumber == 0);
 }
 
 void MprisPlayer::trackClosed() {
+    // A failed open leaves the window's labels and title on the last track that opened; the
+    // metadata stays with them, so every view names the same track. That nothing is open shows
+    // in CanPlay and CanPause.
     m_trackPath.clear();
-    m_metadata.clear();
     announceChanges();
 }
 

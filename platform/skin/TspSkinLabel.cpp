@@ -44,7 +44,10 @@ QString TspSkinLabel::accessibleText() const {
     if (!accessibleName().isEmpty())
         return accessibleName();
     const QString text = m_caption.trimmed();
-    return m_accessibleLabel.isEmpty() ? text : m_accessibleLabel + QStringLiteral(": ") + text;
+    if (m_accessibleLabel.isEmpty())
+        return text;
+    //: A label's text to a screen reader: what it is (%1, e.g. "Title"), then the text (%2).
+    return tr("%1: %2").arg(m_accessibleLabel, text);
 }
 
 void TspSkinLabel::SkinChanged() {
@@ -119,10 +122,14 @@ void TspSkinLabel::textChanged() {
         setToolTip(shown().cut ? m_caption : QString());
     }
     update();
-    if (QAccessible::isActive()) {
+    // Only a new name is told: a label named for good (the time) changes its text every
+    // second, which a reader asks for when it wants it rather than hearing it each time.
+    const QString name = accessibleText();
+    if (name != m_toldName && QAccessible::isActive()) {
         QAccessibleEvent event(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
     }
+    m_toldName = name;
 }
 
 void TspSkinLabel::paintEvent(QPaintEvent*) {

@@ -43,6 +43,11 @@ class Env:
         self.env["XDG_CONFIG_HOME"] = os.path.join(self.home, ".config")
         self.env["XDG_CACHE_HOME"] = os.path.join(self.home, ".cache")
         self.env["XDG_DATA_HOME"] = os.path.join(self.home, ".local", "share")
+        # Nor the caller's language: the texts the tests look for are the English ones, unless
+        # a test sets a locale of its own.
+        for name in ("LC_ALL", "LC_MESSAGES", "LANGUAGE"):
+            self.env.pop(name, None)
+        self.env["LANG"] = "C.UTF-8"
         self.env.pop("WAYLAND_DISPLAY", None)
         self.env["QT_QPA_PLATFORM"] = "xcb"
         self.env.pop("DBUS_SESSION_BUS_ADDRESS", None)
@@ -226,6 +231,12 @@ class Accessibility:
         out = self.call(dest, path, "org.a11y.atspi.Component.GetExtents", "0")
         m = re.search(r"\((-?\d+), (-?\d+), (-?\d+), (-?\d+)\)", out)
         return tuple(int(v) for v in m.groups()) if m else None
+
+    def text(self, dest, path):
+        """The whole of an accessible's text (its Text interface)."""
+        names = gvariant_strings(self.call(dest, path, "org.a11y.atspi.Text.GetText", "0",
+                                           "100000"))
+        return names[0] if names else ""
 
     def description(self, dest, path):
         names = gvariant_strings(self.call(dest, path, "org.freedesktop.DBus.Properties.Get",

@@ -16,7 +16,8 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
-EVENTS = ("object:state-changed:focused", "object:property-change:accessible-name",
+EVENTS = ("object:state-changed:focused", "object:state-changed:showing",
+          "object:property-change:accessible-name",
           "object:property-change:accessible-value", "window:activate")
 
 
