@@ -334,12 +334,12 @@
     <message>
         <source>Volume Up</source>
         <extracomment>Tool-bar button&apos;s hint: raises the machine&apos;s master volume one step.</extracomment>
-        <translation>Lauter</translation>
+        <translation>Lautstärke erhöhen</translation>
     </message>
     <message>
         <source>Volume Down</source>
         <extracomment>Tool-bar button&apos;s hint: lowers the machine&apos;s master volume one step.</extracomment>
-        <translation>Leiser</translation>
+        <translation>Lautstärke verringern</translation>
     </message>
     <message>
         <source>Close</source>
@@ -506,11 +506,11 @@ The program&apos;s name, the window&apos;s title at start; most languages keep i
     </message>
     <message>
         <source>Play the open track of the running player.</source>
-        <translation>Den geöffneten Titel im laufenden Player abspielen.</translation>
+        <translation>Spielt den geöffneten Titel im laufenden Player ab.</translation>
     </message>
     <message>
         <source>Pause the running player.</source>
-        <translation>Den laufenden Player anhalten.</translation>
+        <translation>Hält den laufenden Player an.</translation>
     </message>
     <message>
         <source>FILE</source>

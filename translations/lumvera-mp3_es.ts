@@ -506,11 +506,11 @@ The program&apos;s name, the window&apos;s title at start; most languages keep i
     </message>
     <message>
         <source>Play the open track of the running player.</source>
-        <translation>Reproducir la pista abierta en el reproductor en ejecución.</translation>
+        <translation>Reproduce la pista abierta en el reproductor en ejecución.</translation>
     </message>
     <message>
         <source>Pause the running player.</source>
-        <translation>Pausar el reproductor en ejecución.</translation>
+        <translation>Pausa el reproductor en ejecución.</translation>
     </message>
     <message>
         <source>FILE</source>

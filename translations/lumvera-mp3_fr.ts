@@ -506,11 +506,11 @@ The program&apos;s name, the window&apos;s title at start; most languages keep i
     </message>
     <message>
         <source>Play the open track of the running player.</source>
-        <translation>Lire la piste ouverte dans le lecteur déjà lancé.</translation>
+        <translation>Lit la piste ouverte dans le lecteur déjà lancé.</translation>
     </message>
     <message>
         <source>Pause the running player.</source>
-        <translation>Mettre en pause le lecteur déjà lancé.</translation>
+        <translation>Met en pause le lecteur déjà lancé.</translation>
     </message>
     <message>
         <source>FILE</source>
