@@ -95,6 +95,12 @@ void SoundServer::writeConfig() {
               "libcamera_monitor.enabled = false\n");
     writeFile(m_root + "/config/wireplumber/bluetooth.lua.d/51-lumvera.lua",
               "bluez_monitor.enabled = false\n");
+    // The same for WirePlumber 0.5 (Debian 13), which reads SPA-JSON instead of Lua.
+    writeFile(m_root + "/config/wireplumber/wireplumber.conf.d/51-lumvera.conf",
+              "wireplumber.profiles = {\n  main = {\n"
+              "    monitor.alsa = disabled\n    monitor.alsa-midi = disabled\n"
+              "    monitor.bluez = disabled\n    monitor.bluez-midi = disabled\n"
+              "    monitor.v4l2 = disabled\n    monitor.libcamera = disabled\n  }\n}\n");
 }
 
 QProcessEnvironment SoundServer::serverEnvironment() const {

@@ -204,7 +204,12 @@ void TestSkinControls::menuBarOpensTheWindowsOwnMenu() {
     QCOMPARE(menu->actionGeometry(w.open).height(), 24);
     QVERIFY(Near(menu->grab().toImage().pixel(menu->width() - 3, menu->height() / 2), Qt::white));
     QVERIFY(!w.open->icon().isNull());
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(w.exit).center());
+    // As a hand does: onto the entry, then the click. Qt 6.8's menu takes no click at the
+    // place it opened under until the pointer has moved.
+    const QPoint exitAt = menu->actionGeometry(w.exit).center();
+    QTest::mouseMove(menu, exitAt);
+    QTRY_COMPARE(menu->activeAction(), w.exit);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, exitAt);
     QTRY_COMPARE(exits, 1);
     QTRY_VERIFY(!menu->isVisible());
     QCOMPARE(bar->OpenIndex(), -1);
