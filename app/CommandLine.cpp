@@ -18,15 +18,19 @@ namespace {
 
 const QString kProgram = QStringLiteral("lumvera-mp3");
 
-// The parser's usage line begins with the running program's name, which only exists once an
-// application object does; ours is always lumvera-mp3.
+// The parser's usage line begins with the running program's name as it was called (or nothing
+// before an application object exists); ours is always lumvera-mp3. Its words before the name
+// are Qt's, in the user's language when Qt's catalogue is loaded.
 QString helpText(const QCommandLineParser& parser) {
     QString text = parser.helpText();
+    // Qt's own text, in Qt's catalogue: named through a variable, it stays out of ours.
+    static constexpr const char* kParser = "QCommandLineParser";
+    const QString usage = QCoreApplication::translate(kParser, "Usage: %1");
+    const QString before = usage.left(usage.indexOf(QStringLiteral("%1")));
     const qsizetype end = text.indexOf(QLatin1Char('\n'));
-    const QString usage = QStringLiteral("Usage: ") + kProgram;
-    const qsizetype options = text.indexOf(QStringLiteral(" ["));
-    if (text.startsWith(QStringLiteral("Usage: ")) && options > 0 && options < end)
-        text.replace(0, options, usage);
+    const qsizetype options = text.indexOf(QStringLiteral(" ["), before.size());
+    if (!before.isEmpty() && text.startsWith(before) && options >= before.size() && options < end)
+        text.replace(before.size(), options - before.size(), kProgram);
     return text;
 }
 
@@ -110,9 +114,9 @@ bool isOtherUri(const std::string& file) {
 
 CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Lumvera MP3, a small skinned audio player. With files, the first one "
-                       "plays; a player already running takes them over."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "app::CommandLine", "Lumvera MP3, a small skinned audio player. With files, the "
+                            "first one plays; a player already running takes them over."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption play(
@@ -124,8 +128,11 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
         QCoreApplication::translate("app::CommandLine", "Pause the running player."));
     parser.addOption(play);
     parser.addOption(pause);
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A track to play."),
-                                 QStringLiteral("[FILE...]"));
+    //: The argument's name in the usage line, "[FILE...]"; capitals, as a placeholder.
+    const QString file = QCoreApplication::translate("app::CommandLine", "FILE");
+    parser.addPositionalArgument(
+        file, QCoreApplication::translate("app::CommandLine", "A track to play."),
+        QStringLiteral("[%1...]").arg(file));
 
     const std::vector<std::string> ours = withoutQtOptions(arguments);
     QStringList list;

@@ -15,6 +15,7 @@
 #include "TrackController.h"
 #include "WindowLayout.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QLayout>
@@ -26,12 +27,35 @@
 
 namespace {
 
-const QString kBrowserFilter = QStringLiteral(
-    "All files (*.*)|*.*|MP3 files(*.mp3)|*.mp3|WMA files(*.wma)|*.wma|WAV files(*.wav)|*.wav|"
-    "MIDI files(*.mid)|*.mid");
-const QString kDialogFilter = QStringLiteral(
-    "All files(*.*)|*.*|Mp3 files(*.mp3)|*.mp3|WMA files(*.wma)|*.wma|WAV files(*.wav)|*.wav|"
-    "MIDI files(*.mid)|*.mid");
+struct FileType {
+    const char* description; // the English text, translated when the filter is made
+    const char* pattern;
+};
+
+// The browser's file types and the dialog's: the same five, written a little differently.
+constexpr FileType kBrowserTypes[] = {
+    //: The first of the five file types in the window's list; keep the pattern as it is.
+    {QT_TRANSLATE_NOOP("TForm1", "All files (*.*)"), "*.*"},
+    {QT_TRANSLATE_NOOP("TForm1", "MP3 files(*.mp3)"), "*.mp3"},
+    {QT_TRANSLATE_NOOP("TForm1", "WMA files(*.wma)"), "*.wma"},
+    {QT_TRANSLATE_NOOP("TForm1", "WAV files(*.wav)"), "*.wav"},
+    {QT_TRANSLATE_NOOP("TForm1", "MIDI files(*.mid)"), "*.mid"}};
+constexpr FileType kDialogTypes[] = {
+    //: The first of the five file types in the File > Open dialog; keep the pattern as it is.
+    {QT_TRANSLATE_NOOP("TForm1", "All files(*.*)"), "*.*"},
+    {QT_TRANSLATE_NOOP("TForm1", "Mp3 files(*.mp3)"), "*.mp3"},
+    {QT_TRANSLATE_NOOP("TForm1", "WMA files(*.wma)"), "*.wma"},
+    {QT_TRANSLATE_NOOP("TForm1", "WAV files(*.wav)"), "*.wav"},
+    {QT_TRANSLATE_NOOP("TForm1", "MIDI files(*.mid)"), "*.mid"}};
+
+// "description|pattern|description|pattern...", as the filter controls take it.
+template <size_t N> QString filterText(const FileType (&types)[N]) {
+    QStringList parts;
+    for (const FileType& type : types)
+        parts << QCoreApplication::translate("TForm1", type.description)
+              << QLatin1String(type.pattern);
+    return parts.join(u'|');
+}
 
 // The window's font: MS Sans Serif 8 pt where it is installed, else a sans serif of the same
 // size. The layout is in pixels at 96 dpi, so the size is set in pixels (8 pt there = 11 px).
@@ -101,7 +125,7 @@ TForm1::TForm1(const TForm1Options& options, QWidget* parent) : QMainWindow(pare
     createMenu();
     createSkinnedFrame();
     m_openDialog = named(new vcl::TOpenDialog(this), "OpenDialog1");
-    m_openDialog->setFilter(kDialogFilter);
+    m_openDialog->setFilter(filterText(kDialogTypes));
     m_volume = new volume::MasterVolume(
         options.makeMixer ? options.makeMixer() : mixer::makeSystemMixer(), this);
 
@@ -133,16 +157,23 @@ void TForm1::createToolBar() {
     m_toolPanel->SetCaption(QStringLiteral("spSkinPanel1"));
     m_toolPanel->SetSkinData(m_skin);
     m_toolPanel->SetSkinDataName(QStringLiteral("toolpanel"));
-    m_playButton = toolButton(m_toolPanel, m_skin, layout::kPlayButton, QStringLiteral("Play"),
-                              app::PlayGlyph());
-    m_pauseButton = toolButton(m_toolPanel, m_skin, layout::kPauseButton, QStringLiteral("Pause"),
-                               app::PauseGlyph());
-    m_volumeUpButton = toolButton(m_toolPanel, m_skin, layout::kVolumeUpButton,
-                                  QStringLiteral("Volume Up"), app::VolumeUpGlyph());
+    // The buttons show glyphs only: each text is the button's hint and its name to a screen
+    // reader.
+    //: Tool-bar button's hint: starts the track.
+    m_playButton =
+        toolButton(m_toolPanel, m_skin, layout::kPlayButton, tr("Play"), app::PlayGlyph());
+    //: Tool-bar button's hint: pauses the track; pressed again, goes on.
+    m_pauseButton =
+        toolButton(m_toolPanel, m_skin, layout::kPauseButton, tr("Pause"), app::PauseGlyph());
+    //: Tool-bar button's hint: raises the machine's master volume one step.
+    m_volumeUpButton = toolButton(m_toolPanel, m_skin, layout::kVolumeUpButton, tr("Volume Up"),
+                                  app::VolumeUpGlyph());
+    //: Tool-bar button's hint: lowers the machine's master volume one step.
     m_volumeDownButton = toolButton(m_toolPanel, m_skin, layout::kVolumeDownButton,
-                                    QStringLiteral("Volume Down"), app::VolumeDownGlyph());
-    m_closeButton = toolButton(m_toolPanel, m_skin, layout::kCloseButton, QStringLiteral("Close"),
-                               app::CloseGlyph());
+                                    tr("Volume Down"), app::VolumeDownGlyph());
+    //: Tool-bar button's hint: closes the window and ends the program.
+    m_closeButton =
+        toolButton(m_toolPanel, m_skin, layout::kCloseButton, tr("Close"), app::CloseGlyph());
 }
 
 void TForm1::createBrowser() {
@@ -153,26 +184,30 @@ void TForm1::createBrowser() {
     m_folderList->setFileList(m_fileList);
     m_driveCombo = place(new vcl::TDriveComboBox(m_client), layout::kDriveCombo);
     m_filterCombo = place(new vcl::TFilterComboBox(m_client), layout::kFilterCombo);
-    m_filterCombo->setFilter(kBrowserFilter);
+    m_filterCombo->setFilter(filterText(kBrowserTypes));
     m_filterCombo->setFileList(m_fileList);
     // The lists are named; a combo box is heard by the choice it shows.
-    m_fileList->setAccessibleName(QStringLiteral("Files"));
-    m_folderList->setAccessibleName(QStringLiteral("Folders"));
+    //: The file list's name to a screen reader.
+    m_fileList->setAccessibleName(tr("Files"));
+    //: The folder list's name to a screen reader.
+    m_folderList->setAccessibleName(tr("Folders"));
     // The browser starts in the process's current folder.
     m_folderList->setDirectory(QFile::encodeName(QDir::currentPath()).toStdString());
 }
 
 void TForm1::createLabels() {
-    m_titleCaption =
-        skinLabel(m_client, m_secondSkin, layout::kTitleCaption, QStringLiteral(" Title    :"));
-    m_artistCaption =
-        skinLabel(m_client, m_secondSkin, layout::kArtistCaption, QStringLiteral(" Artist  :"));
-    m_albumCaption =
-        skinLabel(m_client, m_secondSkin, layout::kAlbumCaption, QStringLiteral(" Album :"));
-    m_yearCaption =
-        skinLabel(m_client, m_secondSkin, layout::kYearCaption, QStringLiteral(" Year   :"));
-    m_commentCaption =
-        skinLabel(m_client, m_secondSkin, layout::kCommentCaption, QStringLiteral("Comment :"));
+    // The captions' blanks line their colons up in the window's font; a translation needs
+    // none of them, only to fit its narrow place.
+    //: Caption before the track's title, in a place 41 pixels wide.
+    m_titleCaption = skinLabel(m_client, m_secondSkin, layout::kTitleCaption, tr(" Title    :"));
+    //: Caption before the track's artist, in a place 41 pixels wide.
+    m_artistCaption = skinLabel(m_client, m_secondSkin, layout::kArtistCaption, tr(" Artist  :"));
+    //: Caption before the track's album, in a place 41 pixels wide.
+    m_albumCaption = skinLabel(m_client, m_secondSkin, layout::kAlbumCaption, tr(" Album :"));
+    //: Caption before the track's year, in a place 41 pixels wide.
+    m_yearCaption = skinLabel(m_client, m_secondSkin, layout::kYearCaption, tr(" Year   :"));
+    //: Caption before the track's comment, in a place 57 pixels wide.
+    m_commentCaption = skinLabel(m_client, m_secondSkin, layout::kCommentCaption, tr("Comment :"));
     m_titleValue = skinLabel(m_client, m_skin, layout::kTitleValue);
     m_artistValue = skinLabel(m_client, m_skin, layout::kArtistValue);
     m_albumValue = skinLabel(m_client, m_skin, layout::kAlbumValue);
@@ -182,34 +217,47 @@ void TForm1::createLabels() {
     m_volumeBar = place(new vcl::TProgressBar(m_client), layout::kVolumeBar);
     m_volumeBar->SetMin(0);
     m_volumeBar->SetMax(100);
-    m_volumeCaption =
-        skinLabel(m_client, m_secondSkin, layout::kVolumeCaption, QStringLiteral("  Volume :"));
-    m_timeCaption =
-        skinLabel(m_client, m_secondSkin, layout::kTimeCaption, QStringLiteral(" Time   :"));
+    //: Caption before the master-volume bar, in a place 57 pixels wide.
+    m_volumeCaption = skinLabel(m_client, m_secondSkin, layout::kVolumeCaption, tr("  Volume :"));
+    //: Caption before the time left of the track, in a place 41 pixels wide.
+    m_timeCaption = skinLabel(m_client, m_secondSkin, layout::kTimeCaption, tr(" Time   :"));
     m_timeLabel = skinLabel(m_client, m_secondSkin, layout::kTimeLabel, QStringLiteral("  00:00"));
-    m_homePageLink =
-        skinLabel(m_client, m_skin, layout::kHomePageLink,
-                  QStringLiteral("Lumvera MP3 page :") + QLatin1String(app::kHomePageAddress));
+    m_homePageLink = skinLabel(m_client, m_skin, layout::kHomePageLink,
+                               //: The home-page link's text; the address follows it directly.
+                               tr("Lumvera MP3 page :") + QLatin1String(app::kHomePageAddress));
     m_homePageLink->setCursor(Qt::PointingHandCursor);
     m_genreCaption =
-        skinLabel(m_client, m_secondSkin, layout::kGenreCaption, QStringLiteral("Genre  :"));
+        //: Caption before the track's genre, in a place 41 pixels wide.
+        skinLabel(m_client, m_secondSkin, layout::kGenreCaption, tr("Genre  :"));
     m_genreValue = skinLabel(m_client, m_skin, layout::kGenreValue);
 
     // A value reads as "Title: <text>" to a screen reader; one too long for its field ends in
     // "..." and shows whole in its tooltip.
-    const std::pair<TspSkinLabel*, const char*> values[] = {
-        {m_titleValue, "Title"}, {m_artistValue, "Artist"},   {m_albumValue, "Album"},
-        {m_yearValue, "Year"},   {m_commentValue, "Comment"}, {m_genreValue, "Genre"}};
+    const std::pair<TspSkinLabel*, QString> values[] = {
+        //: What a screen reader says before the track's title, as "Title: <title>".
+        {m_titleValue, tr("Title")},
+        //: What a screen reader says before the track's artist.
+        {m_artistValue, tr("Artist")},
+        //: What a screen reader says before the track's album.
+        {m_albumValue, tr("Album")},
+        //: What a screen reader says before the track's year.
+        {m_yearValue, tr("Year")},
+        //: What a screen reader says before the track's comment.
+        {m_commentValue, tr("Comment")},
+        //: What a screen reader says before the track's genre.
+        {m_genreValue, tr("Genre")}};
     for (const auto& [label, name] : values) {
-        label->setAccessibleLabel(QLatin1String(name));
+        label->setAccessibleLabel(name);
         label->setElide(true);
     }
     // The start text has two leading blanks, the ticks none: drawn without them, the time
     // stays where it is when it starts to count.
-    m_timeLabel->setAccessibleLabel(QStringLiteral("Time remaining"));
+    //: What a screen reader says before the time left of the track, as "Time remaining: 03:12".
+    m_timeLabel->setAccessibleLabel(tr("Time remaining"));
     m_timeLabel->setSkipsLeadingBlanks(true);
 
-    m_volumeBar->setAccessibleName(QStringLiteral("Volume"));
+    //: The master-volume bar's name to a screen reader.
+    m_volumeBar->setAccessibleName(tr("Volume"));
     m_volumeBar->setFocusPolicy(Qt::TabFocus);
     auto* barFocus = named(new TspSkinFocusFrame(m_volumeBar), "VolumeBarFocus");
     barFocus->SetSkinData(m_skin);
@@ -239,15 +287,19 @@ void TForm1::createShortcuts() {
 void TForm1::createMenu() {
     m_menuImages = {QIcon(app::OpenFolderImage()), QIcon(app::DoorImage())};
     m_menuBar = named(menuBar(), "MainMenu1");
-    m_fileMenu = named(m_menuBar->addMenu(QStringLiteral("&File")), "File1");
-    m_openAction = named(m_fileMenu->addAction(m_menuImages[0], QStringLiteral("Open")), "Open1");
-    m_exitAction = named(m_fileMenu->addAction(m_menuImages[1], QStringLiteral("Exit")), "Exit1");
+    //: The menu; & marks the letter that opens it with Alt.
+    m_fileMenu = named(m_menuBar->addMenu(tr("&File")), "File1");
+    //: File menu: chooses a track through the open-file dialog.
+    m_openAction = named(m_fileMenu->addAction(m_menuImages[0], tr("Open")), "Open1");
+    //: File menu: ends the program.
+    m_exitAction = named(m_fileMenu->addAction(m_menuImages[1], tr("Exit")), "Exit1");
 }
 
 void TForm1::createSkinnedFrame() {
     m_skinForm = named(new TspSkinForm(this, m_client), "spSkinForm1");
     m_skinForm->SetSkinData(m_skin);
-    m_skinForm->SetDefaultCaptionText(QStringLiteral("Lumvera MP3"));
+    //: The program's name in the window's caption bar.
+    m_skinForm->SetDefaultCaptionText(tr("Lumvera MP3"));
     m_skinForm->SetMainMenu(m_menuBar);
     m_skinForm->SetToolPanel(m_toolPanel);
     m_skinForm->DraggAble = false;

@@ -5,6 +5,7 @@
 #include "LumveraMP3.h"
 #include "Settings.h"
 #include "SingleInstance.h"
+#include "Translations.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -27,9 +28,13 @@ std::string currentFolder() {
 
 int main(int argc, char** argv) {
     // Read before the application object exists: --help and --version need no display.
-    const app::CommandLine line =
-        app::parseCommandLine(std::vector<std::string>(argv, argv + argc));
+    const std::vector<std::string> arguments(argv, argv + argc);
+    app::CommandLine line = app::parseCommandLine(arguments);
     if (line.exitNow) {
+        // The usage in the user's language: a core application carries the catalogues.
+        QCoreApplication core(argc, argv);
+        app::installTranslations(core);
+        line = app::parseCommandLine(arguments);
         std::fputs(line.output.toLocal8Bit().constData(), stdout);
         std::fputs(line.errors.toLocal8Bit().constData(), stderr);
         return line.exitCode;
@@ -48,6 +53,7 @@ int main(int argc, char** argv) {
     }
 
     QApplication application(argc, argv);
+    app::installTranslations(application);
     QApplication::setOrganizationName(QStringLiteral("lumvera-mp3"));
     QApplication::setApplicationName(QStringLiteral("lumvera-mp3"));
     QApplication::setDesktopFileName(QStringLiteral("lumvera-mp3"));
@@ -55,7 +61,8 @@ int main(int argc, char** argv) {
     app::SingleInstance instance;
 
     QApplication::setWindowIcon(app::AppIcon());
-    vcl::setApplicationTitle(QStringLiteral("Lumvera MP3"));
+    //: The program's name, the window's title at start; most languages keep it as it is.
+    vcl::setApplicationTitle(QCoreApplication::translate("TForm1", "Lumvera MP3"));
     {
         TForm1 Form1;
         app::DesktopSession session(Form1, std::make_unique<app::Settings>(), here,

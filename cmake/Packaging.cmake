@@ -49,6 +49,8 @@ set(depends
   gstreamer1.0-alsa
   # Qt's Wayland platform plugin, so the window is native on a Wayland desktop.
   qt6-wayland
+  # Qt's own catalogues: its dialogs in the language the window speaks.
+  qt6-translations-l10n
   # DejaVu Sans and its bold face: the skins' labels.
   fonts-dejavu-core
   # DejaVu Sans Condensed: the skins' caption and the window's fallback face.

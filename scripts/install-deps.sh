@@ -8,6 +8,7 @@ set -euo pipefail
 PKGS_RUN=(
   build-essential cmake ninja-build pkg-config git
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev qt6-wayland
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
   gstreamer1.0-plugins-ugly gstreamer1.0-libav gstreamer1.0-pulseaudio gstreamer1.0-alsa
@@ -31,6 +32,7 @@ PKGS_TEST=(
   xvfb xdotool x11-utils xauth imagemagick python3 dbus-daemon at-spi2-core libglib2.0-bin
   python3-gi gir1.2-atspi-2.0
   sox
+  locales
   pipewire pipewire-bin pipewire-pulse wireplumber
   weston desktop-file-utils appstream shared-mime-info librsvg2-bin man-db
   "${PKGS_PACKAGE[@]}"
@@ -89,16 +91,32 @@ for p in "${want[@]}"; do
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+# The tests start the player in these languages, which glibc has to have generated.
+missing_locales=()
+if [ "${1:-run}" = test ] || [ "${1:-run}" = bench ]; then
+  for l in de_DE.UTF-8 ru_RU.UTF-8 en_US.UTF-8; do
+    locale -a 2>/dev/null | grep -qix "${l%.UTF-8}.utf8" || missing_locales+=("$l")
+  done
+fi
+[ ${#missing[@]} -eq 0 ] && [ ${#missing_locales[@]} -eq 0 ] && exit 0
 
 if [ "${SUDO[*]}" = none ]; then
-  echo "These packages are missing: ${missing[*]}" >&2
+  echo "These packages or locales are missing: ${missing[*]} ${missing_locales[*]}" >&2
   echo "Install them with:" >&2
   echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
+  for l in "${missing_locales[@]}"; do echo "  sudo localedef -i ${l%.UTF-8} -f UTF-8 $l" >&2; done
   exit 1
 fi
 
-echo "Installing: ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-"${SUDO[@]}" apt-get update -q
-"${SUDO[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  "${SUDO[@]}" apt-get update -q
+  "${SUDO[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+for l in "${missing_locales[@]}"; do
+  echo "Generating the locale $l"
+  "${SUDO[@]}" sed -i "s/^# *\(${l} UTF-8\)/\1/" /etc/locale.gen
+  grep -q "^${l} UTF-8" /etc/locale.gen || echo "${l} UTF-8" | "${SUDO[@]}" tee -a /etc/locale.gen >/dev/null
+done
+[ ${#missing_locales[@]} -eq 0 ] || "${SUDO[@]}" locale-gen

@@ -1,6 +1,7 @@
 #include "MprisPlayer.h"
 
 #include "CommandLine.h"
+#include "CoverCache.h"
 #include "Guard.h"
 #include "MasterVolume.h"
 #include "MprisHost.h"
@@ -24,7 +25,8 @@ const QString kInterface = QStringLiteral("org.mpris.MediaPlayer2.Player");
 
 MprisPlayer::MprisPlayer(MprisHost* host, playback::TrackController& tracks,
                          volume::MasterVolume& volume)
-    : QDBusAbstractAdaptor(host), m_host(host), m_tracks(tracks), m_volume(volume) {
+    : QDBusAbstractAdaptor(host), m_host(host), m_tracks(tracks), m_volume(volume),
+      m_covers(new CoverCache(this)) {
     // The adaptor only reports what happened; it never sets its own properties by itself.
     setAutoRelaySignals(false);
     using playback::TrackController;
@@ -38,6 +40,7 @@ MprisPlayer::MprisPlayer(MprisHost* host, playback::TrackController& tracks,
                               qlonglong(m_tracks.player().length()) * 1000);
         announceChanges();
     });
+    connect(m_covers, &CoverCache::coverReady, this, &MprisPlayer::coverReady);
     connect(&volume, &volume::MasterVolume::valueChanged, this, &MprisPlayer::announceChanges);
     connect(&volume, &volume::MasterVolume::rangeChanged, this, &MprisPlayer::announceChanges);
     m_sent = signalledValues();
@@ -147,6 +150,15 @@ void MprisPlayer::trackOpened(const playback::TrackFields& fields) {
     putTexts(data, fields);
     m_metadata = data;
     announceChanges();
+    // The cover comes later, from the cache's thread, with a change of its own.
+    m_covers->request(m_trackNumber, fields.path);
+}
+
+void MprisPlayer::coverReady(quint64 track, const QString& url) {
+    if (track != m_trackNumber || m_trackPath.empty() || url.isEmpty())
+        return;
+    m_metadata.insert(QStringLiteral("mpris:artUrl"), url);
+    announceChanges();
 }
 
 void MprisPlayer::trackRelabelled(const playback::TrackFields& fields) {
@@ -169,6 +181,15 @@ void MprisPlayer::putTexts(QVariantMap& data, const playback::TrackFields& field
     put(QStringLiteral("xesam:title"), fields.title, fields.title.isEmpty());
     put(QStringLiteral("xesam:artist"), QStringList{fields.artist}, fields.artist.isEmpty());
     put(QStringLiteral("xesam:album"), fields.album, fields.album.isEmpty());
+    put(QStringLiteral("xesam:genre"), QStringList{fields.genre}, fields.genre.isEmpty());
+    put(QStringLiteral("xesam:comment"), QStringList{fields.comment}, fields.comment.isEmpty());
+    // ISO 8601 at the year's precision, written out in full as clients parse it.
+    const bool year =
+        fields.year.size() == 4 && std::all_of(fields.year.begin(), fields.year.end(),
+                                               [](QChar c) { return c >= u'0' && c <= u'9'; });
+    put(QStringLiteral("xesam:contentCreated"), fields.year + QStringLiteral("-01-01T00:00:00Z"),
+        !year);
+    put(QStringLiteral("xesam:trackNumber"), int(fields.trackNumber), fields.trackNumber == 0);
 }
 
 void MprisPlayer::trackClosed() {

@@ -19,6 +19,7 @@ class MasterVolume;
 
 namespace mpris {
 
+class CoverCache;
 class MprisHost;
 
 class MprisPlayer : public QDBusAbstractAdaptor {
@@ -77,8 +78,10 @@ signals:
 private:
     void trackOpened(const playback::TrackFields& fields);
     void trackRelabelled(const playback::TrackFields& fields);
-    // The tag's texts as the labels show them; a field the tag does not have is left out.
+    // The tag's texts as the labels show them, its year as a date and its track number; a
+    // field the tag does not have is left out.
     static void putTexts(QVariantMap& data, const playback::TrackFields& fields);
+    void coverReady(quint64 track, const QString& url);
     void trackClosed();
     QVariantMap signalledValues() const;
 
@@ -89,6 +92,7 @@ private:
     QVariantMap m_sent;
     qulonglong m_trackNumber = 0;
     std::string m_trackPath;
+    CoverCache* m_covers;
     std::function<void(const std::string&)> m_open;
 };
 

@@ -2,30 +2,42 @@
 
 #include "TMediaPlayer.h"
 
+#include <QCoreApplication>
+
 namespace media {
 
 namespace {
 
-constexpr auto kDecoderPackages = "Install the packages gstreamer1.0-plugins-good, "
-                                  "gstreamer1.0-plugins-bad, gstreamer1.0-plugins-ugly and "
-                                  "gstreamer1.0-libav.";
+QString decoderPackages() {
+    return QCoreApplication::translate(
+        "MediaErrors", "Install the packages gstreamer1.0-plugins-good, gstreamer1.0-plugins-bad, "
+                       "gstreamer1.0-plugins-ugly and gstreamer1.0-libav.");
+}
 
-const char* typeName(Kind kind) {
+// Whole sentences, one per type: an article or a case ending of a type's name differs from one
+// language to the next.
+QString damagedText(Kind kind) {
     switch (kind) {
     case Kind::Mpeg:
-        return "an MP3";
+        return QCoreApplication::translate("MediaErrors",
+                                           "This file is damaged or is not really an MP3 file.");
     case Kind::WindowsMedia:
-        return "a WMA";
+        return QCoreApplication::translate("MediaErrors",
+                                           "This file is damaged or is not really a WMA file.");
     case Kind::Wave:
-        return "a WAV";
+        return QCoreApplication::translate("MediaErrors",
+                                           "This file is damaged or is not really a WAV file.");
     case Kind::Sequencer:
-        return "a MIDI";
+        return QCoreApplication::translate("MediaErrors",
+                                           "This file is damaged or is not really a MIDI file.");
     case Kind::Aac:
-        return "an AAC";
+        return QCoreApplication::translate("MediaErrors",
+                                           "This file is damaged or is not really an AAC file.");
     case Kind::General:
         break;
     }
-    return "an audio";
+    return QCoreApplication::translate("MediaErrors",
+                                       "This file is damaged or is not really an audio file.");
 }
 
 } // namespace
@@ -33,53 +45,67 @@ const char* typeName(Kind kind) {
 QString errorText(int code) {
     switch (code) {
     case TMediaPlayer::errNone:
-        return QStringLiteral("The command was carried out.");
+        return QCoreApplication::translate("MediaErrors", "The command was carried out.");
     case TMediaPlayer::errNotOpen:
-        return QStringLiteral("No track is open. Choose a file first.");
+        return QCoreApplication::translate("MediaErrors", "No track is open. Choose a file first.");
     case TMediaPlayer::errFileNotFound:
-        return QStringLiteral(
-            "This file can't be found. It may have been moved, renamed or deleted.");
+        return QCoreApplication::translate(
+            "MediaErrors", "This file can't be found. It may have been moved, renamed or deleted.");
     case TMediaPlayer::errNotRegularFile:
-        return QStringLiteral("This is not a file that Lumvera MP3 can play: it is a folder, a "
-                              "pipe or a device.");
+        return QCoreApplication::translate(
+            "MediaErrors", "This is not a file that Lumvera MP3 can play: it is a folder, a "
+                           "pipe or a device.");
     case TMediaPlayer::errAccessDenied:
-        return QStringLiteral("You don't have permission to read this file.");
+        return QCoreApplication::translate("MediaErrors",
+                                           "You don't have permission to read this file.");
     case TMediaPlayer::errNoDeviceForType:
-        return QStringLiteral("Lumvera MP3 can't play files of this type. It plays MP3, MP2, "
-                              "WMA, WAV, MIDI, Ogg, Opus, FLAC, M4A and AAC files.");
+        return QCoreApplication::translate(
+            "MediaErrors", "Lumvera MP3 can't play files of this type. It plays MP3, MP2, "
+                           "WMA, WAV, MIDI, Ogg, Opus, FLAC, M4A and AAC files.");
     case TMediaPlayer::errBadFormat:
-        return QStringLiteral("This file is damaged or is not really an audio file.");
+        return QCoreApplication::translate("MediaErrors",
+                                           "This file is damaged or is not really an audio file.");
     case TMediaPlayer::errDecoderMissing:
-        return QStringLiteral("A decoder that this file needs is not installed. ") +
-               QLatin1String(kDecoderPackages);
+        return QCoreApplication::translate("MediaErrors",
+                                           "A decoder that this file needs is not installed.") +
+               u' ' + decoderPackages();
     case TMediaPlayer::errNoSoundFont:
-        return QStringLiteral("MIDI files need a General MIDI sound font, and none is installed. "
-                              "Install the package timgm6mb-soundfont (or fluid-soundfont-gm).");
+        return QCoreApplication::translate(
+            "MediaErrors", "MIDI files need a General MIDI sound font, and none is installed. "
+                           "Install the package timgm6mb-soundfont (or fluid-soundfont-gm).");
     case TMediaPlayer::errNoSoundOutput:
-        return QStringLiteral("There is no sound output. Check that the sound server (PulseAudio "
-                              "or PipeWire) is running and that speakers or headphones are "
-                              "connected.");
+        return QCoreApplication::translate(
+            "MediaErrors", "There is no sound output. Check that the sound server (PulseAudio "
+                           "or PipeWire) is running and that speakers or headphones are "
+                           "connected.");
     case TMediaPlayer::errNotReadyInTime:
-        return QStringLiteral("This file did not become ready to play in time. It may be "
-                              "damaged, or its drive may be slow or unavailable.");
+        return QCoreApplication::translate(
+            "MediaErrors", "This file did not become ready to play in time. It may be "
+                           "damaged, or its drive may be slow or unavailable.");
     case TMediaPlayer::errNotPaused:
-        return QStringLiteral("The track is not paused, so it can't be resumed.");
+        return QCoreApplication::translate("MediaErrors",
+                                           "The track is not paused, so it can't be resumed.");
     case TMediaPlayer::errCommandFailed:
-        return QStringLiteral("The track could not do that. Open the file again and retry.");
+        return QCoreApplication::translate(
+            "MediaErrors", "The track could not do that. Open the file again and retry.");
     case TMediaPlayer::errPlaybackFailed:
-        return QStringLiteral("Playback stopped because the rest of this file could not be read. "
-                              "The file may be damaged.");
+        return QCoreApplication::translate(
+            "MediaErrors", "Playback stopped because the rest of this file could not be read. "
+                           "The file may be damaged.");
     case TMediaPlayer::errMediaLayerMissing:
-        return QStringLiteral("GStreamer, which Lumvera MP3 plays sound with, could not be "
-                              "started. Install the package gstreamer1.0-plugins-base.");
+        return QCoreApplication::translate(
+            "MediaErrors", "GStreamer, which Lumvera MP3 plays sound with, could not be "
+                           "started. Install the package gstreamer1.0-plugins-base.");
     case TMediaPlayer::errTooLarge:
-        return QStringLiteral("This file is too large to play: Lumvera MP3 plays WAV files of "
-                              "up to 2 GB.");
+        return QCoreApplication::translate(
+            "MediaErrors", "This file is too large to play: Lumvera MP3 plays WAV files of "
+                           "up to 2 GB.");
     case TMediaPlayer::errSoundLost:
-        return QStringLiteral("Sound was lost: the sound server stopped or the output went away. "
-                              "Press Play again once sound is back.");
+        return QCoreApplication::translate(
+            "MediaErrors", "Sound was lost: the sound server stopped or the output went away. "
+                           "Press Play again once sound is back.");
     default:
-        return QStringLiteral("Unknown error code");
+        return QCoreApplication::translate("MediaErrors", "Unknown error code");
     }
 }
 
@@ -91,26 +117,28 @@ OpenFailure unknownType(const std::string& path) {
     const std::string ext = extensionOf(path);
     if (ext.empty())
         return failure(TMediaPlayer::errNoDeviceForType,
-                       QStringLiteral("Lumvera MP3 can't play files whose names have no ending "
-                                      "such as .mp3 or .wav."));
+                       QCoreApplication::translate(
+                           "MediaErrors", "Lumvera MP3 can't play files whose names have no ending "
+                                          "such as .mp3 or .wav."));
     return failure(TMediaPlayer::errNoDeviceForType,
-                   QStringLiteral("Lumvera MP3 can't play files ending in .%1. It plays MP3, "
-                                  "MP2, WMA, WAV, MIDI, Ogg, Opus, FLAC, M4A and AAC files.")
+                   QCoreApplication::translate(
+                       "MediaErrors", "Lumvera MP3 can't play files ending in .%1. It plays MP3, "
+                                      "MP2, WMA, WAV, MIDI, Ogg, Opus, FLAC, M4A and AAC files.")
                        .arg(QString::fromLocal8Bit(ext.data(), qsizetype(ext.size()))));
 }
 
 OpenFailure damaged(Kind kind) {
-    return failure(TMediaPlayer::errBadFormat,
-                   QStringLiteral("This file is damaged or is not really %1 file.")
-                       .arg(QLatin1String(typeName(kind))));
+    return failure(TMediaPlayer::errBadFormat, damagedText(kind));
 }
 
 OpenFailure missingElement(std::string_view element) {
     const QString name = QString::fromLatin1(element.data(), qsizetype(element.size()));
-    return failure(TMediaPlayer::errDecoderMissing,
-                   QStringLiteral("Lumvera MP3 needs the GStreamer element \"%1\" for this file, "
-                                  "and it is not installed. Install the package %2.")
-                       .arg(name, QLatin1String(packageOf(element))));
+    return failure(
+        TMediaPlayer::errDecoderMissing,
+        QCoreApplication::translate("MediaErrors",
+                                    "Lumvera MP3 needs the GStreamer element \"%1\" for this file, "
+                                    "and it is not installed. Install the package %2.")
+            .arg(name, QLatin1String(packageOf(element))));
 }
 
 const char* packageOf(std::string_view element) {

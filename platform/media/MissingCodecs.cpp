@@ -17,10 +17,6 @@ namespace media {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("MissingCodecs", text);
-}
-
 // What each device element decodes or demuxes, so that GStreamer can name it and the
 // installer can find whatever package provides it; and a name of our own where GStreamer's
 // descriptions have none but the element's.
@@ -72,7 +68,7 @@ MissingPiece pieceOfElement(const char* element) {
         piece.detail = detail ? detail.get() : "";
     }
     if (info != std::end(kElements) && info->name)
-        piece.description = tr(info->name);
+        piece.description = QCoreApplication::translate("MissingCodecs", info->name);
     if (piece.description.isEmpty())
         piece.description = fromUtf8(CharPtr(gst_pb_utils_get_element_description(element)));
     return piece;
@@ -86,7 +82,7 @@ bool debianFamily() {
 QString joinedList(const QStringList& items) {
     if (items.size() <= 1)
         return items.join(QString());
-    return tr("%1 and %2")
+    return QCoreApplication::translate("MissingCodecs", "%1 and %2")
         .arg(items.mid(0, items.size() - 1).join(QStringLiteral(", ")), items.back());
 }
 
@@ -111,7 +107,8 @@ QStringList debianPackages(const std::vector<MissingPiece>& pieces, bool soundFo
                 packages << QLatin1String(name);
     }
     if (soundFontMissing)
-        packages << tr("timgm6mb-soundfont (or fluid-soundfont-gm)");
+        packages << QCoreApplication::translate("MissingCodecs",
+                                                "timgm6mb-soundfont (or fluid-soundfont-gm)");
     return packages;
 }
 
@@ -202,14 +199,20 @@ OpenFailure missingCodecs(std::vector<MissingPiece> pieces, bool soundFontMissin
     f.soundFontMissing = soundFontMissing;
     QStringList text;
     if (soundFontMissing)
-        text << tr("MIDI files need a General MIDI sound font, and none is installed.");
+        text << QCoreApplication::translate(
+            "MissingCodecs", "MIDI files need a General MIDI sound font, and none is installed.");
     QStringList names;
     for (const MissingPiece& p : unique)
         names << p.description;
     if (names.size() == 1)
-        text << tr("This file needs a part of GStreamer that is not installed: %1.").arg(names[0]);
+        text << QCoreApplication::translate(
+                    "MissingCodecs",
+                    "This file needs a part of GStreamer that is not installed: %1.")
+                    .arg(names[0]);
     else if (names.size() > 1)
-        text << tr("This file needs parts of GStreamer that are not installed: %1.")
+        text << QCoreApplication::translate(
+                    "MissingCodecs",
+                    "This file needs parts of GStreamer that are not installed: %1.")
                     .arg(joinedList(names));
     const bool offerInstaller =
         !unique.empty() &&
@@ -217,21 +220,27 @@ OpenFailure missingCodecs(std::vector<MissingPiece> pieces, bool soundFontMissin
                     [](const MissingPiece& p) { return !p.detail.empty(); }) &&
         installerAvailable();
     if (offerInstaller)
-        text << tr("Choose Install to look for them with your system's software installer.");
+        text << QCoreApplication::translate(
+            "MissingCodecs",
+            "Choose Install to look for them with your system's software installer.");
     if (debianFamily()) {
         const QStringList packages =
             debianPackages(offerInstaller ? std::vector<MissingPiece>{} : unique, soundFontMissing);
         if (packages.size() == 1)
-            text << tr("Install the package %1.").arg(packages[0]);
+            text << QCoreApplication::translate("MissingCodecs", "Install the package %1.")
+                        .arg(packages[0]);
         else if (packages.size() > 1)
-            text << tr("Install the packages %1.").arg(joinedList(packages));
+            text << QCoreApplication::translate("MissingCodecs", "Install the packages %1.")
+                        .arg(joinedList(packages));
     } else {
         if (!offerInstaller && !unique.empty())
-            text << tr("Install the GStreamer plugins that provide them with your "
-                       "distribution's package manager or software centre.");
+            text << QCoreApplication::translate(
+                "MissingCodecs", "Install the GStreamer plugins that provide them with your "
+                                 "distribution's package manager or software centre.");
         if (soundFontMissing)
-            text << tr("Install a General MIDI sound font (a .sf2 file) with your "
-                       "distribution's package manager.");
+            text << QCoreApplication::translate(
+                "MissingCodecs", "Install a General MIDI sound font (a .sf2 file) with your "
+                                 "distribution's package manager.");
     }
     f.message = text.join(QLatin1Char(' '));
     f.missing = std::move(unique);
@@ -286,7 +295,8 @@ EMissingCodecs::EMissingCodecs(const std::string& message, std::vector<std::stri
 QString EMissingCodecs::offerText() const {
     const bool any = std::any_of(m_details.begin(), m_details.end(),
                                  [](const std::string& d) { return !d.empty(); });
-    return any && installerAvailable() ? tr("Install") : QString();
+    return any && installerAvailable() ? QCoreApplication::translate("MissingCodecs", "Install")
+                                       : QString();
 }
 
 void EMissingCodecs::takeOffer() const {

@@ -15,6 +15,7 @@
 #include "PositionTracker.h"
 #include "SoundFont.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QTimer>
 
@@ -283,7 +284,9 @@ struct TMediaPlayer::Impl {
     void requireTrack() {
         if (!m_owner->isOpen()) {
             setError(errNotOpen);
-            throw EMCIDeviceError("No MCI device open");
+            //: The error box when Play or Pause is pressed and no track is open.
+            throw EMCIDeviceError(
+                QCoreApplication::translate("TMediaPlayer", "No MCI device open").toStdString());
         }
     }
 

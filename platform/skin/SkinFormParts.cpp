@@ -89,11 +89,15 @@ void CaptionBar::paintEvent(QPaintEvent*) {
 CaptionButton::CaptionButton(TspSkinForm* form, const QString& elementName, QWidget* parent)
     : HoverButton(parent), m_form(form), m_elementName(elementName) {
     // A screen reader names a caption button by what it does.
-    static const QHash<QString, QString> kNames{
-        {QStringLiteral("closebutton"), QStringLiteral("Close")},
-        {QStringLiteral("minimizebutton"), QStringLiteral("Minimize")},
-        {QStringLiteral("maximizebutton"), QStringLiteral("Maximize")}};
-    setAccessibleName(kNames.value(elementName, elementName));
+    static const QHash<QString, const char*> kNames{
+        //: The caption bar's button to a screen reader: closes the window.
+        {QStringLiteral("closebutton"), QT_TR_NOOP("Close")},
+        //: The caption bar's button to a screen reader: minimises the window.
+        {QStringLiteral("minimizebutton"), QT_TR_NOOP("Minimize")},
+        //: The caption bar's button to a screen reader: maximises the window.
+        {QStringLiteral("maximizebutton"), QT_TR_NOOP("Maximize")}};
+    const char* name = kNames.value(elementName);
+    setAccessibleName(name ? tr(name) : elementName);
 }
 
 void CaptionButton::paintEvent(QPaintEvent*) {

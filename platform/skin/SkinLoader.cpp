@@ -94,7 +94,9 @@ SkinLoader::SkinLoader(QString iniPath) : m_iniPath(std::move(iniPath)) {}
 
 void SkinLoader::Fail(const QString& what) const {
     throw std::runtime_error(
-        QStringLiteral("Skin %1: %2").arg(QDir::toNativeSeparators(m_iniPath), what).toStdString());
+        //: An error box's line about a refused skin: the skin.ini's path (%1), then what is wrong
+        //: with it (%2, one of the texts beginning in lower case).
+        tr("Skin %1: %2").arg(QDir::toNativeSeparators(m_iniPath), what).toStdString());
 }
 
 QHash<QString, SkinElement> SkinLoader::Load() {
@@ -107,18 +109,17 @@ QHash<QString, SkinElement> SkinLoader::Load() {
     // The ini is read from its folder like the pictures it names: a link that leads elsewhere
     // would make any file on the machine the skin.
     if (!real.startsWith(m_folder + u'/'))
-        Fail(QStringLiteral("skin.ini leads out of the skin's folder"));
+        Fail(tr("skin.ini leads out of the skin's folder"));
 
     const FileRead read = ReadRegularFile(real, kMaxIniBytes);
     if (read.result == FileRead::TooLarge)
-        Fail(QStringLiteral("skin.ini is larger than %1 MB; a skin needs far less")
+        Fail(tr("skin.ini is larger than %1 MB; a skin needs far less")
                  .arg(Megabytes(kMaxIniBytes)));
     if (read.result != FileRead::Ok)
         return elements; // unreadable: a skin without elements
     const std::optional<IniFile> ini = parseIni(read.bytes, kMaxSections);
     if (!ini)
-        Fail(QStringLiteral("skin.ini has more than %1 sections; a skin needs far fewer")
-                 .arg(kMaxSections));
+        Fail(tr("skin.ini has more than %1 sections; a skin needs far fewer").arg(kMaxSections));
 
     for (auto section = ini->constBegin(); section != ini->constEnd(); ++section) {
         SkinElement element;
@@ -138,22 +139,22 @@ QHash<QString, SkinElement> SkinLoader::Load() {
 // The picture's path inside the skin folder; anything that would read elsewhere fails.
 QString SkinLoader::Resolve(const QString& name, bool required) const {
     if (QDir::isAbsolutePath(name) || name.startsWith(u'~'))
-        Fail(QStringLiteral("the picture name \"%1\" is an absolute path; pictures must lie "
-                            "in the skin's folder")
+        Fail(tr("the picture name \"%1\" is an absolute path; pictures must lie "
+                "in the skin's folder")
                  .arg(name));
     if (name.split(u'/').contains(QStringLiteral("..")))
-        Fail(QStringLiteral("the picture name \"%1\" leads out of the skin's folder").arg(name));
+        Fail(tr("the picture name \"%1\" leads out of the skin's folder").arg(name));
     const QFileInfo info(m_folder + u'/' + name);
     if (!info.exists()) {
         if (!required)
             return {};
-        Fail(QStringLiteral("cannot open the picture \"%1\": no such file").arg(name));
+        Fail(tr("cannot open the picture \"%1\": no such file").arg(name));
     }
     const QString real = info.canonicalFilePath();
     if (real.isEmpty() || !real.startsWith(m_folder + u'/'))
-        Fail(QStringLiteral("the picture \"%1\" leads out of the skin's folder").arg(name));
+        Fail(tr("the picture \"%1\" leads out of the skin's folder").arg(name));
     if (!info.isFile())
-        Fail(QStringLiteral("cannot open the picture \"%1\": not a file").arg(name));
+        Fail(tr("cannot open the picture \"%1\": not a file").arg(name));
     return real;
 }
 
@@ -163,24 +164,22 @@ QByteArray SkinLoader::ReadPicture(const QString& name, const QString& path, int
                                    qint64& budget) const {
     FileRead read = ReadRegularFile(path, kMaxPictureBytes);
     if (read.result == FileRead::TooLarge)
-        Fail(QStringLiteral("the picture \"%1\" is larger than %2 MB")
-                 .arg(name, Megabytes(kMaxPictureBytes)));
+        Fail(tr("the picture \"%1\" is larger than %2 MB").arg(name, Megabytes(kMaxPictureBytes)));
     if (read.result == FileRead::NotAFile)
-        Fail(QStringLiteral("cannot open the picture \"%1\": not a file").arg(name));
+        Fail(tr("cannot open the picture \"%1\": not a file").arg(name));
     if (read.result != FileRead::Ok)
-        Fail(QStringLiteral("cannot open the picture \"%1\": %2")
+        Fail(tr("cannot open the picture \"%1\": %2")
                  .arg(name, QString::fromLocal8Bit(std::strerror(read.error))));
     QByteArray& bytes = read.bytes;
     QBuffer buffer(&bytes);
     QImageReader reader(&buffer);
     const QSize size = reader.size();
     if (bytes.isEmpty() || !reader.canRead() || !size.isValid())
-        Fail(QStringLiteral("cannot open the picture \"%1\": %2")
-                 .arg(name, bytes.isEmpty() ? QStringLiteral("the file is empty")
-                                            : reader.errorString()));
+        Fail(tr("cannot open the picture \"%1\": %2")
+                 .arg(name, bytes.isEmpty() ? tr("the file is empty") : reader.errorString()));
     if (size.width() > maxSide || size.height() > maxSide)
-        Fail(QStringLiteral("the picture \"%1\" is %2 x %3 pixels; a skin's pictures may be at "
-                            "most %4 x %4 (%5 x %5 for an @2x copy)")
+        Fail(tr("the picture \"%1\" is %2 x %3 pixels; a skin's pictures may be at "
+                "most %4 x %4 (%5 x %5 for an @2x copy)")
                  .arg(name)
                  .arg(size.width())
                  .arg(size.height())
@@ -188,8 +187,8 @@ QByteArray SkinLoader::ReadPicture(const QString& name, const QString& path, int
                  .arg(kMaxDensePictureSide));
     budget -= qint64(size.width()) * size.height();
     if (budget < 0)
-        Fail(QStringLiteral("the pictures are too large together; the picture \"%1\" is one "
-                            "too many")
+        Fail(tr("the pictures are too large together; the picture \"%1\" is one "
+                "too many")
                  .arg(name));
     return std::move(bytes);
 }
@@ -203,8 +202,7 @@ SkinPicture SkinLoader::LoadPicture(const QString& name, const QMargins& margins
         QImageReader reader(&buffer);
         QImage image = reader.read();
         if (image.isNull())
-            Fail(QStringLiteral("cannot open the picture \"%1\": %2")
-                     .arg(name, reader.errorString()));
+            Fail(tr("cannot open the picture \"%1\": %2").arg(name, reader.errorString()));
         plain = m_plain.insert(path, QPixmap::fromImage(std::move(image)));
     }
 

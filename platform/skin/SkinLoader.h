@@ -4,6 +4,7 @@
 // wrong with it, in words for the person who chose the skin.
 #include "SkinElement.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QString>
 
@@ -12,6 +13,8 @@
 namespace skin {
 
 class SkinLoader {
+    Q_DECLARE_TR_FUNCTIONS(SkinLoader)
+
 public:
     explicit SkinLoader(QString iniPath);
 

@@ -44,7 +44,10 @@ QString TspSkinLabel::accessibleText() const {
     if (!accessibleName().isEmpty())
         return accessibleName();
     const QString text = m_caption.trimmed();
-    return m_accessibleLabel.isEmpty() ? text : m_accessibleLabel + QStringLiteral(": ") + text;
+    if (m_accessibleLabel.isEmpty())
+        return text;
+    //: A label's text to a screen reader: what it is (%1, e.g. "Title"), then the text (%2).
+    return tr("%1: %2").arg(m_accessibleLabel, text);
 }
 
 void TspSkinLabel::SkinChanged() {

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QStyle>
+#include <algorithm>
 #include <filesystem>
 
 namespace vcl {
@@ -17,16 +18,19 @@ TDirectoryListBox::TDirectoryListBox(QWidget* parent) : QListWidget(parent) {
     setIconSize(QSize(13, 13));
     setItemDelegate(new ListItemDelegate(m_itemHeight, this));
     connect(this, &QListWidget::itemDoubleClicked, this, &TDirectoryListBox::enter);
-    connect(&m_watcher, &FolderWatcher::changed, this, &TDirectoryListBox::refresh);
+    connect(&m_watcher, &FolderWatcher::changed, this, &TDirectoryListBox::followChange);
 }
 
 void TDirectoryListBox::setDirectory(const std::string& folder) {
     m_directory = normalFolder(folder);
     m_lastFolder[volumeOf(m_directory, m_volumes())] = m_directory;
     m_watcher.watch(m_directory);
-    fill(rows(), m_directory);
+    // One reading for both lists: its folders are ours, its files the file list's.
+    FolderContents contents = readFolder(m_directory);
+    m_subFolders = std::move(contents.folders);
+    fill(rows(m_subFolders), m_directory);
     if (m_fileList)
-        m_fileList->setDirectory(m_directory);
+        m_fileList->showDirectory(m_directory, contents.files);
     emit directoryChanged(m_directory);
 }
 
@@ -65,15 +69,39 @@ void TDirectoryListBox::refresh() {
         setDirectory(nearest);
         return;
     }
-    const std::vector<Row> now = rows();
-    bool same = int(now.size()) == count();
-    for (int i = 0; same && i < count(); ++i)
-        same = now[size_t(i)].path == itemPath(i);
-    if (same)
+    showSubFolders(readFolder(m_directory).folders);
+}
+
+void TDirectoryListBox::showSubFolders(std::vector<std::string> subFolders) {
+    if (subFolders == m_subFolders)
         return;
+    m_subFolders = std::move(subFolders);
     const int scrolled = verticalScrollBar()->value();
-    fill(now, currentRow() >= 0 ? itemPath(currentRow()) : m_directory);
+    fill(rows(m_subFolders), currentRow() >= 0 ? itemPath(currentRow()) : m_directory);
     verticalScrollBar()->setValue(scrolled);
+}
+
+void TDirectoryListBox::followChange(const FolderChange& change) {
+    if (change.whole) {
+        refresh();
+        return;
+    }
+    // Each name the watcher saw is a folder now or not; files coming and going cost a stat
+    // each and leave the rows alone.
+    std::vector<std::string> now = m_subFolders;
+    bool moved = false;
+    for (const std::string& name : change.names) {
+        const bool folder = entryKind(m_directory, name) == EntryKind::Folder;
+        const auto at = std::lower_bound(now.begin(), now.end(), name, nameLess);
+        const bool shown = at != now.end() && *at == name;
+        if (folder && !shown)
+            now.insert(at, name);
+        else if (!folder && shown)
+            now.erase(at);
+        moved = moved || folder != shown;
+    }
+    if (moved)
+        showSubFolders(std::move(now));
 }
 
 void TDirectoryListBox::keyPressEvent(QKeyEvent* event) {
@@ -86,12 +114,22 @@ void TDirectoryListBox::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Backspace:
         goToParent();
         return;
-    case Qt::Key_F5:
-        // A person who asks for a fresh look means the files of the folder too.
-        refresh();
-        if (m_fileList)
+    case Qt::Key_F5: {
+        // A person who asks for a fresh look means the files of the folder too; one reading
+        // serves both lists.
+        const std::string nearest = nearestFolder(m_directory);
+        if (nearest != m_directory) {
+            setDirectory(nearest);
+            return;
+        }
+        FolderContents contents = readFolder(m_directory);
+        showSubFolders(std::move(contents.folders));
+        if (m_fileList && m_fileList->directory() == m_directory)
+            m_fileList->refreshFrom(contents.files);
+        else if (m_fileList)
             m_fileList->refresh();
         return;
+    }
     default:
         QListWidget::keyPressEvent(event);
     }
@@ -112,7 +150,8 @@ void TDirectoryListBox::goToParent() {
     setDirectory(std::filesystem::path(m_directory).parent_path().string());
 }
 
-std::vector<TDirectoryListBox::Row> TDirectoryListBox::rows() const {
+std::vector<TDirectoryListBox::Row>
+TDirectoryListBox::rows(const std::vector<std::string>& subFolders) const {
     std::vector<Row> result;
     const std::string found = volumeOf(m_directory, m_volumes());
     const std::string volume = found.empty() ? std::string(1, '/') : found;
@@ -128,7 +167,7 @@ std::vector<TDirectoryListBox::Row> TDirectoryListBox::rows() const {
         path = joinPath(path, name);
         result.push_back({name, path, ++level, true});
     }
-    for (const std::string& name : readFolder(m_directory).folders)
+    for (const std::string& name : subFolders)
         result.push_back({name, joinPath(m_directory, name), level + 1, false});
     return result;
 }

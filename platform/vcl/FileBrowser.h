@@ -3,6 +3,7 @@
 // Paths are kept as the file system's bytes (std::string): names that are not valid UTF-8
 // still open. Only the text on screen is decoded.
 #include <QComboBox>
+#include <QListView>
 #include <QListWidget>
 #include <QString>
 #include <functional>
@@ -15,13 +16,20 @@
 
 namespace vcl {
 
-class TFileListBox : public QListWidget {
+class FileListModel;
+
+// The plain files of one folder that match a mask. Its rows are a model (FileListModel) that
+// holds only the names; the view draws the rows on the screen and nothing else.
+class TFileListBox : public QListView {
     Q_OBJECT
 public:
     explicit TFileListBox(QWidget* parent = nullptr);
 
     // Each reads the folder again when the value differs from the one the list has.
     void setDirectory(const std::string& folder);
+    // As setDirectory, with a reading of the folder made by the caller (the folder list reads
+    // it once for both lists): the plain files in it, sorted by name.
+    void showDirectory(const std::string& folder, const std::vector<std::string>& files);
     const std::string& directory() const { return m_directory; }
     void setMask(const QString& mask);
     QString mask() const { return m_mask; }
@@ -30,15 +38,20 @@ public:
     // Reads the folder again as it is now, keeping the selection of a file that is still
     // there. The list does this by itself when names in its folder change, and on F5.
     void refresh();
+    // As refresh, with a reading of the folder made by the caller.
+    void refreshFrom(const std::vector<std::string>& files);
 
     void setItemHeight(int height);
     int itemHeight() const { return m_itemHeight; }
 
+    int count() const;
     int itemIndex() const; // -1 when no entry is selected
     void setItemIndex(int index);
     std::string fileNameAt(int index) const;
     // The selected file's path; empty with no entry selected.
     std::string filePath() const;
+    // Where the row is drawn, in the viewport's coordinates (empty when there is no such row).
+    QRect rowRect(int index) const;
 
 signals:
     // The user selected the entry of path, with the mouse or with the keyboard (also the one
@@ -53,9 +66,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    std::vector<std::string> matchingNames() const;
-    QListWidgetItem* makeItem(const std::string& name) const;
+    std::vector<std::string> matching(const std::vector<std::string>& files) const;
+    void showNames(const std::vector<std::string>& files);
+    void followChange(const FolderChange& change);
 
+    FileListModel* m_model;
     FolderWatcher m_watcher;
     std::string m_directory;
     QString m_mask = QStringLiteral("*.*");
@@ -107,11 +122,16 @@ private:
     void enter(QListWidgetItem* item);
     void goToParent();
     std::string nearestFolder(std::string folder) const;
-    std::vector<Row> rows() const;
+    // The rows for the current folder with these sub-folders.
+    std::vector<Row> rows(const std::vector<std::string>& subFolders) const;
     void fill(const std::vector<Row>& rows, const std::string& focused);
+    // Shows the sub-folders, keeping the focused row where it is still there.
+    void showSubFolders(std::vector<std::string> subFolders);
+    void followChange(const FolderChange& change);
 
     FolderWatcher m_watcher;
     std::string m_directory;
+    std::vector<std::string> m_subFolders;           // as shown, sorted by name
     std::map<std::string, std::string> m_lastFolder; // volume -> last folder visited there
     VolumeSource m_volumes = mountedVolumes;
     TFileListBox* m_fileList = nullptr;

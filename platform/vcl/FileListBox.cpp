@@ -1,21 +1,23 @@
 #include "FileBrowser.h"
+#include "FileListModel.h"
 #include "FileMask.h"
 #include "FilePaths.h"
 #include "ListItemDelegate.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <unordered_set>
+#include <QScrollBar>
 
 namespace vcl {
 
-TFileListBox::TFileListBox(QWidget* parent) : QListWidget(parent) {
+TFileListBox::TFileListBox(QWidget* parent) : QListView(parent), m_model(new FileListModel(this)) {
+    setModel(m_model);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformItemSizes(true);
     setItemDelegate(new ListItemDelegate(m_itemHeight, this));
-    connect(this, &QListWidget::itemDoubleClicked, this,
-            [this] { emit fileActivated(filePath()); });
-    connect(&m_watcher, &FolderWatcher::changed, this, &TFileListBox::refresh);
+    connect(this, &QListView::doubleClicked, this, [this] { emit fileActivated(filePath()); });
+    connect(&m_watcher, &FolderWatcher::changed, this, &TFileListBox::followChange);
 }
 
 void TFileListBox::setDirectory(const std::string& folder) {
@@ -26,6 +28,14 @@ void TFileListBox::setDirectory(const std::string& folder) {
     reread();
 }
 
+void TFileListBox::showDirectory(const std::string& folder, const std::vector<std::string>& files) {
+    if (folder == m_directory)
+        return;
+    m_directory = folder;
+    m_watcher.watch(m_directory);
+    showNames(files);
+}
+
 void TFileListBox::setMask(const QString& mask) {
     if (mask == m_mask)
         return;
@@ -33,53 +43,66 @@ void TFileListBox::setMask(const QString& mask) {
     reread();
 }
 
-std::vector<std::string> TFileListBox::matchingNames() const {
+std::vector<std::string> TFileListBox::matching(const std::vector<std::string>& files) const {
     std::vector<std::string> result;
-    if (m_directory.empty())
-        return result;
     const std::string mask = m_mask.toStdString();
-    for (std::string& name : readFolder(m_directory).files)
+    for (const std::string& name : files)
         if (matchesMask(name, mask))
-            result.push_back(std::move(name));
+            result.push_back(name);
     return result;
 }
 
-QListWidgetItem* TFileListBox::makeItem(const std::string& name) const {
-    auto* item = new QListWidgetItem(displayName(name));
-    item->setData(kBytesRole, QByteArray::fromStdString(name));
-    item->setToolTip(displayName(joinPath(m_directory, name)));
-    return item;
+void TFileListBox::showNames(const std::vector<std::string>& files) {
+    m_model->reset(m_directory, matching(files));
+    setItemIndex(-1);
 }
 
 void TFileListBox::reread() {
-    clear();
-    for (const std::string& name : matchingNames())
-        addItem(makeItem(name));
-    setCurrentRow(-1);
-    clearSelection();
+    showNames(m_directory.empty() ? std::vector<std::string>() : readFolder(m_directory).files);
 }
 
 void TFileListBox::refresh() {
-    // The rows are in the order of a new reading (the same sort), so one pass that takes out
-    // the names that are gone and puts in the new ones leaves every other row as it was: its
-    // selection, the focus and the scroll position stay.
-    const std::vector<std::string> wanted = matchingNames();
-    const std::unordered_set<std::string> kept(wanted.begin(), wanted.end());
+    refreshFrom(m_directory.empty() ? std::vector<std::string>() : readFolder(m_directory).files);
+}
+
+void TFileListBox::refreshFrom(const std::vector<std::string>& files) {
     const std::string selected = itemIndex() >= 0 ? fileNameAt(itemIndex()) : std::string();
-    int row = 0;
-    for (const std::string& name : wanted) {
-        while (row < count() && !kept.count(fileNameAt(row)))
-            delete takeItem(row);
-        if (row < count() && fileNameAt(row) == name) {
-            ++row;
-            continue;
-        }
-        insertItem(row++, makeItem(name));
+    const QModelIndex current = currentIndex();
+    const std::string focused = current.isValid() ? fileNameAt(current.row()) : std::string();
+    const int scrolled = verticalScrollBar()->value();
+    const int rows = count();
+    m_model->merge(matching(files));
+    if (selected.empty())
+        return;
+    const int row = m_model->rowOf(selected);
+    if (row < 0) {
+        // Taking out the selected row makes the view select its neighbour, a file no one chose.
+        setItemIndex(-1);
+    } else if (itemIndex() != row) {
+        // The rows were made anew (many changed at once): the choice stays where it was.
+        setItemIndex(row);
+        const int focusRow = m_model->rowOf(focused);
+        if (focusRow >= 0 && focusRow != row)
+            selectionModel()->setCurrentIndex(m_model->index(focusRow),
+                                              QItemSelectionModel::NoUpdate);
+        if (count() == rows)
+            verticalScrollBar()->setValue(scrolled);
     }
-    while (count() > row)
-        delete takeItem(row);
-    // Taking out the selected row makes the view select its neighbour, a file no one chose.
-    if (!selected.empty() && !kept.count(selected))
+}
+
+void TFileListBox::followChange(const FolderChange& change) {
+    if (change.whole) {
+        refresh();
+        return;
+    }
+    // Only the names the watcher saw are looked at, each with one stat: a folder that changes
+    // all the time is never read again as a whole for it.
+    const std::string mask = m_mask.toStdString();
+    const std::string selected = itemIndex() >= 0 ? fileNameAt(itemIndex()) : std::string();
+    for (const std::string& name : change.names)
+        m_model->setPresent(name, matchesMask(name, mask) &&
+                                      entryKind(m_directory, name) == EntryKind::File);
+    if (!selected.empty() && m_model->rowOf(selected) < 0)
         setItemIndex(-1);
 }
 
@@ -88,23 +111,26 @@ void TFileListBox::setItemHeight(int height) {
     doItemsLayout();
 }
 
+int TFileListBox::count() const {
+    return m_model->count();
+}
+
 int TFileListBox::itemIndex() const {
-    const QList<QListWidgetItem*> selected = selectedItems();
-    return selected.isEmpty() ? -1 : row(selected.front());
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.front().row();
 }
 
 void TFileListBox::setItemIndex(int index) {
     if (index < 0 || index >= count()) {
-        setCurrentRow(-1);
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::Clear);
         clearSelection();
         return;
     }
-    setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+    selectionModel()->setCurrentIndex(m_model->index(index), QItemSelectionModel::ClearAndSelect);
 }
 
 std::string TFileListBox::fileNameAt(int index) const {
-    const QListWidgetItem* entry = item(index);
-    return entry ? entry->data(kBytesRole).toByteArray().toStdString() : std::string();
+    return index >= 0 && index < count() ? m_model->nameAt(index) : std::string();
 }
 
 std::string TFileListBox::filePath() const {
@@ -112,9 +138,13 @@ std::string TFileListBox::filePath() const {
     return index < 0 ? std::string() : joinPath(m_directory, fileNameAt(index));
 }
 
+QRect TFileListBox::rowRect(int index) const {
+    return index >= 0 && index < count() ? visualRect(m_model->index(index)) : QRect();
+}
+
 void TFileListBox::mousePressEvent(QMouseEvent* event) {
-    QListWidget::mousePressEvent(event);
-    if (event->button() == Qt::LeftButton && itemAt(event->position().toPoint()))
+    QListView::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid())
         emit fileClicked(filePath());
 }
 
@@ -138,7 +168,7 @@ void TFileListBox::keyPressEvent(QKeyEvent* event) {
         emit fileClicked(filePath());
         return;
     }
-    QListWidget::keyPressEvent(event);
+    QListView::keyPressEvent(event);
     if (itemIndex() >= 0 && itemIndex() != before)
         emit fileClicked(filePath());
 }

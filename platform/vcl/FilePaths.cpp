@@ -20,15 +20,17 @@ unsigned char foldCase(unsigned char c) {
     return (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c;
 }
 
-bool nameLess(const std::string& a, const std::string& b) {
-    const auto fold = [](char x, char y) {
-        return foldCase(static_cast<unsigned char>(x)) < foldCase(static_cast<unsigned char>(y));
-    };
-    if (std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), fold))
-        return true;
-    if (std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(), fold))
-        return false;
-    return a < b;
+EntryKind kindOf(const struct stat& st) {
+    if (S_ISREG(st.st_mode))
+        return EntryKind::File;
+    if (S_ISDIR(st.st_mode))
+        return EntryKind::Folder;
+    return EntryKind::Other;
+}
+
+EntryKind statKind(int dirFd, const char* name) {
+    struct stat st {};
+    return fstatat(dirFd, name, &st, 0) == 0 ? kindOf(st) : EntryKind::Missing;
 }
 
 bool isPseudoFileSystem(const QByteArray& type, const std::string& root) {
@@ -52,6 +54,25 @@ bool isPseudoFileSystem(const QByteArray& type, const std::string& root) {
 }
 
 } // namespace
+
+bool nameLess(const std::string& a, const std::string& b) {
+    // One pass: the first byte that differs when folded decides; equal when folded, the bytes.
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
+        const unsigned char x = foldCase(static_cast<unsigned char>(a[i]));
+        const unsigned char y = foldCase(static_cast<unsigned char>(b[i]));
+        if (x != y)
+            return x < y;
+    }
+    if (a.size() != b.size())
+        return a.size() < b.size();
+    return a < b;
+}
+
+EntryKind entryKind(const std::string& folder, const std::string& name) {
+    struct stat st {};
+    return ::stat(joinPath(folder, name).c_str(), &st) == 0 ? kindOf(st) : EntryKind::Missing;
+}
 
 bool isFolder(const std::string& path) {
     struct stat st {};
@@ -90,16 +111,28 @@ FolderContents readFolder(const std::string& folder) {
         return contents;
     const int fd = dirfd(dir.get());
     while (const dirent* entry = readdir(dir.get())) {
-        const std::string name = entry->d_name;
-        if (name.empty() || name.front() == '.')
+        const char* name = entry->d_name;
+        if (name[0] == '.' || name[0] == '\0')
             continue;
-        struct stat st {};
-        if (fstatat(fd, name.c_str(), &st, 0) != 0)
-            continue;
-        if (S_ISREG(st.st_mode))
-            contents.files.push_back(name);
-        else if (S_ISDIR(st.st_mode))
-            contents.folders.push_back(name);
+        EntryKind kind = EntryKind::Other;
+        switch (entry->d_type) {
+        case DT_REG:
+            kind = EntryKind::File;
+            break;
+        case DT_DIR:
+            kind = EntryKind::Folder;
+            break;
+        case DT_LNK:
+        case DT_UNKNOWN:
+            kind = statKind(fd, name); // where the link leads, or what the entry is
+            break;
+        default:
+            break; // a pipe, a socket, a device: neither list shows it
+        }
+        if (kind == EntryKind::File)
+            contents.files.emplace_back(name);
+        else if (kind == EntryKind::Folder)
+            contents.folders.emplace_back(name);
     }
     std::sort(contents.files.begin(), contents.files.end(), nameLess);
     std::sort(contents.folders.begin(), contents.folders.end(), nameLess);

@@ -12,9 +12,19 @@ struct FolderContents {
     std::vector<std::string> files;   // regular files (symbolic links followed)
     std::vector<std::string> folders; // sub-folders
 };
-// Names in the folder, dot-names left out, each list sorted by name. A folder that can't be
-// read gives two empty lists.
+// Names in the folder, dot-names left out, each list sorted by name (nameLess). A folder that
+// can't be read gives two empty lists. One pass over the folder: the kind of an entry comes from
+// the directory itself, and only a link, or an entry of a file system that doesn't say, costs a
+// stat.
 FolderContents readFolder(const std::string& folder);
+
+// What a name in a folder is, as readFolder tells it (links followed).
+enum class EntryKind { Missing, File, Folder, Other };
+EntryKind entryKind(const std::string& folder, const std::string& name);
+
+// The order of the browser's lists: by name, ignoring the case of ASCII letters, then by the
+// bytes, so that no two names tie.
+bool nameLess(const std::string& a, const std::string& b);
 
 // folder + "/" + name, without a second "/" when the folder already ends in one (a root).
 std::string joinPath(const std::string& folder, const std::string& name);

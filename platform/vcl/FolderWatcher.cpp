@@ -16,6 +16,8 @@ constexpr uint32_t kNameEvents = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVE
                                  IN_DELETE_SELF | IN_MOVE_SELF | IN_ATTRIB | IN_ONLYDIR;
 constexpr int kSettleMs = 100;
 constexpr int kPollMs = 500;
+// Past this many names in one burst, one reading of the folder costs less than a look at each.
+constexpr size_t kMostNames = 2048;
 
 } // namespace
 
@@ -27,12 +29,7 @@ FolderWatcher::Descriptor::~Descriptor() {
 FolderWatcher::FolderWatcher(QObject* parent) : QObject(parent) {
     m_settle.setSingleShot(true);
     m_settle.setInterval(kSettleMs);
-    connect(&m_settle, &QTimer::timeout, this, [this] {
-        // A folder that was gone may be back; the kernel can follow it again.
-        if (m_watch < 0 && !m_folder.empty())
-            addWatch();
-        emit changed();
-    });
+    connect(&m_settle, &QTimer::timeout, this, &FolderWatcher::tell);
     m_poll.setInterval(kPollMs);
     connect(&m_poll, &QTimer::timeout, this, &FolderWatcher::look);
 
@@ -64,6 +61,8 @@ void FolderWatcher::watch(const std::string& folder) {
         return;
     removeWatch();
     m_settle.stop();
+    m_whole = false;
+    m_names.clear();
     m_folder = folder;
     if (!m_folder.empty())
         addWatch();
@@ -101,12 +100,24 @@ void FolderWatcher::readEvents() {
             const auto* event = reinterpret_cast<const inotify_event*>(buffer.data() + at);
             at += ssize_t(sizeof(inotify_event)) + event->len;
             if (event->mask & IN_Q_OVERFLOW) {
-                relevant = true; // changes were lost: read the folder to be sure
+                relevant = m_whole = true; // changes were lost: read the folder to be sure
                 continue;
             }
             if (event->wd != m_watch || m_watch < 0)
                 continue; // left over from a folder followed before
-            relevant = true;
+            if (event->len > 0 &&
+                (event->mask & (IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO))) {
+                // Dot-names are shown nowhere, so an editor's or a download's hidden file
+                // costs nothing.
+                if (event->name[0] != '.') {
+                    noticeName(event->name);
+                    relevant = true;
+                }
+                continue;
+            }
+            if (event->len > 0)
+                continue;              // a file's own attributes: the list of names stays as it is
+            relevant = m_whole = true; // the folder itself
             if (event->mask & (IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF)) {
                 // The folder went away, or moved and took the watch with it: from now on its
                 // name is looked at, until a folder of that name can be followed again.
@@ -129,7 +140,31 @@ void FolderWatcher::look() {
     if (now == m_seen)
         return;
     m_seen = now;
+    m_whole = true;
     noticeChange();
+}
+
+void FolderWatcher::noticeName(const char* name) {
+    if (m_whole)
+        return;
+    m_names.emplace(name);
+    if (m_names.size() > kMostNames) {
+        m_whole = true;
+        m_names.clear();
+    }
+}
+
+void FolderWatcher::tell() {
+    // A folder that was gone may be back; the kernel can follow it again.
+    if (m_watch < 0 && !m_folder.empty())
+        addWatch();
+    FolderChange change;
+    change.whole = m_whole;
+    if (!m_whole)
+        change.names.assign(m_names.begin(), m_names.end());
+    m_whole = false;
+    m_names.clear();
+    emit changed(change);
 }
 
 void FolderWatcher::noticeChange() {

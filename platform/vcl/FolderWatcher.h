@@ -1,17 +1,30 @@
 #pragma once
-// Tells when the names in one folder change (a file or folder added, removed or renamed), so a
-// list that shows the folder can read it again. The folder is named by the file system's
-// bytes. Changes that come in a burst are told once, a moment after the first of them.
+// Tells when the names in one folder change (a file or folder added, removed or renamed), and
+// which names they were, so a list that shows the folder can look at just those. The folder is
+// named by the file system's bytes. Changes that come in a burst are told once, a moment after
+// the first of them.
+#include <QMetaType>
 #include <QObject>
 #include <QTimer>
 #include <ctime>
 #include <memory>
 #include <string>
 #include <sys/types.h>
+#include <unordered_set>
+#include <vector>
 
 class QSocketNotifier;
 
 namespace vcl {
+
+struct FolderChange {
+    // Any name may have changed: the folder is to be read again. So it is when the kernel lost
+    // changes, when the folder itself went or came back, or while it is looked at instead.
+    bool whole = false;
+    // Otherwise the names (no dot-names) that were added, removed or renamed, each once, in no
+    // order; whether each is still there, and what it is, is for the list to look at.
+    std::vector<std::string> names;
+};
 
 class FolderWatcher : public QObject {
     Q_OBJECT
@@ -28,7 +41,7 @@ public:
     bool isNotified() const { return m_watch >= 0; }
 
 signals:
-    void changed();
+    void changed(const vcl::FolderChange& change);
 
 private:
     // What a look at the folder sees without reading it: a name added, removed or renamed
@@ -47,6 +60,8 @@ private:
     void readEvents();
     void look();
     void noticeChange();
+    void noticeName(const char* name);
+    void tell();
 
     struct Descriptor {
         int fd = -1;
@@ -58,7 +73,12 @@ private:
     int m_watch = -1;
     Stamp m_seen;    // the folder as the last look saw it, while looking stands in
     QTimer m_settle; // one notice per burst of changes
-    QTimer m_poll;   // stands in while the kernel can't tell
+    // What the burst so far has touched.
+    bool m_whole = false;
+    std::unordered_set<std::string> m_names;
+    QTimer m_poll; // stands in while the kernel can't tell
 };
 
 } // namespace vcl
+
+Q_DECLARE_METATYPE(vcl::FolderChange)

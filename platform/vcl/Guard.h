@@ -4,6 +4,7 @@
 #include "ErrorOffer.h"
 #include "MessageBoxes.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 #include <exception>
@@ -20,7 +21,8 @@ template <class F> void guard(F&& handler) noexcept {
         else
             showErrorBox(QString::fromUtf8(e.what()));
     } catch (...) {
-        showErrorBox(QStringLiteral("Unknown error"));
+        //: The error box for a failure that came with no text of its own.
+        showErrorBox(QCoreApplication::translate("vcl::guard", "Unknown error"));
     }
 }
 

@@ -227,9 +227,9 @@ inline int entryIndex(const TForm1& form, const std::string& name) {
 // The middle of the entry that shows the file name, scrolled into view.
 inline QPoint entryCentre(const TForm1& form, const std::string& name) {
     vcl::TFileListBox* list = FormParts(form).fileList;
-    QListWidgetItem* item = list->item(entryIndex(form, name));
-    list->scrollToItem(item);
-    return list->visualItemRect(item).center();
+    const int row = entryIndex(form, name);
+    list->scrollTo(list->model()->index(row, 0));
+    return list->rowRect(row).center();
 }
 
 // A person's click on the entry that shows the file name; false when there is none.

@@ -3,7 +3,10 @@
 // and the master volume as the media controls see it. The desktop tests run the same parts in
 // the real binary; these tables reach the cases a person at the desktop rarely makes.
 #include "CommandLine.h"
+#include "DesktopSession.h"
+#include "FileBrowser.h"
 #include "FormTestSupport.h"
+#include "LumveraMP3.h"
 #include "MasterVolume.h"
 #include "MprisHost.h"
 #include "MprisPlayer.h"
@@ -225,23 +228,43 @@ private slots:
                                                                     : place(current)));
     }
 
+    // Each change is written by itself, as it is made: none waits for a later one to save it.
     void settingsAreKeptAcrossRuns() {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("lumvera-mp3.ini"));
         const std::string folder = bytes(dir.path()) + "/caf\xe9";
-        {
-            app::Settings s(file);
-            QVERIFY(s.lastFolder().empty());
-            QVERIFY(!s.codePage());
-            s.setLastFolder(folder);
-            s.setFilterMask(QStringLiteral("*.wav"));
-            s.setCodePage(ID3v2::CodePage::Cp1251);
-        }
-        app::Settings again(file);
-        QCOMPARE(again.lastFolder(), folder);
+        app::Settings s(file);
+        QVERIFY(s.lastFolder().empty());
+        QVERIFY(!s.codePage());
+        s.setLastFolder(folder);
+        QCOMPARE(app::Settings(file).lastFolder(), folder);
+        s.setFilterMask(QStringLiteral("*.wav"));
+        QCOMPARE(app::Settings(file).filterMask(), QStringLiteral("*.wav"));
+        s.setCodePage(ID3v2::CodePage::Cp1251);
+        QCOMPARE(app::Settings(file).codePage(), std::optional(ID3v2::CodePage::Cp1251));
+        s.setLastFolder("/music");
+        const app::Settings again(file);
+        QCOMPARE(again.lastFolder(), std::string("/music"));
         QCOMPARE(again.filterMask(), QStringLiteral("*.wav"));
         QCOMPARE(again.codePage(), std::optional(ID3v2::CodePage::Cp1251));
         QVERIFY(again.isWritable());
+    }
+
+    // The folder the browser shows last is the one kept, with nothing else changed after it.
+    void theFolderLastShownIsKept() {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("first")));
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("second")));
+        const QString file = dir.filePath(QStringLiteral("lumvera-mp3.ini"));
+        auto script = std::make_shared<testsupport::MixerScript>();
+        TForm1 window(TForm1Options{"fakesink sync=true", [script] {
+                                        return std::make_unique<testsupport::ScriptedMixer>(script);
+                                    }});
+        app::DesktopSession session(window, std::make_unique<app::Settings>(file),
+                                    bytes(dir.filePath(QStringLiteral("first"))), "/nowhere");
+        QCOMPARE(app::Settings(file).lastFolder(), bytes(dir.filePath(QStringLiteral("first"))));
+        window.folderList().setDirectory(bytes(dir.filePath(QStringLiteral("second"))));
+        QCOMPARE(app::Settings(file).lastFolder(), bytes(dir.filePath(QStringLiteral("second"))));
     }
 
     void settingsOfTheWrongKindAreNotUsed_data() {

@@ -43,6 +43,11 @@ class Env:
         self.env["XDG_CONFIG_HOME"] = os.path.join(self.home, ".config")
         self.env["XDG_CACHE_HOME"] = os.path.join(self.home, ".cache")
         self.env["XDG_DATA_HOME"] = os.path.join(self.home, ".local", "share")
+        # Nor the caller's language: the texts the tests look for are the English ones, unless
+        # a test sets a locale of its own.
+        for name in ("LC_ALL", "LC_MESSAGES", "LANGUAGE"):
+            self.env.pop(name, None)
+        self.env["LANG"] = "C.UTF-8"
         self.env.pop("WAYLAND_DISPLAY", None)
         self.env["QT_QPA_PLATFORM"] = "xcb"
         self.env.pop("DBUS_SESSION_BUS_ADDRESS", None)

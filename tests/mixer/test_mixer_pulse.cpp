@@ -156,6 +156,13 @@ TEST_P(PulseMixerTest, FollowsTheDefaultOutputWhenItChanges) {
     SoundServer::setVolume(SoundServer::kSecond, {"20000"});
     ASSERT_TRUE(open());
     ASSERT_EQ(read(), 50000);
+    // A switch before the mixer follows the server would show in its first answer anyway. Once
+    // it has heard a change, the switch can only reach it through the server's own event: the
+    // outputs themselves do not change.
+    SoundServer::setVolume(SoundServer::kFirst, {"45000"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return read() == 45000; }, kWaitMs));
+    QTest::qWait(200);
+    m_notices = 0;
 
     SoundServer::pactl({"set-default-sink", SoundServer::kSecond});
     EXPECT_TRUE(QTest::qWaitFor([&] { return m_notices > 0 && read() == 20000; }, kWaitMs))
@@ -163,7 +170,7 @@ TEST_P(PulseMixerTest, FollowsTheDefaultOutputWhenItChanges) {
 
     ASSERT_TRUE(m_mixer.write(30000));
     EXPECT_TRUE(sinkReaches(SoundServer::kSecond, {30000, 30000}));
-    EXPECT_EQ(SoundServer::loudest(SoundServer::kFirst), 50000) << "the old default was changed";
+    EXPECT_EQ(SoundServer::loudest(SoundServer::kFirst), 45000) << "the old default was changed";
 
     // And back: the first output's own balance is not lost on the way.
     SoundServer::setVolume(SoundServer::kFirst, {"10000", "40000"});

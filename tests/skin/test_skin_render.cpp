@@ -2,6 +2,7 @@
 // change of the skins or of the window's layout shows here. Set LUMVERA_UPDATE_REFERENCE=1 to
 // write a new reference after a deliberate change of look.
 #include "Application.h"
+#include "FileBrowser.h"
 #include "LumveraMP3.h"
 #include "PreviewWindow.h"
 #include "ScriptedMixer.h"
@@ -44,8 +45,8 @@ std::unique_ptr<TForm1> openedWindow() {
     TForm1Options options{
         "fakesink", [script] { return std::make_unique<testsupport::ScriptedMixer>(script); }};
     auto window = std::make_unique<TForm1>(options);
-    for (const layout::Place& list : {layout::kFileList, layout::kFolderList})
-        window->findChild<QListWidget*>(QLatin1String(list.name))->clear();
+    window->findChild<QListWidget*>(QLatin1String(layout::kFolderList.name))->clear();
+    window->findChild<vcl::TFileListBox*>(QLatin1String(layout::kFileList.name))->setDirectory({});
     window->findChild<QComboBox*>(QLatin1String(layout::kDriveCombo.name))->clear();
     return window;
 }

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Tagged files of every container the player plays, and mutagen's reading of them.
 
-  fixtures.py make DIR
-      Encodes a second of tone into each container (GStreamer), tags it with mutagen, and
-      tags copies with the other taggers Debian has (metaflac, vorbiscomment). Texts are
-      Cyrillic and CJK; each file holds a cover. Prints one file name per line.
+  fixtures.py make DIR [COVER_BYTES]
+      Encodes half a second of tone into each container (GStreamer), tags it with mutagen,
+      and tags copies with the other taggers Debian has (metaflac, vorbiscomment). Texts are
+      Cyrillic and CJK; each file holds a cover (padded to COVER_BYTES, for the benchmark).
+      Prints one file name per line.
   fixtures.py read FILE
       Prints what mutagen reads, one "Key=value" line for Title, Artist, Album, Year, Genre,
       Comment and Track (several values joined by " / ", the year the first four digits of
@@ -144,7 +145,9 @@ def asf_picture(data, kind):
     return struct.pack("<BI", kind, len(data)) + wide("image/png") + wide("cover") + data
 
 
-def make(folder):
+def make(folder, cover_bytes=0):
+    global FRONT
+    FRONT += b"\0" * max(0, cover_bytes - len(FRONT))
     made = []
     for ext in ENCODERS:
         path = os.path.join(folder, "mutagen." + ext)
@@ -169,12 +172,15 @@ def make(folder):
     path = os.path.join(folder, "vorbiscomment.ogg")
     encode(path)
     block = base64.b64encode(flac_picture(FRONT).write()).decode("ascii")
-    args = ["vorbiscomment", "-w", "-t", "TITLE=" + TITLE, "-t", "ALBUM=" + ALBUM,
-            "-t", "DATE=" + DATE[:7], "-t", "GENRE=" + GENRE, "-t", "DESCRIPTION=" + COMMENT,
-            "-t", "TRACKNUMBER=%d" % TRACK, "-t", "METADATA_BLOCK_PICTURE=" + block]
-    for a in ARTISTS:
-        args += ["-t", "ARTIST=" + a]
-    subprocess.run(args + [path], check=True)
+    comments = ["TITLE=" + TITLE, "ALBUM=" + ALBUM, "DATE=" + DATE[:7], "GENRE=" + GENRE,
+                "DESCRIPTION=" + COMMENT, "TRACKNUMBER=%d" % TRACK,
+                "METADATA_BLOCK_PICTURE=" + block] + ["ARTIST=" + a for a in ARTISTS]
+    # From a file: a large picture's block would not fit on a command line.
+    listing = path + ".comments"
+    with open(listing, "w", encoding="utf-8") as f:
+        f.write("\n".join(comments) + "\n")
+    subprocess.run(["vorbiscomment", "-w", "-R", "-c", listing, path], check=True)
+    os.remove(listing)
     made.append(path)
     print("\n".join(made))
 
@@ -264,8 +270,8 @@ def read(path):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) == 3 and sys.argv[1] == "make":
-        make(sys.argv[2])
+    if len(sys.argv) in (3, 4) and sys.argv[1] == "make":
+        make(sys.argv[2], int(sys.argv[3]) if len(sys.argv) == 4 else 0)
     elif len(sys.argv) == 3 and sys.argv[1] == "read":
         read(sys.argv[2])
     else:

@@ -174,7 +174,7 @@ private slots:
         QCOMPARE(path, bytes(dir) + "/" + latin1Name);
         struct stat st {};
         QCOMPARE(::stat(path.c_str(), &st), 0);
-        QVERIFY(list.item(0)->text().startsWith("caf"));
+        QVERIFY(list.model()->index(0, 0).data().toString().startsWith("caf"));
         std::filesystem::remove(path); // Qt can't name it to clean up
     }
 
@@ -211,7 +211,7 @@ private slots:
         QSignalSpy clicks(&list, &vcl::TFileListBox::fileClicked);
         QSignalSpy doubles(&list, &vcl::TFileListBox::fileActivated);
 
-        const QPoint second = list.visualItemRect(list.item(1)).center();
+        const QPoint second = list.rowRect(1).center();
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, second);
         QCOMPARE(clicks.count(), 1);
         QCOMPARE(list.filePath(), bytes(dir) + "/2.mp3");
@@ -227,7 +227,7 @@ private slots:
         QTest::keyClick(&list, Qt::Key_Down); // at the end: nothing moves, no click
         QCOMPARE(clicks.count(), 3);
 
-        const QPoint first = list.visualItemRect(list.item(0)).center();
+        const QPoint first = list.rowRect(0).center();
         doubleClick(list.viewport(), first);
         QCOMPARE(doubles.count(), 1);
         QCOMPARE(doubles.last().at(0).value<std::string>(), bytes(dir) + "/1.mp3");
@@ -245,8 +245,8 @@ private slots:
         vcl::TFileListBox list;
         list.setItemHeight(13);
         list.setDirectory(bytes(dir));
-        QCOMPARE(list.visualItemRect(list.item(0)).height(), 13);
-        QCOMPARE(list.visualItemRect(list.item(1)).top(), 13);
+        QCOMPARE(list.rowRect(0).height(), 13);
+        QCOMPARE(list.rowRect(1).top(), 13);
     }
 
     void directoryListShowsPathThenSubFolders() {

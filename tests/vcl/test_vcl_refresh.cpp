@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -78,7 +79,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(names(list) == shown, kShowsWithinMs);
         qInfo("shown after %lld ms", static_cast<long long>(since.elapsed()));
         QCOMPARE(list.filePath(), d + "/b.mp3"); // still there, still selected
-        QCOMPARE(list.selectedItems().size(), 1);
+        QCOMPARE(list.selectionModel()->selectedIndexes().size(), 1);
         QCOMPARE(clicks.count(), 0); // the player's own choice is not touched
         const QString name = QFile::decodeName("b.mp3");
         QAccessibleInterface* access = QAccessible::queryAccessibleInterface(&list);
@@ -103,7 +104,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(list.count(), 2, kShowsWithinMs);
         QCOMPARE(list.itemIndex(), -1);
         QCOMPARE(list.filePath(), std::string());
-        QVERIFY(list.selectedItems().isEmpty());
+        QVERIFY(list.selectionModel()->selectedIndexes().isEmpty());
     }
 
     void f5ReadsBothListsAtOnce() {
@@ -177,6 +178,67 @@ private slots:
         QVERIFY(changes.wait(kShowsWithinMs));
         QTest::qWait(400); // well beyond the time it takes to settle
         QCOMPARE(changes.count(), 1);
+    }
+
+    void aBurstTellsTheNamesItTouched() {
+        // The lists look at just these names; a burst too large to be worth it, and dot-names,
+        // which no list shows, are told as such.
+        QTemporaryDir dir;
+        const std::string d = bytes(dir);
+        makeFile(d + "/old.mp3");
+        vcl::FolderWatcher watcher;
+        watcher.watch(d);
+        QSignalSpy changes(&watcher, &vcl::FolderWatcher::changed);
+        makeFile(d + "/new.mp3");
+        fs::rename(d + "/old.mp3", d + "/renamed.mp3");
+        makeFile(d + "/.partial");
+        fs::create_directory(d + "/sub");
+        fs::remove(d + "/new.mp3");
+        QVERIFY(changes.wait(kShowsWithinMs));
+        auto change = changes.takeFirst().at(0).value<vcl::FolderChange>();
+        QVERIFY(!change.whole);
+        std::sort(change.names.begin(), change.names.end());
+        QCOMPARE(change.names, (Names{"new.mp3", "old.mp3", "renamed.mp3", "sub"}));
+
+        makeFile(d + "/.only-hidden");
+        QTest::qWait(300);
+        QCOMPARE(changes.count(), 0);
+
+        for (int i = 0; i < 3000; ++i)
+            makeFile(d + "/" + std::to_string(i) + ".mp3");
+        QVERIFY(changes.wait(kShowsWithinMs));
+        change = changes.takeFirst().at(0).value<vcl::FolderChange>();
+        QVERIFY(change.whole);
+        QVERIFY(change.names.empty());
+    }
+
+    void aChurnedFolderIsFollowedNameByName() {
+        // Files come and go all the time while the lists look: what they show in the end is
+        // what is there, the selection of a file that stays stays, and a folder among the
+        // names reaches the folder list only.
+        QTemporaryDir dir;
+        const std::string d = bytes(dir);
+        makeFile(d + "/keep.mp3");
+        vcl::TFileListBox files;
+        vcl::TDirectoryListBox folders;
+        folders.setFileList(&files);
+        folders.setDirectory(d);
+        files.setItemIndex(0);
+        QElapsedTimer churn;
+        churn.start();
+        int round = 0;
+        while (churn.elapsed() < 500) {
+            const std::string name = d + "/t" + std::to_string(round++ % 50) + ".mp3";
+            makeFile(name);
+            fs::remove(name);
+            if (round % 97 == 0)
+                QCoreApplication::processEvents();
+        }
+        makeFile(d + "/t7.mp3");
+        fs::create_directory(d + "/t8.mp3");
+        QTRY_COMPARE_WITH_TIMEOUT(names(files), (Names{"keep.mp3", "t7.mp3"}), kShowsWithinMs);
+        QTRY_COMPARE_WITH_TIMEOUT(paths(folders).back(), d + "/t8.mp3", kShowsWithinMs);
+        QCOMPARE(files.filePath(), d + "/keep.mp3");
     }
 
     void aFolderThatIsGoneIsNotReadOverAndOver() {
