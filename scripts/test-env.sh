@@ -92,6 +92,7 @@ PA
   sound_log="$runtime/pulse.log"
 else
   # The outputs belong to the graph; the first one's priority makes it WirePlumber's default.
+  # They never suspend: PipeWire 1.4 (Debian 13) drops a volume written to a suspended null sink.
   # No real devices, so a machine with a sound card never plays the tests aloud.
   pw_conf="$runtime/pw-config"
   mkdir -p "$pw_conf/pipewire/pipewire.conf.d" "$pw_conf/wireplumber/main.lua.d" \
@@ -102,6 +103,7 @@ else
   { factory = adapter
     args = { factory.name = support.null-audio-sink node.name = "$1" node.description = "$2"
              media.class = "Audio/Sink" audio.position = [ FL FR ]
+             node.pause-on-idle = false node.always-process = true
              monitor.channel-volumes = true priority.session = $3 } }
 SINK
   }

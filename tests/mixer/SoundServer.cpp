@@ -79,10 +79,12 @@ void SoundServer::writeConfig() {
         return;
     }
     // The outputs belong to the graph itself, so they outlive a restart of pipewire-pulse; the
-    // first one's higher priority makes it the default.
+    // first one's higher priority makes it the default. They never suspend: PipeWire 1.4
+    // (Debian 13) drops a volume or mute written to a suspended null sink.
     const QString sink = R"(  { factory = adapter
     args = { factory.name = support.null-audio-sink node.name = "%1" node.description = "%1"
              media.class = "Audio/Sink" audio.position = [ FL FR ]
+             node.pause-on-idle = false node.always-process = true
              monitor.channel-volumes = true priority.session = %2 } }
 )";
     if (m_withOutputs)
