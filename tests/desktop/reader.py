@@ -2,8 +2,8 @@
 """What a screen reader hears from the desktop: run under the test's session bus, it listens on
 the accessibility bus (AT-SPI, through its GObject bindings) for the events a screen reader
 follows - the focus moving, a name or a value changing - and prints one JSON line per event of
-the program whose process id it is given:
-  {"event": ..., "role": ..., "name": ..., "value": ..., "detail": ...}
+the program whose process id it is given (an active descendant's event as its entry's):
+  {"event": ..., "role": ..., "name": ..., "value": ..., "detail": ..., "selected": ...}
 It prints {"event": "ready"} once it listens, and runs until it is stopped.
 
 Usage: reader.py PID"""
@@ -16,8 +16,20 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
-EVENTS = ("object:state-changed:focused", "object:property-change:accessible-name",
-          "object:property-change:accessible-value", "window:activate")
+# A list that keeps the focus itself says which of its entries is current by its active
+# descendant (Qt 6.8 does so for its item views); a screen reader speaks that entry then.
+EVENTS = ("object:state-changed:focused", "object:active-descendant-changed",
+          "object:property-change:accessible-name", "object:property-change:accessible-value",
+          "window:activate")
+
+
+def role_name(accessible):
+    """The role as the program states it over the bus: libatspi 2.50 (Debian 13) names a push
+    button "button" locally, the bus still says "push button"."""
+    role = accessible.get_role()
+    if role == Atspi.Role.PUSH_BUTTON:
+        return "push button"
+    return accessible.get_role_name()
 
 
 def say(**fields):
@@ -38,9 +50,20 @@ def main(argv):
                 return
             if event.type.startswith("object:state-changed") and not event.detail1:
                 return  # the focus leaving; a screen reader speaks where it arrives
+            if event.type.startswith("object:active-descendant-changed"):
+                source = event.any_data  # the entry, which is what is spoken
+                if source is None:
+                    return
             value = source.get_current_value() if "Value" in source.get_interfaces() else None
-            say(event=event.type, role=source.get_role_name(), name=source.get_name(),
-                value=value, detail=event.detail1)
+            kind = event.type.rstrip(":")
+            # A list that takes the focus is spoken with its selected entry (Qt 6.8 reports
+            # the list, where 6.4 reported the entry).
+            selected = None
+            if kind == "object:state-changed:focused" and "Selection" in source.get_interfaces():
+                child = source.get_selected_child(0)
+                selected = child.get_name() if child else None
+            say(event=kind, role=role_name(source), name=source.get_name(),
+                value=value, detail=event.detail1, selected=selected)
         except gi.repository.GLib.Error as e:
             # The object went away before it could be read; said, so a test that misses an
             # event can tell why.

@@ -64,7 +64,17 @@ class Reader(Stoppable):
             return [e for e in self.heard[mark:] if event is None or e["event"] == event]
 
     def focus_since(self, mark):
-        return [(e["role"], e["name"]) for e in self.since(mark, "object:state-changed:focused")]
+        """Where the focus was heard: a control taking it, or the entry a list that keeps it
+        makes current."""
+        return [(e["role"], e["name"]) for e in self.since(mark)
+                if e["event"] in ("object:state-changed:focused",
+                                  "object:active-descendant-changed")]
+
+    def entry_heard(self, mark, name):
+        """The list entry was spoken: focused itself, made current in a list that keeps the
+        focus, or the selected entry of a list as it takes the focus."""
+        return ("list item", name) in self.focus_since(mark) or any(
+            e.get("selected") == name for e in self.since(mark, "object:state-changed:focused"))
 
     def wait_focus(self, mark, role, name, timeout=5):
         """The last focus heard since mark is on (role, name)."""
@@ -136,8 +146,7 @@ def scenario_keyboard(binary):
             app.started()
             app.file_item(Tracks.TONE, tracks)
             app.wait_title(tracks.path(Tracks.TONE))
-            poll("the file heard", lambda: ("list item", Tracks.TONE) in reader.focus_since(0),
-                 timeout=5)
+            poll("the file heard", lambda: reader.entry_heard(0, Tracks.TONE), timeout=5)
 
             mark = reader.mark()
             app.key("Tab", "Tab", "Tab", "Tab")
