@@ -11,16 +11,22 @@
 #include "SingleInstance.h"
 #include "TagEncodingMenu.h"
 #include "TrackController.h"
+#include "WindowPlace.h"
 
+#include <QEvent>
+#include <QGuiApplication>
 #include <QLocale>
+#include <QScreen>
 
 namespace app {
 
 DesktopSession::DesktopSession(TForm1& window, std::unique_ptr<Settings> settings,
                                const std::string& current, const std::string& home)
     : QObject(&window), m_window(window), m_settings(std::move(settings)),
-      m_mpris(new mpris::MprisService(window.tracks(), window.masterVolume(), this)) {
+      m_mpris(new mpris::MprisService(window.tracks(), window.masterVolume(), this)),
+      m_moved(new QTimer(this)) {
     applySettings(current, home);
+    placeWindow();
 
     auto* drop = new FileDrop(&window);
     connect(drop, &FileDrop::filesDropped, this, &DesktopSession::openFiles);
@@ -62,6 +68,43 @@ void DesktopSession::applySettings(const std::string& current, const std::string
             [settings](const std::string& folder) { settings->setLastFolder(folder); });
     connect(&filter, &QComboBox::currentIndexChanged, this,
             [settings, &filter] { settings->setFilterMask(filter.mask()); });
+}
+
+void DesktopSession::placeWindow() {
+    QList<QRect> screens;
+    if (QScreen* primary = QGuiApplication::primaryScreen())
+        screens << primary->availableGeometry();
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen != QGuiApplication::primaryScreen())
+            screens << screen->availableGeometry();
+    m_window.adjustSize();
+    m_window.move(windowPlace(m_window.frameGeometry().size(), m_settings->windowPosition(),
+                              m_window.pos(), screens));
+
+    // A drag sends a move for every step: the place is written once it has settled, and at
+    // the latest when the window closes.
+    m_moved->setSingleShot(true);
+    m_moved->setInterval(500);
+    connect(m_moved, &QTimer::timeout, this, &DesktopSession::keepPosition);
+    connect(&m_window, &TForm1::destroying, this, [this] {
+        if (m_moved->isActive())
+            keepPosition();
+    });
+    m_window.installEventFilter(this);
+}
+
+bool DesktopSession::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &m_window && event->type() == QEvent::Move && m_window.isVisible())
+        m_moved->start();
+    return QObject::eventFilter(watched, event);
+}
+
+void DesktopSession::keepPosition() {
+    m_moved->stop();
+    if (m_window.isVisible() &&
+        !(m_window.windowState() &
+          (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+        m_settings->setWindowPosition(m_window.pos());
 }
 
 bool DesktopSession::publishMediaControls() {

@@ -1,8 +1,10 @@
 #pragma once
-// The main window as a part of the desktop: it remembers its folder and filter between runs,
+// The main window as a part of the desktop: it remembers its folder, filter and place between
+// runs (the place only where it still fits the screens),
 // takes files dropped on it, answers the desktop's media controls (MPRIS) and takes the files
 // of later starts.
 #include <QObject>
+#include <QTimer>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,10 +39,15 @@ public:
 
 private:
     void applySettings(const std::string& current, const std::string& home);
+    // The window inside the screens' available area, where it was last if it fits there.
+    void placeWindow();
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keepPosition();
 
     TForm1& m_window;
     std::unique_ptr<Settings> m_settings;
     mpris::MprisService* m_mpris;
+    QTimer* m_moved;
 };
 
 } // namespace app

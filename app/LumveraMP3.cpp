@@ -12,6 +12,7 @@
 #include "SystemMixer.h"
 #include "TOpenDialog.h"
 #include "TProgressBar.h"
+#include "TrackAnnouncer.h"
 #include "TrackController.h"
 #include "WindowLayout.h"
 
@@ -186,11 +187,15 @@ void TForm1::createBrowser() {
     m_filterCombo = place(new vcl::TFilterComboBox(m_client), layout::kFilterCombo);
     m_filterCombo->setFilter(filterText(kBrowserTypes));
     m_filterCombo->setFileList(m_fileList);
-    // The lists are named; a combo box is heard by the choice it shows.
+    // Every control is named; a combo box is heard with the choice it shows after its name.
     //: The file list's name to a screen reader.
     m_fileList->setAccessibleName(tr("Files"));
     //: The folder list's name to a screen reader.
     m_folderList->setAccessibleName(tr("Folders"));
+    //: The drive box's name to a screen reader; the volume it shows follows.
+    m_driveCombo->setAccessibleName(tr("Drive"));
+    //: The filter box's name to a screen reader; the file type it shows follows.
+    m_filterCombo->setAccessibleName(tr("File type"));
     // The browser starts in the process's current folder.
     m_folderList->setDirectory(QFile::encodeName(QDir::currentPath()).toStdString());
 }
@@ -252,8 +257,10 @@ void TForm1::createLabels() {
     }
     // The start text has two leading blanks, the ticks none: drawn without them, the time
     // stays where it is when it starts to count.
-    //: What a screen reader says before the time left of the track, as "Time remaining: 03:12".
-    m_timeLabel->setAccessibleLabel(tr("Time remaining"));
+    // Named for good, so the count-down sends no name change a second; a reader asks for the
+    // time as the label's text.
+    //: The time label's name to a screen reader; the time left of the track is its text.
+    m_timeLabel->setAccessibleName(tr("Time remaining"));
     m_timeLabel->setSkipsLeadingBlanks(true);
 
     //: The master-volume bar's name to a screen reader.
@@ -264,6 +271,7 @@ void TForm1::createLabels() {
     m_homePageLink->setLink(true);
     m_homePageLink->setElide(true);
     m_homePageLink->setFocusPolicy(Qt::TabFocus);
+    m_trackAnnouncer = named(new TrackAnnouncer(m_client), "TrackAnnouncer");
 }
 
 void TForm1::createShortcuts() {
@@ -282,6 +290,7 @@ void TForm1::createShortcuts() {
     key(Qt::Key_MediaPlay, &playback::TrackController::playOrPause);
     key(Qt::Key_MediaTogglePlayPause, &playback::TrackController::playOrPause);
     key(Qt::Key_MediaPause, &playback::TrackController::pauseIfPlaying);
+    key(Qt::Key_MediaStop, &playback::TrackController::stop);
 }
 
 void TForm1::createMenu() {
@@ -331,6 +340,7 @@ void TForm1::connectParts() {
     connectGuarded(m_playButton, &QAbstractButton::clicked, m_tracks, &TrackController::play);
     connectGuarded(m_pauseButton, &QAbstractButton::clicked, m_tracks, &TrackController::pause);
     connect(m_tracks, &TrackController::trackOpened, this, &TForm1::showTrack);
+    connect(m_tracks, &TrackController::trackOpened, this, &TForm1::announceTrack);
     connect(m_tracks, &TrackController::labelsChanged, this, &TForm1::showTrack);
     connect(m_tracks, &TrackController::remainingTimeChanged, this, &TForm1::showRemainingTime);
     connect(m_tracks, &TrackController::playbackFailed, this, &vcl::showErrorBox);
@@ -383,6 +393,7 @@ void TForm1::changeEvent(QEvent* event) {
 }
 
 void TForm1::Open1Click() {
+    m_openDialog->setInitialDir(m_folderList->directory());
     if (m_openDialog->execute())
         m_tracks->select(m_openDialog->fileName());
 }
@@ -410,13 +421,17 @@ void TForm1::showTrack(const playback::TrackFields& fields) {
     m_yearValue->SetCaption(fields.year);
     m_commentValue->SetCaption(fields.comment);
     m_genreValue->SetCaption(fields.genre);
-    const QString path = vcl::displayName(fields.path);
-    // A screen reader says the active window's new name, not a label's that has no focus, so
-    // the window's name carries the new track's title before its path: that is what is
-    // announced as the track opens. The title bar keeps the path alone.
-    const QString title = fields.title.trimmed();
-    setAccessibleName(title.isEmpty() ? path : title + QStringLiteral(" - ") + path);
-    vcl::setApplicationTitle(path);
+    vcl::setApplicationTitle(vcl::displayName(fields.path));
+}
+
+void TForm1::announceTrack(const playback::TrackFields& fields) {
+    QString title = fields.title.trimmed();
+    if (title.isEmpty()) {
+        const std::string& path = fields.path;
+        title = vcl::displayName(path.substr(path.rfind('/') + 1));
+    }
+    const QString artist = fields.artist.trimmed();
+    m_trackAnnouncer->announce(artist.isEmpty() ? title : tr("%1 by %2").arg(title, artist));
 }
 
 void TForm1::showRemainingTime(const QString& text) {

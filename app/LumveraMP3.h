@@ -22,6 +22,7 @@ class TspSkinHint;
 class TspSkinLabel;
 class TspSkinPanel;
 class TspSkinButton;
+class TrackAnnouncer;
 
 namespace mixer {
 class IMixer;
@@ -94,6 +95,8 @@ private slots:
     void spSkinLabel14Click();
 
     void showTrack(const playback::TrackFields& fields);
+    // Tells a screen reader of a new track: its title (or file name) and artist, once.
+    void announceTrack(const playback::TrackFields& fields);
     void showRemainingTime(const QString& text);
     void showVolumeRange(int minimum, int maximum);
 
@@ -136,6 +139,7 @@ private:
     TspSkinLabel* m_volumeCaption = nullptr;
     vcl::TProgressBar* m_volumeBar = nullptr;
     TspSkinLabel* m_homePageLink = nullptr;
+    TrackAnnouncer* m_trackAnnouncer = nullptr;
 
     // The menu, the skinned frame around it and the hints.
     QMenuBar* m_menuBar = nullptr;

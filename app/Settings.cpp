@@ -18,6 +18,7 @@ namespace {
 const QString kFolderKey = QStringLiteral("browser/folder");
 const QString kFilterKey = QStringLiteral("browser/filter");
 const QString kCodePageKey = QStringLiteral("tags/codepage");
+const QString kPositionKey = QStringLiteral("window/position");
 
 constexpr qint64 kMaxFileBytes = 64 * 1024;
 
@@ -145,6 +146,9 @@ void Settings::read() {
     const QVariant page = settings.value(kCodePageKey);
     if (page.typeId() == QMetaType::QString)
         m_codePage = ID3v2::CodePageFromKey(page.toString().toStdString());
+    const QVariant position = settings.value(kPositionKey);
+    if (position.typeId() == QMetaType::QPoint)
+        m_position = position.toPoint();
 }
 
 void Settings::setLastFolder(const std::string& folder) {
@@ -165,6 +169,13 @@ void Settings::setCodePage(ID3v2::CodePage page) {
     if (m_codePage == page)
         return;
     m_codePage = page;
+    save();
+}
+
+void Settings::setWindowPosition(const QPoint& position) {
+    if (m_position == position)
+        return;
+    m_position = position;
     save();
 }
 
@@ -194,6 +205,8 @@ void Settings::save() {
     file.setValue(kFilterKey, m_mask);
     if (m_codePage)
         file.setValue(kCodePageKey, QString::fromUtf8(ID3v2::CodePageInfo(*m_codePage).key));
+    if (m_position)
+        file.setValue(kPositionKey, *m_position);
     file.sync();
     if (file.status() != QSettings::NoError)
         report(QStringLiteral("cannot write the settings file %1").arg(m_fileName));

@@ -1,6 +1,6 @@
 #pragma once
-// What the player remembers between runs: the folder the browser showed last, its filter and
-// the code page of single-byte tag texts.
+// What the player remembers between runs: the folder the browser showed last, its filter, the
+// code page of single-byte tag texts and where the window stood.
 // They live in an INI file in the user's configuration folder. The name is looked at before the
 // file is opened: something other than a file there (a FIFO, a device, a folder, or a link to
 // one) is left alone, said once on stderr, and nothing is remembered during the run. A file
@@ -9,6 +9,7 @@
 #include "TextDecoder.h"
 
 #include <QCoreApplication>
+#include <QPoint>
 #include <QString>
 #include <optional>
 #include <string>
@@ -29,11 +30,14 @@ public:
     const QString& filterMask() const { return m_mask; }
     // Nothing when no (known) code page was chosen yet.
     std::optional<ID3v2::CodePage> codePage() const { return m_codePage; }
+    // Where the main window stood last (its frame's top left); nothing before the first run.
+    std::optional<QPoint> windowPosition() const { return m_position; }
 
     // Each writes the file at once, so nothing depends on how the program ends.
     void setLastFolder(const std::string& folder);
     void setFilterMask(const QString& mask);
     void setCodePage(ID3v2::CodePage page);
+    void setWindowPosition(const QPoint& position);
 
     const QString& fileName() const { return m_fileName; }
     // False when the name is not a file's, once the file was damaged when read and could not be
@@ -49,6 +53,7 @@ private:
     std::string m_folder;
     QString m_mask;
     std::optional<ID3v2::CodePage> m_codePage;
+    std::optional<QPoint> m_position;
     bool m_damaged = false;
     bool m_writable = true;
 };

@@ -3,16 +3,26 @@
 #include "RemainingTime.h"
 #include "ShownTag.h"
 
+#include <QFile>
 #include <algorithm>
 
 namespace playback {
+
+namespace {
+// While a track plays, the tick comes this long after the label's next change of second, by
+// the position; a rhythm of the wall clock would drift against the position and show one second
+// twice and skip the next. Otherwise the label only needs a look now and then.
+constexpr int64_t kTickMarginMs = 30;
+constexpr int kIdleTickMs = 1000;
+} // namespace
 
 TrackController::TrackController(QObject* parent)
     : QObject(parent), m_player(new TMediaPlayer(this)), m_timer(new QTimer(this)) {
     // The designer names stay as object names, so a search and the tests find them.
     m_player->setObjectName(QStringLiteral("MediaPlayer1"));
     m_timer->setObjectName(QStringLiteral("Timer1"));
-    m_timer->setInterval(1000);
+    m_timer->setInterval(kIdleTickMs);
+    m_timer->setTimerType(Qt::PreciseTimer);
     connect(m_timer, &QTimer::timeout, this, &TrackController::tick);
     connect(m_player, &TMediaPlayer::finished, this, &TrackController::updatePlayState);
     connect(m_player, &TMediaPlayer::playbackFailed, this, &TrackController::updatePlayState);
@@ -26,15 +36,15 @@ void TrackController::select(const std::string& path) {
     m_stopped = false;
     try {
         m_player->open(path);
-    } catch (const EMCIDeviceError&) {
+    } catch (const EMCIDeviceError& e) {
         m_trackPath.clear();
         // The failed open has closed the track that was open: that is a change too.
         updatePlayState();
         emit trackClosed();
-        throw;
+        // The box is captioned with the last track that opened, so it says which file failed.
+        throw EMCIDeviceError(openFailureText(path, QString::fromUtf8(e.what())).toStdString());
     }
     updatePlayState();
-    // start() on a running timer would restart its one-second rhythm.
     if (!m_timer->isActive())
         m_timer->start();
     // Both read a descriptor that was opened without blocking and found a regular file, as
@@ -46,6 +56,10 @@ void TrackController::select(const std::string& path) {
     emit trackOpened(fieldsOf(*m_tag, path));
     m_shownRemaining.reset();
     tick();
+}
+
+QString openFailureText(const std::string& path, const QString& reason) {
+    return QFile::decodeName(QByteArray::fromStdString(path)) + QLatin1Char('\n') + reason;
 }
 
 TrackFields TrackController::fieldsOf(const TID3v2& tag, const std::string& path) const {
@@ -104,6 +118,10 @@ void TrackController::updatePlayState() {
     if (state == m_state)
         return;
     m_state = state;
+    // A track that starts, stops or reaches its end shows where it stands at once, and a
+    // playing one has its ticks set by its position from here.
+    if (m_timer->isActive())
+        m_timer->start(0);
     emit playStateChanged(state);
 }
 
@@ -125,6 +143,9 @@ void TrackController::selectAndPlay(const std::string& path) {
 }
 
 void TrackController::tick() {
+    // Whatever the last tick set, the next comes within a second (never at once again).
+    if (m_timer->isActive())
+        m_timer->start(kIdleTickMs);
     // The stream can also end or break without a signal of its own reaching us first.
     updatePlayState();
     if (!m_player->isOpen())
@@ -142,6 +163,8 @@ void TrackController::tick() {
         remaining = std::min(remaining, *m_shownRemaining);
     m_shownRemaining = remaining;
     m_shownPosition = position;
+    const int64_t until = m_state == PlayState::Playing ? untilNextChange(remaining) : 0;
+    m_timer->start(until > 0 ? int(until + kTickMarginMs) : kIdleTickMs);
     emit remainingTimeChanged(remainingTimeText(remaining));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The track of the window: choosing it, playing and pausing it, and the remaining time shown
-// once a second. It owns the media player, the one-second timer and the tag of the track.
+// as the track plays. It owns the media player, the label's timer and the tag of the track.
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -22,6 +22,9 @@ struct TrackFields {
     uint32_t trackNumber = 0; // 0 when the tag has none
 };
 
+// What the error box says of a file that did not open: its path, then the media layer's reason.
+QString openFailureText(const std::string& path, const QString& reason);
+
 // Where the track stands, as the desktop's media controls show it.
 enum class PlayState { Stopped, Playing, Paused };
 
@@ -34,7 +37,7 @@ public:
     // unless it runs already, reads the tag (the ID3 reader's, or the container's own where
     // the file has one: ContainerTag.h), emits trackOpened and, at once, the new track's
     // remaining time (the label must not show the old track's time until the next tick). A
-    // failed open raises EMCIDeviceError and ends there: nothing is emitted and the timer
+    // failed open emits trackClosed and raises EMCIDeviceError with openFailureText; the timer
     // keeps its state; the tag of the failed track is the new, empty one.
     void select(const std::string& path);
     // Both raise EMCIDeviceError("No MCI device open") when no track is open.
@@ -52,7 +55,8 @@ public:
     void selectAndPlay(const std::string& path);
     // One tick of the timer: emits remainingTimeChanged with the length minus the position;
     // while the track plays on from where the last tick saw it, never more than that tick
-    // showed.
+    // showed. While the track plays, the next tick comes just after the text's next change by
+    // the position, else a second later.
     // With no track open it reads nothing and emits nothing; a tick never raises, as it comes
     // every second, also while a modal box is open, so a report per tick would never end.
     void tick();

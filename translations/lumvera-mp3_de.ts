@@ -2,6 +2,24 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Audio Player</source>
+        <extracomment>The desktop entry&apos;s generic name, shown under or beside the program&apos;s name in menus.</extracomment>
+        <translation>Audioplayer</translation>
+    </message>
+    <message>
+        <source>Browse, play and tag-view MP3, WMA, WAV, MIDI and other audio files</source>
+        <extracomment>The desktop entry&apos;s comment, the menu&apos;s tooltip for the program.</extracomment>
+        <translation>MP3-, WMA-, WAV-, MIDI- und andere Audiodateien durchsuchen, abspielen und ihre Tags ansehen</translation>
+    </message>
+    <message>
+        <source>music;audio;player;mp3;id3;tag;</source>
+        <extracomment>Words a menu&apos;s search finds the program by: separated by semicolons and ending in one. Keep the English words that people of your language search with too.</extracomment>
+        <translation>Musik;Audio;Player;Wiedergabe;mp3;id3;Tag;music;player;</translation>
+    </message>
+</context>
+<context>
     <name>MediaErrors</name>
     <message>
         <source>Install the packages gstreamer1.0-plugins-good, gstreamer1.0-plugins-bad, gstreamer1.0-plugins-ugly and gstreamer1.0-libav.</source>
@@ -110,6 +128,34 @@
     <message>
         <source>Lumvera MP3 needs the GStreamer element &quot;%1&quot; for this file, and it is not installed. Install the package %2.</source>
         <translation>Lumvera MP3 braucht für diese Datei das GStreamer-Element „%1“, und es ist nicht installiert. Installieren Sie das Paket %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Metainfo</name>
+    <message>
+        <source>Small, fast, skinned audio player</source>
+        <extracomment>The software centre&apos;s one-line summary of the program.</extracomment>
+        <translation>Kleiner, schneller Audioplayer mit Skins</translation>
+    </message>
+    <message>
+        <source>music</source>
+        <extracomment>A word the software centre&apos;s search finds the program by.</extracomment>
+        <translation>Musik</translation>
+    </message>
+    <message>
+        <source>mp3</source>
+        <extracomment>A word the software centre&apos;s search finds the program by.</extracomment>
+        <translation>mp3</translation>
+    </message>
+    <message>
+        <source>player</source>
+        <extracomment>A word the software centre&apos;s search finds the program by.</extracomment>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>The player with a track open</source>
+        <extracomment>The caption of the program&apos;s screenshot in the software centre.</extracomment>
+        <translation>Der Player mit einem geöffneten Titel</translation>
     </message>
 </context>
 <context>
@@ -387,7 +433,7 @@
     </message>
     <message>
         <source>Time remaining</source>
-        <extracomment>What a screen reader says before the time left of the track, as &quot;Time remaining: 03:12&quot;.</extracomment>
+        <extracomment>The time label&apos;s name to a screen reader; the time left of the track is its text.</extracomment>
         <translation>Restzeit</translation>
     </message>
     <message>
@@ -420,6 +466,20 @@ The program&apos;s name, the window&apos;s title at start; most languages keep i
     <message>
         <source>No speakers were found. The player runs without volume control.</source>
         <translation>Es wurden keine Lautsprecher gefunden. Der Player läuft ohne Lautstärkeregelung.</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <extracomment>The drive box&apos;s name to a screen reader; the volume it shows follows.</extracomment>
+        <translation>Laufwerk</translation>
+    </message>
+    <message>
+        <source>File type</source>
+        <extracomment>The filter box&apos;s name to a screen reader; the file type it shows follows.</extracomment>
+        <translation>Dateityp</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <translation>%1 von %2</translation>
     </message>
 </context>
 <context>
@@ -460,6 +520,29 @@ The program&apos;s name, the window&apos;s title at start; most languages keep i
     <message>
         <source>A track to play.</source>
         <translation>Ein abzuspielender Titel.</translation>
+    </message>
+</context>
+<context>
+    <name>app::FileUri</name>
+    <message>
+        <source>%1 is not a valid URI</source>
+        <translation>%1 ist keine gültige URI</translation>
+    </message>
+    <message>
+        <source>Lumvera MP3 opens only file:// URIs, not %1</source>
+        <translation>Lumvera MP3 öffnet nur file://-URIs, nicht %1</translation>
+    </message>
+    <message>
+        <source>Lumvera MP3 opens only files of this computer, not of %1</source>
+        <translation>Lumvera MP3 öffnet nur Dateien dieses Rechners, nicht von %1</translation>
+    </message>
+    <message>
+        <source>The path of %1 holds a NUL character</source>
+        <translation>Der Pfad von %1 enthält ein NUL-Zeichen</translation>
+    </message>
+    <message>
+        <source>The path of %1 is not absolute</source>
+        <translation>Der Pfad von %1 ist nicht absolut</translation>
     </message>
 </context>
 <context>
@@ -509,11 +592,6 @@ The program&apos;s name, the window&apos;s title at start; most languages keep i
 <context>
     <name>skin::CaptionButton</name>
     <message>
-        <source>Close</source>
-        <extracomment>The caption bar&apos;s button to a screen reader: closes the window.</extracomment>
-        <translation>Schließen</translation>
-    </message>
-    <message>
         <source>Minimize</source>
         <extracomment>The caption bar&apos;s button to a screen reader: minimises the window.</extracomment>
         <translation>Minimieren</translation>
@@ -522,6 +600,18 @@ The program&apos;s name, the window&apos;s title at start; most languages keep i
         <source>Maximize</source>
         <extracomment>The caption bar&apos;s button to a screen reader: maximises the window.</extracomment>
         <translation>Maximieren</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <extracomment>The caption bar&apos;s button to a screen reader: closes the window.</extracomment>
+        <translation>Fenster schließen</translation>
+    </message>
+</context>
+<context>
+    <name>vcl::TProgressBar</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>

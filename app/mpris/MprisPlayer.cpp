@@ -1,7 +1,7 @@
 #include "MprisPlayer.h"
 
-#include "CommandLine.h"
 #include "CoverCache.h"
+#include "FileUri.h"
 #include "Guard.h"
 #include "MasterVolume.h"
 #include "MprisHost.h"
@@ -42,6 +42,8 @@ MprisPlayer::MprisPlayer(MprisHost* host, playback::TrackController& tracks,
     });
     connect(m_covers, &CoverCache::coverReady, this, &MprisPlayer::coverReady);
     connect(&volume, &volume::MasterVolume::valueChanged, this, &MprisPlayer::announceChanges);
+    connect(&volume, &volume::MasterVolume::outputValueChanged, this,
+            &MprisPlayer::announceChanges);
     connect(&volume, &volume::MasterVolume::rangeChanged, this, &MprisPlayer::announceChanges);
     m_sent = signalledValues();
 }
@@ -59,10 +61,11 @@ QString MprisPlayer::playbackStatus() const {
 }
 
 double MprisPlayer::volume() const {
+    // What the output has, not the bar's position: a value set at silence reads back as 0.
     const double range = double(m_volume.maximum()) - m_volume.minimum();
     if (range <= 0)
         return 0.0;
-    return std::clamp((double(m_volume.value()) - m_volume.minimum()) / range, 0.0, 1.0);
+    return std::clamp((double(m_volume.outputValue()) - m_volume.minimum()) / range, 0.0, 1.0);
 }
 
 void MprisPlayer::setVolume(double value) {
@@ -114,19 +117,16 @@ void MprisPlayer::Play() {
 }
 
 void MprisPlayer::OpenUri(const QString& uri) {
-    const QUrl url(uri, QUrl::StrictMode);
-    if (!url.isValid() || !url.isLocalFile()) {
+    const app::LocalFile file = app::localFileOf(uri);
+    if (file.path.empty()) {
         if (m_host->calledFromDBus())
-            m_host->sendErrorReply(
-                QDBusError::NotSupported,
-                QStringLiteral("Lumvera MP3 opens only file:// URIs, not %1").arg(uri));
+            m_host->sendErrorReply(QDBusError::InvalidArgs, file.problem);
         return;
     }
-    const std::string path = app::absolutePath(uri.toUtf8().toStdString(), "/");
     // Answered first: the open may show a modal error box.
     QMetaObject::invokeMethod(
         this,
-        [this, path] {
+        [this, path = file.path] {
             if (m_open)
                 m_open(path);
         },
@@ -193,8 +193,10 @@ void MprisPlayer::putTexts(QVariantMap& data, const playback::TrackFields& field
 }
 
 void MprisPlayer::trackClosed() {
+    // A failed open leaves the window's labels and title on the last track that opened; the
+    // metadata stays with them, so every view names the same track. That nothing is open shows
+    // in CanPlay and CanPause.
     m_trackPath.clear();
-    m_metadata.clear();
     announceChanges();
 }
 

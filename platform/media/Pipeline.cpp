@@ -201,10 +201,12 @@ GstElement* Pipeline::makeSink(const PipelineOptions& options, std::optional<Ope
             return nullptr;
         }
         m_systemSink = true;
+        m_sinkFactory = "pulsesink";
         return sink;
     }
     if (GstElement* sink = openedSink("alsasink")) {
         m_systemSink = true;
+        m_sinkFactory = "alsasink";
         return sink;
     }
     if (!gst_element_factory_find("pulsesink") && !gst_element_factory_find("alsasink"))
@@ -258,6 +260,7 @@ std::optional<OpenFailure> Pipeline::build(const PipelineOptions& options) {
     gst_bin_add(bin, sink);
     if (m_systemSink)
         gst_object_unref(sink); // the reference openedSink held: the bin has its own now
+    m_beforeSink = chain.back();
     chain.push_back(sink);
     m_sink = sink;
 
@@ -364,17 +367,35 @@ bool Pipeline::waitForState(std::chrono::nanoseconds timeout) const {
 bool Pipeline::restartOutput(int64_t ms, std::chrono::nanoseconds timeout) {
     if (!m_systemSink)
         return true;
-    // The whole pipeline goes through READY, so every streaming thread has stopped before the
-    // sink's stream is made again (the sink alone would take data that raced its reset), and
-    // it prerolls where the track stands: the stream's clock starts now, so the first sample
-    // is placed at the start of the stream.
-    GstElement* pipeline = m_pipeline.get();
-    nextEpoch(); // nothing of the run before counts
-    if (gst_element_set_state(pipeline, GST_STATE_READY) == GST_STATE_CHANGE_FAILURE ||
-        gst_element_set_state(pipeline, GST_STATE_PAUSED) == GST_STATE_CHANGE_FAILURE ||
-        !waitForState(timeout))
+    // Only the sink is made anew, the rest of the pipeline stays as it is: a source, demuxer or
+    // decoder taken through READY starts again without the segment it sent before (asfdemux
+    // then plays nothing at all). A push that comes while the sinks change waits at the probe,
+    // never meets an unlinked pad.
+    GstPtr<GstPad> upstream(gst_element_get_static_pad(m_beforeSink, "src"));
+    if (!upstream)
         return false;
-    return ms <= 0 || seekTo(ms, timeout);
+    const gulong probe = gst_pad_add_probe(upstream.get(), GST_PAD_PROBE_TYPE_BLOCK_DOWNSTREAM,
+                                           nullptr, nullptr, nullptr);
+    GstElement* old = m_sink;
+    gst_element_set_locked_state(old, TRUE);
+    gst_element_set_state(old, GST_STATE_NULL); // a push waiting in its preroll returns now
+    gst_element_unlink(m_beforeSink, old);
+    gst_bin_remove(GST_BIN(m_pipeline.get()), old); // the bin's reference goes with it
+    GstElement* fresh = openedSink(m_sinkFactory.c_str());
+    if (!fresh) {
+        gst_pad_remove_probe(upstream.get(), probe);
+        m_sink = nullptr;
+        return false;
+    }
+    gst_bin_add(GST_BIN(m_pipeline.get()), fresh);
+    gst_object_unref(fresh); // the bin holds it now
+    m_sink = fresh;
+    const bool linked = gst_element_link(m_beforeSink, fresh);
+    gst_element_sync_state_with_parent(fresh);
+    gst_pad_remove_probe(upstream.get(), probe);
+    // The flushing seek starts the run afresh where the track stands: its first sample is
+    // placed at the start of the new stream, so Play sounds at once after any wait.
+    return linked && seekTo(ms, timeout);
 }
 
 bool Pipeline::seekTo(int64_t ms, std::chrono::nanoseconds timeout) {

@@ -64,11 +64,11 @@ public:
     bool waitForState(std::chrono::nanoseconds timeout) const;
     // A flushing seek to ms that leaves the pipeline paused there; starts a new epoch.
     bool seekTo(int64_t ms, std::chrono::nanoseconds timeout);
-    // Before PLAYING on a sound server's or ALSA's sink: a fresh output stream, prerolled at ms
-    // (a seekTo). The sink's own clock runs on while its stream sits corked in PAUSED (after an
-    // open, or a pause), so the first sample of the run would be placed that far into the
-    // stream and the server would play the time that passed as silence first. False when the
-    // output cannot be made again (the server went away).
+    // Before PLAYING on a sound server's or ALSA's sink: a new sink (a fresh output stream),
+    // prerolled at ms by a flushing seek. A stream that sits corked in PAUSED after an open
+    // keeps its clock running, so the first sample of the run would be placed that far into
+    // the stream and the server would play the time that passed as silence first. False when
+    // the output cannot be made again (the server went away).
     bool restartOutput(int64_t ms, std::chrono::nanoseconds timeout);
 
     // The name of an application message on the bus that makes preroll() give up at once.
@@ -83,8 +83,10 @@ private:
     Kind m_kind;
     std::shared_ptr<const UniqueFd> m_fd; // open until the pipeline is gone
     GstPtr<GstElement> m_pipeline;
-    GstElement* m_sink = nullptr; // owned by the pipeline
+    GstElement* m_sink = nullptr;       // owned by the pipeline
+    GstElement* m_beforeSink = nullptr; // the element that feeds it
     bool m_systemSink = false;
+    std::string m_sinkFactory; // of the system's sink, to make it anew
     std::atomic<uint64_t> m_epoch{0};
     std::shared_ptr<Link> m_link;
 };

@@ -56,6 +56,9 @@ struct TMediaPlayer::Impl {
     bool m_playWhenReady = false;
     int64_t m_lengthMs = 0;
     bool m_lengthFixed = false; // the length came from the frames themselves
+    // Guessed from frames spread over the file, until the walk has ended: closer than the
+    // parser's guesses from the first frames, which would make it jump.
+    bool m_lengthSampled = false;
     PositionTracker m_position;
     int m_error = 0;
     QString m_errorMessage;
@@ -172,8 +175,10 @@ struct TMediaPlayer::Impl {
             FrameLengthPlan plan = planFrameLength(m_kind, m_fd, m_fileSize, m_check.audioStart);
             if (plan.exactMs)
                 setLength(*plan.exactMs, true);
-            else if (plan.guessMs && m_lengthMs <= 0)
+            else if (plan.guessMs && (m_kind == Kind::Mpeg || m_lengthMs <= 0)) {
+                m_lengthSampled = m_kind == Kind::Mpeg;
                 setLength(*plan.guessMs, false);
+            }
             if (plan.walk) {
                 const uint64_t generation = m_generation;
                 m_scan = std::make_unique<LengthScan>(m_owner, plan.walk,
@@ -245,7 +250,7 @@ struct TMediaPlayer::Impl {
             break;
         case GST_MESSAGE_DURATION_CHANGED:
             // The parser's later guesses are no better than the length the frames gave.
-            if (!m_lengthFixed)
+            if (!m_lengthFixed && !m_lengthSampled)
                 if (const auto ms = m_pipeline->durationMs())
                     setLength(*ms, false);
             break;
@@ -290,9 +295,11 @@ struct TMediaPlayer::Impl {
         }
     }
 
-    bool startPlaying() {
+    // A run from a still track gets a fresh output stream (see Pipeline::restartOutput); a
+    // resume uncorks the stream it paused, which plays on from the sample it stopped at.
+    bool startPlaying(bool resuming = false) {
         const int64_t at = currentPositionMs().value_or(m_position.last());
-        if (!m_pipeline->restartOutput(at, kSeekTimeout)) {
+        if (!resuming && !m_pipeline->restartOutput(at, kSeekTimeout)) {
             m_position.update(at); // no output: the next Play builds the track anew
             m_outputLost = true;
             m_pipeline.reset();
@@ -377,6 +384,7 @@ void TMediaPlayer::close() {
     m->m_playWhenReady = false;
     m->m_lengthMs = 0;
     m->m_lengthFixed = false;
+    m->m_lengthSampled = false;
     m->m_position.reset();
     m->m_path.clear();
 }
@@ -450,7 +458,7 @@ void TMediaPlayer::resume() {
         m->setError(errNotPaused);
         return;
     }
-    m->startPlaying();
+    m->startPlaying(true);
 }
 
 void TMediaPlayer::rewind() {

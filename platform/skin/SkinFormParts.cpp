@@ -88,10 +88,11 @@ void CaptionBar::paintEvent(QPaintEvent*) {
 
 CaptionButton::CaptionButton(TspSkinForm* form, const QString& elementName, QWidget* parent)
     : HoverButton(parent), m_form(form), m_elementName(elementName) {
-    // A screen reader names a caption button by what it does.
+    // A screen reader names a caption button by what it does, the close button apart from a
+    // Close of the window's own (the player's tool bar has one).
     static const QHash<QString, const char*> kNames{
         //: The caption bar's button to a screen reader: closes the window.
-        {QStringLiteral("closebutton"), QT_TR_NOOP("Close")},
+        {QStringLiteral("closebutton"), QT_TR_NOOP("Close window")},
         //: The caption bar's button to a screen reader: minimises the window.
         {QStringLiteral("minimizebutton"), QT_TR_NOOP("Minimize")},
         //: The caption bar's button to a screen reader: maximises the window.

@@ -122,10 +122,14 @@ void TspSkinLabel::textChanged() {
         setToolTip(shown().cut ? m_caption : QString());
     }
     update();
-    if (QAccessible::isActive()) {
+    // Only a new name is told: a label named for good (the time) changes its text every
+    // second, which a reader asks for when it wants it rather than hearing it each time.
+    const QString name = accessibleText();
+    if (name != m_toldName && QAccessible::isActive()) {
         QAccessibleEvent event(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
     }
+    m_toldName = name;
 }
 
 void TspSkinLabel::paintEvent(QPaintEvent*) {

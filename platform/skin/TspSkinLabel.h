@@ -32,7 +32,8 @@ public:
 
     // What a screen reader calls the label: its accessibleName where one is set, else
     // "<label>: <caption>" where an accessible label is set (e.g. "Title" for a track's title),
-    // else the caption; blanks around the caption are left out.
+    // else the caption; blanks around the caption are left out. A change of it is told; the
+    // caption itself is the label's accessible text, which a reader can ask for.
     void setAccessibleLabel(const QString& label);
     QString accessibleLabel() const { return m_accessibleLabel; }
     QString accessibleText() const;
@@ -65,6 +66,7 @@ private:
 
     QString m_caption;
     QString m_accessibleLabel;
+    QString m_toldName; // the accessible name last told to a screen reader
     bool m_elide = false;
     bool m_skipLeadingBlanks = false;
     bool m_link = false;

@@ -3,6 +3,9 @@
 #include "TProgressBar.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <algorithm>
+#include <cmath>
 
 namespace vcl {
 
@@ -18,16 +21,18 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
+    // The value as a sighted user reads the bar: how much of it is filled, in per cent.
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value)
-            return QString::number(bar()->Position());
+            return QCoreApplication::translate("vcl::TProgressBar", "%1 %").arg(percent());
         return QAccessibleWidget::text(t);
     }
 
-    QVariant currentValue() const override { return bar()->Position(); }
-    QVariant minimumValue() const override { return bar()->Min(); }
-    QVariant maximumValue() const override { return bar()->Max(); }
-    QVariant minimumStepSize() const override { return {}; }
+    QVariant currentValue() const override { return percent(); }
+    QVariant minimumValue() const override { return 0; }
+    QVariant maximumValue() const override { return 100; }
+    // Whole per cents, so a reader says "60", not "60.0".
+    QVariant minimumStepSize() const override { return 1; }
     // The bar only shows the value its owner holds; a value is set by a press or a step, so
     // one handed in from outside is left alone rather than shown without being set.
     void setCurrentValue(const QVariant&) override {}
@@ -43,6 +48,13 @@ public:
 
 private:
     TProgressBar* bar() const { return static_cast<TProgressBar*>(widget()); }
+    int percent() const {
+        const double range = double(bar()->Max()) - bar()->Min();
+        if (range <= 0)
+            return 0;
+        return int(
+            std::lround(std::max(0.0, (double(bar()->Position()) - bar()->Min()) * 100 / range)));
+    }
 };
 
 QAccessibleInterface* factory(const QString& className, QObject* object) {

@@ -1,3 +1,4 @@
+#include "ComboAccessible.h"
 #include "FileBrowser.h"
 #include "FileFilter.h"
 #include "FilePaths.h"
@@ -7,6 +8,7 @@ namespace vcl {
 // --- TDriveComboBox ---
 
 TDriveComboBox::TDriveComboBox(QWidget* parent) : QComboBox(parent) {
+    installComboAccessibility();
     refresh();
     setDrive(volumeOf(currentFolder(), mountedVolumes()));
     connect(this, &QComboBox::activated, this, [this] { emit driveChosen(drive()); });
@@ -40,6 +42,7 @@ void TDriveComboBox::showPopup() {
 // --- TFilterComboBox ---
 
 TFilterComboBox::TFilterComboBox(QWidget* parent) : QComboBox(parent) {
+    installComboAccessibility();
     setEditable(false);
     connect(this, &QComboBox::currentIndexChanged, this, [this] {
         if (m_fileList)

@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "ErrorOffer.h"
+#include "FocusReturn.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -19,6 +20,7 @@ QString errorBoxText(const QString& message) {
 namespace {
 void runBox(QMessageBox::Icon icon, const char* name, const QString& text, bool centreOnScreen,
             const ErrorOffer* offer = nullptr) {
+    const FocusReturn focusBack(nullptr);
     QMessageBox box(icon, applicationTitle(), text, QMessageBox::Ok,
                     centreOnScreen ? nullptr : MainWindow());
     box.setObjectName(name);

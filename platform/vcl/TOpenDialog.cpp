@@ -1,7 +1,9 @@
 #include "TOpenDialog.h"
 
 #include "FileFilter.h"
+#include "FocusReturn.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -13,6 +15,7 @@ namespace vcl {
 TOpenDialog::TOpenDialog(QWidget* parent) : QObject(parent), m_parentWidget(parent) {}
 
 bool TOpenDialog::execute() {
+    const FocusReturn focusBack(m_parentWidget);
     QFileDialog dialog(m_parentWidget);
     dialog.setObjectName(kOpenDialogName);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -36,11 +39,14 @@ bool TOpenDialog::execute() {
         const int index = std::clamp(m_filterIndex, 1, int(nameFilters.size())) - 1;
         dialog.selectNameFilter(nameFilters[index]);
     }
-    if (!m_fileName.empty()) {
-        const QString shown = QFile::decodeName(QByteArray::fromStdString(m_fileName));
-        dialog.setDirectory(QFileInfo(shown).absolutePath());
-        dialog.selectFile(QFileInfo(shown).fileName());
-    }
+    const QFileInfo last(QFile::decodeName(QByteArray::fromStdString(m_fileName)));
+    const QString folder = m_initialDir.empty()
+                               ? (m_fileName.empty() ? QString() : last.absolutePath())
+                               : QFile::decodeName(QByteArray::fromStdString(m_initialDir));
+    if (!folder.isEmpty())
+        dialog.setDirectory(folder);
+    if (!m_fileName.empty() && QDir(last.absolutePath()) == QDir(folder))
+        dialog.selectFile(last.fileName());
 
     if (dialog.exec() != QDialog::Accepted)
         return false;

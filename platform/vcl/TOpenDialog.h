@@ -26,6 +26,10 @@ public:
     // The chosen path as the file system's bytes; the name shown when the dialog opens.
     const std::string& fileName() const { return m_fileName; }
     void setFileName(const std::string& path) { m_fileName = path; }
+    // The folder the dialog opens in (the file system's bytes); the name last chosen is shown
+    // only when it lies in that folder. Empty: the folder of the name last chosen.
+    void setInitialDir(const std::string& folder) { m_initialDir = folder; }
+    const std::string& initialDir() const { return m_initialDir; }
 
     // Shows the dialog modally; true when a file was chosen (fileName and filterIndex set),
     // false when cancelled (nothing changed).
@@ -36,6 +40,7 @@ private:
     QString m_filter;
     int m_filterIndex = 1;
     std::string m_fileName;
+    std::string m_initialDir;
 };
 
 } // namespace vcl

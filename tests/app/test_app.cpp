@@ -10,6 +10,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -284,7 +285,8 @@ private slots:
         const ModalWatcher::Seen box = m_boxes->seen().front();
         QCOMPARE(box.name, QString(vcl::kErrorBoxName));
         QCOMPARE(box.caption, QString::fromStdString(path("tagged.mp3")));
-        QCOMPARE(box.text, vcl::errorBoxText(message));
+        QCOMPARE(box.text,
+                 vcl::errorBoxText(playback::openFailureText(path("broken.mp3"), message)));
         QVERIFY(!p.player->isOpen()); // the previous track is closed too
         QVERIFY(p.currentTag() && p.currentTag()->Title.empty());
         QCOMPARE(tagLabels(f), labels);
@@ -351,11 +353,75 @@ private slots:
         p.openAction->trigger();
         QCOMPARE(m_boxes->seen().size(), size_t(3));
         QCOMPARE(m_boxes->seen()[2].name, QString(vcl::kErrorBoxName));
-        QCOMPARE(m_boxes->seen()[2].text, vcl::errorBoxText(openError(missing)));
+        QCOMPARE(m_boxes->seen()[2].text,
+                 vcl::errorBoxText(playback::openFailureText(missing, openError(missing))));
+        QVERIFY(m_boxes->seen()[2].text.startsWith(QString::fromStdString(missing) + '\n'));
         QVERIFY(!p.player->isOpen());
         QCOMPARE(p.titleValue->Caption(), QString(u8"Caf\u00e9 Ol\u00e9"));
         QCOMPARE(vcl::applicationTitle(), QString::fromStdString(path("tagged.mp3")));
         QCOMPARE(p.openDialog->fileName(), missing);
+    }
+
+    // File > Open starts in the folder the browser shows, wherever the name chosen last lies;
+    // that name is offered again only in its own folder.
+    void dialogStartsInTheBrowsersFolder() {
+        TForm1& f = *m_form;
+        const FormParts p(f);
+        QString shown, offered;
+        const auto open = [&](const QString& choose) {
+            m_boxes->Then([&, choose](QWidget* w) {
+                auto* dialog = qobject_cast<QFileDialog*>(w);
+                QVERIFY(dialog);
+                shown = dialog->directory().absolutePath();
+                const auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+                offered = name ? name->text() : QString();
+                if (choose.isEmpty())
+                    dialog->reject();
+                else
+                    testsupport::ChooseInDialog(w, choose);
+            });
+            p.openAction->trigger();
+        };
+        f.openFile(path("sub"));
+        open(m_dir.filePath("tagged.mp3"));
+        QCOMPARE(shown, m_dir.filePath("sub"));
+        QVERIFY(p.player->isOpen());
+        open({}); // tagged.mp3 lies above the browser's folder
+        QCOMPARE(shown, m_dir.filePath("sub"));
+        QCOMPARE(offered, QString());
+        f.openFile(bytes(m_dir.path()));
+        open({});
+        QCOMPARE(shown, m_dir.path());
+        QCOMPARE(offered, QStringLiteral("tagged.mp3"));
+        QCOMPARE(m_boxes->seen().size(), size_t(3));
+    }
+
+    // A folder from the desktop (an argument, a second start, OpenUri) is shown in the browser,
+    // with no box and no change of the track.
+    void openingAFolderShowsIt_data() {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("shown");
+        QTest::addRow("folder") << "sub" << "sub";
+        QTest::addRow("with a slash") << "sub/inner/" << "sub/inner";
+        QTest::addRow("hidden") << ".hidden" << ".hidden";
+    }
+
+    void openingAFolderShowsIt() {
+        QFETCH(QString, given);
+        QFETCH(QString, shown);
+        TForm1& f = *m_form;
+        const FormParts p(f);
+        QVERIFY(clickEntry(f, "tagged.mp3"));
+        f.openFile(bytes(m_dir.filePath(given)));
+        QVERIFY(m_boxes->seen().empty());
+        QCOMPARE(p.folderList->directory(), bytes(m_dir.filePath(shown)));
+        QCOMPARE(p.fileList->directory(), bytes(m_dir.filePath(shown)));
+        QCOMPARE(p.player->fileName(), path("tagged.mp3"));
+        QCOMPARE(vcl::applicationTitle(), QString::fromStdString(path("tagged.mp3")));
+        // A file still opens and plays.
+        f.openFile(m_sound.toStdString());
+        QCOMPARE(p.fileList->directory(), path("sub"));
+        QCOMPARE(p.player->mode(), mpPlaying);
     }
 
     void reselectingTheOpenTrackReopensIt() {

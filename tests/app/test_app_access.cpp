@@ -56,6 +56,11 @@ private slots:
             testsupport::Tag({testsupport::Frame("TIT2", std::string(1, '\0') + kLongTitle)});
         QVERIFY(
             testsupport::WriteTagged(m_dir.filePath("long.mp3"), tag, m_dir.filePath("three.mp3")));
+        const std::string sung =
+            testsupport::Tag({testsupport::Frame("TIT2", std::string("\0Rain", 5)),
+                              testsupport::Frame("TPE1", std::string("\0The Lanterns", 13))});
+        QVERIFY(testsupport::WriteTagged(m_dir.filePath("sung.mp3"), sung,
+                                         m_dir.filePath("three.mp3")));
         QVERIFY(QDir::setCurrent(m_dir.path()));
     }
 
@@ -171,10 +176,18 @@ private slots:
                        {Qt::Key_MediaPause, mpPaused},
                        {Qt::Key_MediaTogglePlayPause, mpPlaying},
                        {Qt::Key_MediaPause, mpPaused},
-                       {Qt::Key_MediaTogglePlayPause, mpPlaying}};
+                       {Qt::Key_MediaTogglePlayPause, mpPlaying},
+                       {Qt::Key_MediaStop, mpStopped},
+                       {Qt::Key_MediaStop, mpStopped},
+                       {Qt::Key_MediaPlay, mpPlaying}};
         for (const auto& press : presses) {
             key(press.key);
             QCOMPARE(p.player->mode(), press.after);
+            if (press.key == Qt::Key_MediaStop) {
+                // Stop is a pause at the start, as the media controls' Stop.
+                QCOMPARE(m_form->tracks().playState(), playback::PlayState::Stopped);
+                QCOMPARE(p.player->position(), 0);
+            }
         }
         // Also with the focus on a tool button or the bar.
         focus(p.volumeBar);
@@ -201,16 +214,22 @@ private slots:
         const auto name = [](QWidget* w) {
             return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
         };
+        const auto shown = [](QWidget* w) {
+            QAccessibleTextInterface* text =
+                QAccessible::queryAccessibleInterface(w)->textInterface();
+            return text ? text->text(0, text->characterCount()) : QStringLiteral("(no text)");
+        };
         QCOMPARE(name(p.titleValue), QStringLiteral("Title: "));
-        QCOMPARE(name(p.timeLabel), QStringLiteral("Time remaining: 00:00"));
+        // The time's name stays; its text is the time.
+        QCOMPARE(name(p.timeLabel), QStringLiteral("Time remaining"));
+        QCOMPARE(shown(p.timeLabel), QStringLiteral("00:00"));
         QVERIFY(clickEntry(*m_form, "long.mp3"));
         QCOMPARE(name(p.titleValue), QStringLiteral("Title: ") + QLatin1String(kLongTitle));
-        // The window's name, which a screen reader says when it changes, tells the title first.
-        QCOMPARE(name(m_form.get()), QLatin1String(kLongTitle) + QStringLiteral(" - ") +
-                                         QString::fromStdString(bytes(m_dir.filePath("long.mp3"))));
+        QCOMPARE(shown(p.titleValue), QLatin1String(kLongTitle));
         QCOMPARE(m_form->windowTitle(), QString::fromStdString(bytes(m_dir.filePath("long.mp3"))));
         QCOMPARE(name(p.artistValue), QStringLiteral("Artist: "));
-        QCOMPARE(name(p.timeLabel), QStringLiteral("Time remaining: 00:03"));
+        QCOMPARE(name(p.timeLabel), QStringLiteral("Time remaining"));
+        QCOMPARE(shown(p.timeLabel), QStringLiteral("00:03"));
         // The long title is cut with dots on the screen and whole in its tooltip.
         QVERIFY2(p.titleValue->shownText().endsWith(QLatin1String("...")),
                  qPrintable(p.titleValue->shownText()));
@@ -225,7 +244,9 @@ private slots:
                         {p.homePageLink, QAccessible::Link, "Lumvera MP3 page :lumvera.org"},
                         {p.volumeBar, QAccessible::Slider, "Volume"},
                         {p.fileList, QAccessible::List, "Files"},
-                        {p.folderList, QAccessible::List, "Folders"}};
+                        {p.folderList, QAccessible::List, "Folders"},
+                        {p.driveCombo, QAccessible::ComboBox, "Drive"},
+                        {p.filterCombo, QAccessible::ComboBox, "File type"}};
         for (const auto& c : controls) {
             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c.widget);
             QCOMPARE(a->role(), c.role);
@@ -237,16 +258,41 @@ private slots:
         QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(p.volumeBar);
         QAccessibleValueInterface* value = bar->valueInterface();
         QVERIFY(value);
+        // In per cent of the bar, as a sighted user reads it, whatever the mixer's range.
         QCOMPARE(value->minimumValue().toInt(), 0);
-        QCOMPARE(value->maximumValue().toInt(), 65536);
-        QCOMPARE(value->currentValue().toInt(), 32768);
+        QCOMPARE(value->maximumValue().toInt(), 100);
+        QCOMPARE(value->currentValue().toInt(), 50);
+        QCOMPARE(bar->text(QAccessible::Value), QStringLiteral("50 %"));
         QAccessibleActionInterface* actions = bar->actionInterface();
         QVERIFY(actions);
         actions->doAction(QAccessibleActionInterface::increaseAction());
-        QCOMPARE(value->currentValue().toInt(), 39321);
+        QCOMPARE(value->currentValue().toInt(), 60);
+        QCOMPARE(bar->text(QAccessible::Value), QStringLiteral("60 %"));
         QCOMPARE(m_mixer->writes.back(), 39321);
         actions->doAction(QAccessibleActionInterface::decreaseAction());
-        QCOMPARE(value->currentValue().toInt(), 32768);
+        QCOMPARE(value->currentValue().toInt(), 50);
+    }
+
+    // A new track is told by a notification that comes into view (the desktop test hears it
+    // over AT-SPI): its title and artist, or its file name where the tag has no title.
+    void aNewTrackIsAnnounced() {
+        auto* announcer = m_form->findChild<QWidget*>("TrackAnnouncer");
+        QVERIFY(announcer);
+        QAccessibleInterface* notice = QAccessible::queryAccessibleInterface(announcer);
+        QCOMPARE(notice->role(), QAccessible::Notification);
+        QVERIFY(!announcer->isVisible());
+        QVERIFY(!(announcer->focusPolicy() & Qt::TabFocus));
+        const struct {
+            const char* file;
+            QString said;
+        } tracks[] = {{"long.mp3", QLatin1String(kLongTitle)},
+                      {"three.mp3", QStringLiteral("three.mp3")},
+                      {"sung.mp3", QStringLiteral("Rain by The Lanterns")}};
+        for (const auto& t : tracks) {
+            QVERIFY(clickEntry(*m_form, t.file));
+            QCOMPARE(notice->text(QAccessible::Name), t.said);
+            QVERIFY(announcer->isVisible());
+        }
     }
 
     void timeLabelShowsTheNewTrackAtOnce() {

@@ -5,6 +5,7 @@
 #include "CommandLine.h"
 #include "DesktopSession.h"
 #include "FileBrowser.h"
+#include "FileUri.h"
 #include "FormTestSupport.h"
 #include "LumveraMP3.h"
 #include "MasterVolume.h"
@@ -14,6 +15,7 @@
 #include "Settings.h"
 #include "TagEncodingMenu.h"
 #include "TrackController.h"
+#include "WindowPlace.h"
 
 #include <QAction>
 #include <QDir>
@@ -33,6 +35,7 @@
 
 using Args = std::vector<std::string>;
 Q_DECLARE_METATYPE(Args)
+Q_DECLARE_METATYPE(std::optional<QPoint>)
 
 namespace {
 
@@ -186,6 +189,49 @@ private slots:
         QCOMPARE(QByteArray::fromStdString(app::absolutePath(file.toStdString(), "/home/u")), path);
     }
 
+    // What an MPRIS client hands over: only a local file's absolute path is taken, and the
+    // refusal says why.
+    void localFileOfUri_data() {
+        QTest::addColumn<QString>("uri");
+        QTest::addColumn<QByteArray>("path"); // empty: refused
+        QTest::addColumn<QString>("reason");  // a part of the refusal
+        QTest::addRow("plain") << u"file:///m/a.mp3"_qs << QByteArray("/m/a.mp3") << QString();
+        QTest::addRow("localhost")
+            << u"file://localhost/m/a.mp3"_qs << QByteArray("/m/a.mp3") << QString();
+        QTest::addRow("LOCALHOST, FILE")
+            << u"FILE://LocalHost/m/a.mp3"_qs << QByteArray("/m/a.mp3") << QString();
+        QTest::addRow("escaped bytes that are no UTF-8")
+            << u"file:///m/caf%E9%20x.mp3"_qs << QByteArray("/m/caf\xe9 x.mp3") << QString();
+        QTest::addRow("left unescaped, as some clients send it")
+            << u"file:///m/\u041c\u0443\u0437\u044b\u043a\u0430 \u00fcn\u00ef.mp3"_qs
+            << QByteArray("/m/\xd0\x9c\xd1\x83\xd0\xb7\xd1\x8b\xd0\xba\xd0\xb0 "
+                          "\xc3\xbcn\xc3\xaf.mp3")
+            << QString();
+        QTest::addRow("an escaped percent")
+            << u"file:///m/100%25.mp3"_qs << QByteArray("/m/100%.mp3") << QString();
+        QTest::addRow("another host")
+            << u"file://otherhost/m/a.mp3"_qs << QByteArray() << u"otherhost"_qs;
+        QTest::addRow("a NUL cuts the name")
+            << u"file:///m/good.mp3%00.wav"_qs << QByteArray() << u"NUL"_qs;
+        QTest::addRow("relative") << u"file:a.mp3"_qs << QByteArray() << u"not absolute"_qs;
+        QTest::addRow("no path") << u"file://"_qs << QByteArray() << u"not absolute"_qs;
+        QTest::addRow("other scheme")
+            << u"http://example.org/a.mp3"_qs << QByteArray() << u"only file://"_qs;
+        QTest::addRow("no scheme") << u"/m/a.mp3"_qs << QByteArray() << u"only file://"_qs;
+    }
+
+    void localFileOfUri() {
+        QFETCH(QString, uri);
+        QFETCH(QByteArray, path);
+        QFETCH(QString, reason);
+        const app::LocalFile file = app::localFileOf(uri);
+        QCOMPARE(QByteArray::fromStdString(file.path), path);
+        if (path.isEmpty())
+            QVERIFY2(file.problem.contains(reason), qPrintable(file.problem));
+        else
+            QVERIFY2(file.problem.isEmpty(), qPrintable(file.problem));
+    }
+
     void startFolder_data() {
         QTest::addColumn<QString>("current");
         QTest::addColumn<QString>("home");
@@ -236,6 +282,9 @@ private slots:
         app::Settings s(file);
         QVERIFY(s.lastFolder().empty());
         QVERIFY(!s.codePage());
+        QVERIFY(!s.windowPosition());
+        s.setWindowPosition(QPoint(-20, 700));
+        QCOMPARE(app::Settings(file).windowPosition(), std::optional(QPoint(-20, 700)));
         s.setLastFolder(folder);
         QCOMPARE(app::Settings(file).lastFolder(), folder);
         s.setFilterMask(QStringLiteral("*.wav"));
@@ -247,6 +296,7 @@ private slots:
         QCOMPARE(again.lastFolder(), std::string("/music"));
         QCOMPARE(again.filterMask(), QStringLiteral("*.wav"));
         QCOMPARE(again.codePage(), std::optional(ID3v2::CodePage::Cp1251));
+        QCOMPARE(again.windowPosition(), std::optional(QPoint(-20, 700)));
         QVERIFY(again.isWritable());
     }
 
@@ -273,6 +323,7 @@ private slots:
             << QByteArray("[browser]\nfolder=music\n[tags]\ncodepage=klingon\n");
         QTest::addRow("list instead of text")
             << QByteArray("[browser]\nfolder=/a, /b\n[tags]\ncodepage=a, b\n");
+        QTest::addRow("a place that is no point") << QByteArray("[window]\nposition=12, 40\n");
     }
 
     void settingsOfTheWrongKindAreNotUsed() {
@@ -283,6 +334,49 @@ private slots:
         app::Settings s(file);
         QVERIFY(s.lastFolder().empty());
         QVERIFY(!s.codePage());
+        QVERIFY(!s.windowPosition());
+    }
+
+    // The window at 417 x 508 on screens of 1366 x 768 at scales 1, 1.5 and 2 (the available
+    // areas in device-independent pixels), with the usual place 266, 111.
+    void windowPlace_data() {
+        using Place = std::optional<QPoint>;
+        QTest::addColumn<QList<QRect>>("screens");
+        QTest::addColumn<Place>("remembered");
+        QTest::addColumn<QPoint>("placed");
+        const QRect one{0, 0, 1366, 768}, half{0, 0, 910, 512}, two{0, 0, 683, 384};
+        const QRect panelled{0, 32, 1366, 736}; // a top panel
+        const QRect right{1366, 0, 1280, 1024}; // a second screen on the right
+        QTest::addRow("fits") << QList{one} << Place() << QPoint(266, 111);
+        QTest::addRow("under a panel")
+            << QList{QRect(0, 0, 1366, 140)} << Place() << QPoint(266, -184);
+        QTest::addRow("1.5: moved up, inside") << QList{half} << Place() << QPoint(266, 4);
+        QTest::addRow("2: centred on the axis it is too large for")
+            << QList{two} << Place() << QPoint(266, -62);
+        QTest::addRow("too wide too")
+            << QList{QRect(0, 0, 300, 384)} << Place() << QPoint(-58, -62);
+        QTest::addRow("screen not at the origin")
+            << QList{QRect(100, 50, 500, 600)} << Place() << QPoint(183, 111);
+        QTest::addRow("remembered, fits")
+            << QList{one} << Place(QPoint(900, 200)) << QPoint(900, 200);
+        QTest::addRow("remembered on the second screen")
+            << QList{one, right} << Place(QPoint(2000, 400)) << QPoint(2000, 400);
+        QTest::addRow("remembered across both screens: not whole on one")
+            << QList{one, right} << Place(QPoint(1200, 100)) << QPoint(266, 111);
+        QTest::addRow("remembered, the second screen gone")
+            << QList{one} << Place(QPoint(2000, 400)) << QPoint(266, 111);
+        QTest::addRow("remembered, no longer fits at 1.5")
+            << QList{half} << Place(QPoint(266, 111)) << QPoint(266, 4);
+        QTest::addRow("remembered under the panel")
+            << QList{panelled} << Place(QPoint(10, 0)) << QPoint(266, 111);
+        QTest::addRow("no screen") << QList<QRect>{} << Place(QPoint(5, 5)) << QPoint(266, 111);
+    }
+
+    void windowPlace() {
+        QFETCH(QList<QRect>, screens);
+        QFETCH(std::optional<QPoint>, remembered);
+        QFETCH(QPoint, placed);
+        QCOMPARE(app::windowPlace(QSize(417, 508), remembered, QPoint(266, 111), screens), placed);
     }
 
     // What the player cannot read is not written over: it is kept beside, byte for byte, and
@@ -472,37 +566,46 @@ private slots:
 
     // The volume as a share of the mixer's range, whatever its bounds, and what a client's
     // value sets; values outside 0..1 are held to it, a NaN changes nothing.
+    // The volume reads back what the output has: a value at silence is written as silence and
+    // reads 0, though the bar shows where it was set.
     void mediaControlsVolume_data() {
+        QTest::addColumn<int>("minimum");
+        QTest::addColumn<int>("maximum");
         QTest::addColumn<double>("asked");
         QTest::addColumn<int>("written");
         QTest::addColumn<double>("shown");
-        QTest::addRow("half") << 0.5 << 15000 << 0.5;
-        QTest::addRow("all") << 1.0 << 20000 << 1.0;
-        QTest::addRow("above all") << 7.5 << 20000 << 1.0;
-        QTest::addRow("below nothing") << -1.0 << 10000 << 0.0;
-        QTest::addRow("NaN") << std::nan("") << -1 << 0.3;
+        QTest::addRow("half") << 10000 << 20000 << 0.5 << 15000 << 0.5;
+        QTest::addRow("all") << 10000 << 20000 << 1.0 << 20000 << 1.0;
+        QTest::addRow("above all") << 10000 << 20000 << 7.5 << 20000 << 1.0;
+        QTest::addRow("below nothing") << 10000 << 20000 << -1.0 << 10000 << 0.0;
+        QTest::addRow("NaN") << 10000 << 20000 << std::nan("") << -1 << 0.3;
+        QTest::addRow("at silence") << 0 << 65536 << 0.05 << 0 << 0.0;
+        QTest::addRow("just above silence") << 0 << 65536 << 0.07 << 4588 << 4588 / 65536.0;
     }
 
     void mediaControlsVolume() {
+        QFETCH(int, minimum);
+        QFETCH(int, maximum);
         QFETCH(double, asked);
         QFETCH(int, written);
         QFETCH(double, shown);
         auto script = std::make_shared<testsupport::MixerScript>();
-        // Above the silence threshold throughout, so every value is written as it is.
-        script->control = mixer::VolumeControl{1, 10000, 20000};
-        script->value = 13000;
+        script->control = mixer::VolumeControl{1, minimum, maximum};
+        script->value = minimum + (maximum - minimum) * 3 / 10;
         volume::MasterVolume volume(std::make_unique<testsupport::ScriptedMixer>(script));
         QVERIFY(volume.setUp());
         playback::TrackController tracks;
         mpris::MprisHost host(nullptr);
         mpris::MprisPlayer player(&host, tracks, volume);
-        QCOMPARE(player.volume(), 0.3);
+        QCOMPARE(player.volume(), double(script->value - minimum) / (maximum - minimum));
         player.setVolume(asked);
         if (written < 0)
             QVERIFY(script->writes.empty());
         else
             QCOMPARE(script->writes, std::vector<int32_t>{written});
         QCOMPARE(player.volume(), shown);
+        if (written == 0)
+            QVERIFY(volume.value() > 0); // the bar keeps the place set
     }
 
 private:

@@ -232,6 +232,12 @@ class Accessibility:
         m = re.search(r"\((-?\d+), (-?\d+), (-?\d+), (-?\d+)\)", out)
         return tuple(int(v) for v in m.groups()) if m else None
 
+    def text(self, dest, path):
+        """The whole of an accessible's text (its Text interface)."""
+        names = gvariant_strings(self.call(dest, path, "org.a11y.atspi.Text.GetText", "0",
+                                           "100000"))
+        return names[0] if names else ""
+
     def description(self, dest, path):
         names = gvariant_strings(self.call(dest, path, "org.freedesktop.DBus.Properties.Get",
                                            "org.a11y.atspi.Accessible", "Description"))

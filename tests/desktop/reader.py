@@ -2,7 +2,7 @@
 """What a screen reader hears from the desktop: run under the test's session bus, it listens on
 the accessibility bus (AT-SPI, through its GObject bindings) for the events a screen reader
 follows - the focus moving, a name or a value changing - and prints one JSON line per event of
-the program whose process id it is given (an active descendant's event as its entry's):
+the program whose process id it is given:
   {"event": ..., "role": ..., "name": ..., "value": ..., "detail": ..., "selected": ...}
 It prints {"event": "ready"} once it listens, and runs until it is stopped.
 
@@ -16,11 +16,9 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
-# A list that keeps the focus itself says which of its entries is current by its active
-# descendant (Qt 6.8 does so for its item views); a screen reader speaks that entry then.
-EVENTS = ("object:state-changed:focused", "object:active-descendant-changed",
-          "object:property-change:accessible-name", "object:property-change:accessible-value",
-          "window:activate")
+EVENTS = ("object:state-changed:focused", "object:state-changed:showing",
+          "object:property-change:accessible-name",
+          "object:property-change:accessible-value", "window:activate")
 
 
 def role_name(accessible):
@@ -50,10 +48,6 @@ def main(argv):
                 return
             if event.type.startswith("object:state-changed") and not event.detail1:
                 return  # the focus leaving; a screen reader speaks where it arrives
-            if event.type.startswith("object:active-descendant-changed"):
-                source = event.any_data  # the entry, which is what is spoken
-                if source is None:
-                    return
             value = source.get_current_value() if "Value" in source.get_interfaces() else None
             kind = event.type.rstrip(":")
             # A list that takes the focus is spoken with its selected entry (Qt 6.8 reports

@@ -8,7 +8,7 @@ import re
 import subprocess
 import time
 
-from harness import App, check, poll, run
+from harness import App, check, gvariant_strings, poll, run
 from test_desktop import Player
 
 MPRIS = "org.mpris.MediaPlayer2.lumvera"
@@ -79,8 +79,13 @@ class Session(Player):
         return names, selected
 
     def filter_shown(self):
-        combos = [n for _, _, role, n in self.accessibles() if role == "combo box"]
-        return combos[-1]  # the drive box comes first, the filter box last
+        """The choice the file-type box shows, as a screen reader reads it: its text."""
+        combos = [(d, p) for d, p, role, n in self.accessibles()
+                  if role == "combo box" and n == "File type"]
+        check(len(combos) == 1, "no combo box named 'File type'")
+        out = self.env.a11y.call(*combos[0], "org.a11y.atspi.Text.GetText", "0", "1000")
+        texts = gvariant_strings(out)
+        return texts[0] if texts else ""
 
     def labels(self):
         """The tag labels' texts by their captions ("Title", "Artist", ...)."""

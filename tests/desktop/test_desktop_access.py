@@ -64,15 +64,11 @@ class Reader(Stoppable):
             return [e for e in self.heard[mark:] if event is None or e["event"] == event]
 
     def focus_since(self, mark):
-        """Where the focus was heard: a control taking it, or the entry a list that keeps it
-        makes current."""
-        return [(e["role"], e["name"]) for e in self.since(mark)
-                if e["event"] in ("object:state-changed:focused",
-                                  "object:active-descendant-changed")]
+        return [(e["role"], e["name"]) for e in self.since(mark, "object:state-changed:focused")]
 
     def entry_heard(self, mark, name):
-        """The list entry was spoken: focused itself, made current in a list that keeps the
-        focus, or the selected entry of a list as it takes the focus."""
+        """The list entry was spoken: focused itself, or as the selected entry of its list when
+        the list takes the focus."""
         return ("list item", name) in self.focus_since(mark) or any(
             e.get("selected") == name for e in self.since(mark, "object:state-changed:focused"))
 
@@ -128,6 +124,8 @@ def label(app, prefix):
     once, then read directly, as walking the whole tree takes a while."""
     found = [(d, p) for d, p in walk(app) if app.env.a11y.role(d, p) == "label"
              and app.env.a11y.name(d, p).startswith(prefix)]
+    if len(found) > 1:
+        found = [(d, p) for d, p in found if app.env.a11y.name(d, p) == prefix] or found
     check(len(found) == 1, f"{len(found)} labels named {prefix!r}...")
     return found[0]
 
@@ -189,7 +187,7 @@ def scenario_keyboard(binary):
             app.key("Tab", "Tab", "Tab", "Tab")
             reader.wait_focus(mark, "slider", "Volume")
             check(reader.since(mark, "object:state-changed:focused")[-1]["value"]
-                  == env.sink_volume(), "the slider's value is not the volume")
+                  == percent(env.sink_volume()), "the slider's value is not the volume in per cent")
             check(shot(app, BAR_AROUND) != bar_before, "the bar shows no focus mark")
             for keys, expected in [("Left", VOLUME_MAX - STEP), ("Next", VOLUME_MAX - 2 * STEP),
                                    ("Right", VOLUME_MAX - STEP), ("Prior", VOLUME_MAX)]:
@@ -202,8 +200,8 @@ def scenario_keyboard(binary):
                     raise Failure(f"{keys} on the bar: volume {env.sink_volume()}, expected "
                                   f"{expected}")
                 # The screen reader hears the slider's new value, to say it.
-                poll(f"the slider's value {expected} heard", lambda: any(
-                    e["role"] == "slider" and e["value"] == expected
+                poll(f"the slider's value {percent(expected)} heard", lambda: any(
+                    e["role"] == "slider" and e["value"] == percent(expected)
                     for e in reader.since(mark, "object:property-change:accessible-value")),
                     timeout=5)
 
@@ -226,6 +224,70 @@ def scenario_keyboard(binary):
             check(app.title() == tracks.path(Tracks.TONE), "the dialog changed the track")
 
 
+def scenario_dialog_focus(binary):
+    """After a dialog or a box, accepted or cancelled, the keyboard focus is back on the control
+    that had it: drawn there and told to a screen reader."""
+    with Env() as env:
+        tracks = Tracks(env)
+        with Player(env, binary, tracks.dir) as app, Reader(env, app.proc.pid) as reader:
+            app.started()
+            px, py, pw, ph = app.buttons["Play"]
+            wx, wy = PLACE
+
+            def play_shot():
+                return env.screenshot(wx + px, wy + py, pw, ph)
+            unfocused = play_shot()
+            app.file_item(Tracks.TONE, tracks)
+            app.wait_title(tracks.path(Tracks.TONE))
+            mark = reader.mark()
+            app.key("Tab", "Tab", "Tab", "Tab")
+            reader.wait_focus(mark, "push button", "Play")
+            focused = poll("Play's focus mark", lambda: (lambda s: s != unfocused and s)(
+                play_shot()), timeout=5)
+
+            def back_on_play(what, mark):
+                try:
+                    reader.wait_focus(mark, "push button", "Play")
+                except Failure as e:
+                    raise Failure(f"after {what}: {e}")
+                try:
+                    poll("the focus mark drawn", lambda: play_shot() == focused, timeout=5)
+                except Failure:
+                    raise Failure(f"after {what} Play shows no focus mark")
+
+            for what, choose, title in (
+                    ("the error box", tracks.path("missing.mp3"), tracks.path(Tracks.TONE)),
+                    ("the dialog accepted", tracks.path(Tracks.WAV), tracks.path(Tracks.WAV)),
+                    ("the dialog cancelled", None, tracks.path(Tracks.WAV))):
+                app.key("ctrl+o")
+                box = app.wait_box()
+                poll("the dialog ready", lambda: any(
+                    e["role"] == "text" for e in reader.since(mark, "object:state-changed:focused")),
+                    timeout=5)
+                mark = reader.mark()
+                if choose is None:
+                    app.key("Escape")
+                else:
+                    env.xdotool("type", "--delay", 5, choose)
+                    app.key("Return")
+                poll("the dialog to close", lambda: box not in app.windows(), timeout=5)
+                if "error" in what:
+                    error, _, said = app.box()
+                    check(said and said[0].startswith(choose), f"the box says {said!r}")
+                    mark = reader.mark()
+                    app.key("Return")
+                    poll("the box to close", lambda: error not in app.windows(), timeout=5)
+                back_on_play(what, mark)
+                check(app.title() == title, f"after {what} the title is {app.title()!r}")
+            # Space on the control that is drawn focused presses it, nothing else.
+            t = time.monotonic()
+            with Monitor(env) as mon:
+                app.key("space")
+                mon.wait_sound(t)
+                hears(mon.listen(0.4), 660, "Space on Play after the dialogs")
+            check(app.proc.poll() is None, "the player ended")
+
+
 def scenario_screen_reader(binary):
     """Every control has a name a screen reader can say: the tool-bar buttons by their hints,
     the values as "Title: ...", the time as "Time remaining: ...", the volume bar a slider
@@ -238,9 +300,11 @@ def scenario_screen_reader(binary):
             names = {(role, name) for role, name, _, _ in controls}
             for hint in ("Play", "Pause", "Volume Up", "Volume Down", "Close"):
                 check(("push button", hint) in names, f"no button named {hint!r}")
-            for work in ("Minimize", "Maximize"):
+            for work in ("Minimize", "Maximize", "Close window"):
                 check(("push button", work) in names, f"no caption button named {work!r}")
-            check(("label", "Time remaining: 00:00") in names, "the time has no name")
+            for combo in ("Drive", "File type"):
+                check(("combo box", combo) in names, f"no combo box named {combo!r}")
+            check(("label", "Time remaining") in names, "the time has no name")
             check(("link", "Lumvera MP3 page :lumvera.org") in names, "the link has no name")
             nameless = [(role, ext) for role, name, _, ext in controls
                         if role in ("push button", "label", "link", "slider", "list")
@@ -252,32 +316,35 @@ def scenario_screen_reader(binary):
             for share in (0.25, 0.75):
                 env.set_sink_volume(int(VOLUME_MAX * share))
                 poll(f"the slider at {share:.0%}",
-                     lambda: value(app, *sliders[0]) == env.sink_volume(), timeout=5)
+                     lambda: value(app, *sliders[0]) == round(share * 100), timeout=5)
 
             # The new track's title is told as it opens, in whole, though the field cuts it.
-            artist, time_label = label(app, "Artist: "), label(app, "Time remaining: ")
+            artist, time_label = label(app, "Artist: "), label(app, "Time remaining")
             empty_title = shot(app, TITLE_VALUE)
             mark = reader.mark()
             app.file_item(AccessTracks.TAGGED, tracks)
-            # What a screen reader speaks of it is the active window's new name; the title
-            # label says it too, for one who reads the window.
-            title = f"Title: {LONG_TITLE}"
-            window = f"{LONG_TITLE} - {tracks.path(AccessTracks.TAGGED)}"
-            for role, name in (("frame", window), ("label", title)):
-                def said():
-                    return [e["name"] for e in
-                            reader.since(mark, "object:property-change:accessible-name")
-                            if e["role"] == role]
-                try:
-                    poll(f"the {role} to say {name!r}", lambda: name in said(), timeout=5)
-                except Failure:
-                    raise Failure(f"the {role} said {said()}, not {name!r}; heard: "
-                                  f"{reader.since(mark)}")
-            for where, expected in ((artist, "Artist: The Lanterns"),
-                                    (time_label, "Time remaining: 00:06")):
-                said = app.env.a11y.name(*where)
-                check(said == expected, f"with the track a label reads {said!r}, not "
-                      f"{expected!r}")
+            # What a screen reader speaks of it is a notification that comes into view, once,
+            # with the title and the artist; the title label's new name is there for one who
+            # reads the window.
+            told = f"{LONG_TITLE} by The Lanterns"
+
+            def notices():
+                return [e["name"] for e in reader.since(mark, "object:state-changed:showing")
+                        if e["role"] == "notification"]
+            try:
+                poll(f"the notification {told!r}", lambda: told in notices(), timeout=5)
+            except Failure:
+                raise Failure(f"notifications {notices()}, not {told!r}; heard: "
+                              f"{reader.since(mark)}")
+            poll("the title label's new name", lambda: f"Title: {LONG_TITLE}" in [
+                e["name"] for e in reader.since(mark, "object:property-change:accessible-name")
+                if e["role"] == "label"], timeout=5)
+            time.sleep(1.2)
+            check(notices() == [told], f"the track was told {notices()}")
+            check(app.env.a11y.name(*artist) == "Artist: The Lanterns",
+                  f"the artist reads {app.env.a11y.name(*artist)!r}")
+            check(app.env.a11y.text(*time_label) == "00:06",
+                  f"the time reads {app.env.a11y.text(*time_label)!r}")
 
             # On the screen the title ends in dots inside its field; its hint has it whole.
             x, y, w, h = TITLE_VALUE
@@ -301,21 +368,22 @@ def scenario_time_text(binary):
     track's time shows with the track, not a tick later."""
     with Env() as env:
         tracks = Tracks(env)
-        with Player(env, binary, tracks.dir) as app, Monitor(env) as mon:
+        with Player(env, binary, tracks.dir) as app, Monitor(env) as mon, \
+                Reader(env, app.proc.pid) as reader:
             app.started()
             picture = Image.from_file(app.skin_file("skin1", "window.png"))
             ground = picture.crop(*TIME_LABEL)
             start = left_ink(app, TIME_LABEL, ground)
             check(start is not None, "the time label shows nothing")
             start_shot = shot(app, TIME_LABEL)
-            time_label = label(app, "Time remaining: ")
+            time_label = label(app, "Time remaining")
 
             def time_text():
-                return app.env.a11y.name(*time_label)
+                return app.env.a11y.text(*time_label)
 
             app.file_item(Tracks.TONE, tracks)
             app.wait_title(tracks.path(Tracks.TONE))
-            check(time_text() == "Time remaining: 00:12", f"the time reads {time_text()!r}")
+            check(time_text() == "00:12", f"the time reads {time_text()!r}")
             poll("the track's time drawn", lambda: shot(app, TIME_LABEL) != start_shot,
                  timeout=2)
             first = left_ink(app, TIME_LABEL, ground)
@@ -324,14 +392,21 @@ def scenario_time_text(binary):
             app.press_button("play")
             mon.wait_sound(t)
             ticked = shot(app, TIME_LABEL)
+            mark = reader.mark()
             poll("a tick", lambda: shot(app, TIME_LABEL) != ticked, timeout=3)
             later = left_ink(app, TIME_LABEL, ground)
             check(later == start, f"the time moved from column {start} to {later} while playing")
+            # The count-down is the label's text, read when wanted: no name change a second.
+            ticked = time_text()
+            poll("another tick", lambda: time_text() != ticked, timeout=3)
+            told = [e for e in reader.since(mark, "object:property-change:accessible-name")
+                    if e["name"].startswith("Time remaining")]
+            check(not told, f"the ticks were told: {told}")
 
             # Another track while this one plays: its time is there as soon as it is.
             app.file_item(Tracks.START, tracks)
             app.wait_title(tracks.path(Tracks.START))
-            check(time_text() == "Time remaining: 00:10",
+            check(time_text() == "00:10",
                   f"with the new track the time reads {time_text()!r}")
 
 
@@ -346,6 +421,10 @@ def walk(app):
     return found
 
 
+def percent(volume):
+    return round(volume * 100 / VOLUME_MAX)
+
+
 def value(app, dest, path):
     out = app.env.a11y.call(dest, path, "org.freedesktop.DBus.Properties.Get",
                             "org.a11y.atspi.Value", "CurrentValue")
@@ -356,6 +435,7 @@ def value(app, dest, path):
 SCENARIOS = {
     "keyboard": scenario_keyboard,
     "screen_reader": scenario_screen_reader,
+    "dialog_focus": scenario_dialog_focus,
     "time_text": scenario_time_text,
 }
 

@@ -8,6 +8,7 @@ Each scenario starts its own display, sound server, session bus and players."""
 
 import os
 import re
+import shutil
 import signal
 import subprocess
 import sys
@@ -89,9 +90,21 @@ def scenario_file_argument(binary, _drag):
                 check(caption == TITLE, f"{name}: the box's caption is {caption!r}")
                 check(len(said) == 1 and said[0] and said[0] != NO_DEVICE,
                       f"{name}: the box says {said!r}, not the media layer's error")
+                check(said[0].startswith(tracks.path(name) + "\n"),
+                      f"{name}: the box does not name the file: {said!r}")
                 app.close_box(box)
                 check(app.windows() == [app.main], f"{name}: the window did not stay alone")
                 check(app.title() == TITLE, f"{name}: the title is {app.title()!r}")
+
+        # A folder, as a file manager's "Open with" gives it: shown in the browser, no box.
+        with Session(env, binary, env.root, ["music/"]) as app:
+            started(app)
+            names = poll("the folder shown", lambda: (lambda n, s: n == Tracks.NAMES and n)(
+                *app.file_list()), timeout=5)
+            check(names == Tracks.NAMES, f"the list shows {names}")
+            time.sleep(0.3)
+            check(app.windows() == [app.main], "a folder argument brought a box")
+            check(app.title() == TITLE, f"the title is {app.title()!r}")
 
 
 def scenario_second_instance(binary, _drag):
@@ -132,6 +145,46 @@ def scenario_second_instance(binary, _drag):
                 hears(mon.listen(0.3), 660, "still the same track")
                 second.stop()
                 third.stop()
+
+
+def scenario_window_place(binary, _drag):
+    """On a 1366 x 768 screen at scales 1.5 and 2 the window lies inside the screen, or centred
+    on the axis where it is larger; a place the user gave it is kept for the next run while it
+    still fits the screen."""
+    with Env(width=1366, height=768) as env:
+        tracks = Tracks(env)
+        for scale in ("1.5", "2"):
+            env.env["QT_SCALE_FACTOR"] = scale
+            with App(env, binary, tracks.dir) as app:
+                app.wait_window()
+                # The window settles at its size once shown.
+                time.sleep(0.5)
+                x, y, w, h = app.geometry()
+                check(w > 417 and h > 508, f"at {scale} the window is {w} x {h}")
+                check(0 <= x and x + w <= 1366, f"at {scale}: x {x}, width {w}")
+                if h <= 768:
+                    check(0 <= y and y + h <= 768, f"at {scale}: y {y}, height {h}")
+                else:
+                    check(abs(y + h / 2 - 384) <= 1, f"at {scale}: y {y} of {h} not centred")
+        env.env.pop("QT_SCALE_FACTOR")
+
+        with App(env, binary, tracks.dir) as app:
+            app.wait_window()
+            check(app.geometry()[:2] == (266, 111), f"first run at {app.geometry()[:2]}")
+            env.xdotool("windowmove", app.main, 700, 200)
+            poll("the window moved", lambda: app.geometry()[:2] == (700, 200), timeout=5)
+            poll("the place kept", lambda: read_settings(env).get(
+                "window", "position", fallback=None) == "@Point(700 200)", timeout=5)
+        with App(env, binary, tracks.dir) as app:
+            app.wait_window()
+            poll("the kept place", lambda: app.geometry()[:2] == (700, 200), timeout=5)
+        # A place off the screen (a screen that is gone) is not used.
+        with open(settings_file(env), "w") as f:
+            f.write("[window]\nposition=@Point(1500 300)\n")
+        with App(env, binary, tracks.dir) as app:
+            app.wait_window()
+            time.sleep(0.3)
+            check(app.geometry()[:2] == (266, 111), f"placed at {app.geometry()[:2]}")
 
 
 def scenario_stale_hand_over(binary, _drag):
@@ -239,6 +292,10 @@ def scenario_media_controls(binary, _drag):
                 else:
                     poll(f"the bar at {share:.0%}", lambda: abs(
                         fill(app.bar_shot(), bars[1.0], bars[0.0]) - share) < 0.04, timeout=5)
+            # Set at silence, it reads back what the output has: nothing, not 0.050003.
+            playerctl(env, "volume", "0.05")
+            poll("sink volume 0", lambda: env.sink_volume() == 0, timeout=5)
+            poll("volume 0 read back", lambda: playerctl(env, "volume") == "0.000000", timeout=5)
             mark = watch.mark()
             env.set_sink_volume(49152)
             poll("volume 0.75", lambda: playerctl(env, "volume") == "0.750000", timeout=5)
@@ -250,11 +307,50 @@ def scenario_media_controls(binary, _drag):
             app.wait_title(tracks.path(Tracks.WAV))
             mon.wait_sound(t)
             hears(mon.listen(0.5), 660, "the opened URI")
-            r = run(["gdbus", "call", "--session", "--dest", MPRIS, "--object-path", MPRIS_PATH,
-                     "--method", "org.mpris.MediaPlayer2.Player.OpenUri", "http://example.org/a.mp3"],
-                    env=env.env, check_rc=False)
-            check(r.returncode != 0 and "file://" in r.stderr, f"http URI: {r.stderr!r}")
-            check(app.other_windows() == [], "the refused URI opened a box")
+            # Only a local file's absolute path is taken; the error says why not.
+            wav = tracks.path(Tracks.WAV)
+            for uri, reason in (("http://example.org/a.mp3", "file://"),
+                                (f"file://{wav}%00.mp3", "NUL"),
+                                (f"file://otherhost{wav}", "otherhost"),
+                                ("file:" + Tracks.WAV, "not absolute")):
+                r = run(["gdbus", "call", "--session", "--dest", MPRIS, "--object-path",
+                         MPRIS_PATH, "--method", "org.mpris.MediaPlayer2.Player.OpenUri", uri],
+                        env=env.env, check_rc=False)
+                check(r.returncode != 0 and reason in r.stderr, f"{uri}: {r.stderr!r}")
+            time.sleep(0.3)
+            check(app.other_windows() == [], "a refused URI opened a box")
+            check(app.title() == wav, f"a refused URI changed the track: {app.title()!r}")
+            # Characters left unescaped, as some clients send them, and a localhost.
+            unescaped = os.path.join(tracks.dir, "Музыка ünï.mp3")
+            shutil.copy(tracks.path(Tracks.TONE), unescaped)
+            for uri in ("file://" + unescaped, "file://localhost" + tracks.path(Tracks.START)):
+                t = time.monotonic()
+                run(["gdbus", "call", "--session", "--dest", MPRIS, "--object-path", MPRIS_PATH,
+                     "--method", "org.mpris.MediaPlayer2.Player.OpenUri", uri], env=env.env)
+                app.wait_title(uri[len("file://localhost"):] if "localhost" in uri
+                               else unescaped)
+                mon.wait_sound(t)
+
+            # XF86AudioStop stops as Stop does: paused at the start.
+            app.key("XF86AudioStop", win=app.main)
+            poll("Stopped by the key", lambda: playerctl(env, "status") == "Stopped", timeout=5)
+            check(abs(float(playerctl(env, "position"))) < 0.2, "the stop key did not rewind")
+            mon.wait_silence(timeout=5)
+
+            # A file that fails to open: its box names it; the window, its title and the
+            # metadata all stay with the track that opened last.
+            playing = tracks.path(Tracks.START)
+            run(["gdbus", "call", "--session", "--dest", MPRIS, "--object-path", MPRIS_PATH,
+                 "--method", "org.mpris.MediaPlayer2.Player.OpenUri",
+                 "file://" + os.path.join(tracks.dir, "gone.mp3")], env=env.env)
+            box, caption, said = app.box()
+            check(said and said[0].startswith(os.path.join(tracks.dir, "gone.mp3") + "\n"),
+                  f"the box does not name the file: {said!r}")
+            app.close_box(box)
+            meta = mpris_get(env, "org.mpris.MediaPlayer2.Player", "Metadata")
+            check(app.title() == playing and caption == playing
+                  and f"'xesam:url': <'file://{playing}'>" in meta,
+                  f"title {app.title()!r}, box caption {caption!r}, metadata {meta!r}")
 
             run(["gdbus", "call", "--session", "--dest", MPRIS, "--object-path", MPRIS_PATH,
                  "--method", "org.mpris.MediaPlayer2.Quit"], env=env.env)
@@ -408,7 +504,8 @@ def scenario_tag_encoding(binary, _drag):
         env.env["XDG_CONFIG_HOME"] = os.path.join(env.root, "fresh-config")
         env.env["LANG"] = "ru_RU.UTF-8"
         with Session(env, binary, tracks.dir, [Tracks.TONE]) as app:
-            started(app)
+            # The window speaks Russian: its buttons have no English hints to be found by.
+            app.wait_window()
             poll("the Cyrillic title of a Russian session",
                  lambda: mpris_title(env) == cyrillic, timeout=10)
 
@@ -509,17 +606,68 @@ def scenario_desktop_actions(binary, _drag):
                     os.kill(pid, 15)
 
 
+FIXTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tagformats",
+                        "fixtures.py")
+
+
+def scenario_container_tags(binary, _drag):
+    """A file of each container, tagged by mutagen in Cyrillic and CJK with a cover: the labels
+    and the media controls' metadata (genre, comment, year, track number, the cover as a file
+    of the cache folder) are what mutagen reads; a track without a cover has no art."""
+    with Env() as env:
+        tracks = Tracks(env)
+        made = run(["/usr/bin/python3", FIXTURES, "make", tracks.dir], env=env.env).stdout.split()
+        with Session(env, binary, tracks.dir) as app:
+            started(app)
+            poll("the player on the bus", lambda: "lumvera" in run(
+                ["playerctl", "--list-all"], env=env.env, check_rc=False).stdout, timeout=10)
+            for path in [p for p in made if os.path.basename(p).startswith("mutagen.")]:
+                name = os.path.basename(path)
+                ref = dict(line.split("=", 1) for line in run(
+                    ["/usr/bin/python3", FIXTURES, "read", path], env=env.env).stdout.splitlines())
+                playerctl(env, "open", "file://" + path)
+                app.wait_title(path)
+                poll(f"{name}: its title", lambda: app.labels().get("Title") == ref["Title"],
+                     timeout=10)
+                labels = app.labels()
+                for key in ("Title", "Artist", "Album", "Year", "Genre", "Comment"):
+                    check(labels.get(key) == ref[key],
+                          f"{name}: {key} label {labels.get(key)!r}, mutagen {ref[key]!r}")
+                art = poll(f"{name}: the cover", lambda: playerctl(
+                    env, "metadata", "mpris:artUrl", check_rc=False) or None, timeout=10)
+                meta = playerctl(env, "metadata", "--format",
+                                 "{{xesam:title}}|{{xesam:artist}}|{{xesam:album}}|"
+                                 "{{xesam:genre}}|{{xesam:comment}}|{{xesam:contentCreated}}|"
+                                 "{{xesam:trackNumber}}")
+                expected = "|".join([ref["Title"], ref["Artist"], ref["Album"], ref["Genre"],
+                                     ref["Comment"], ref["Year"] + "-01-01T00:00:00Z",
+                                     ref["Track"]])
+                check(meta == expected, f"{name}: metadata {meta!r}, mutagen {expected!r}")
+                check(art.startswith("file://" + env.env["XDG_CACHE_HOME"] + "/lumvera-mp3/"),
+                      f"{name}: art URL {art!r}")
+                with open(art[len("file://"):], "rb") as f, open(path + ".cover", "rb") as g:
+                    check(f.read() == g.read(), f"{name}: the cover file is not the front cover")
+            # An MP3 without a cover: no art, no genre.
+            playerctl(env, "open", "file://" + tracks.path(Tracks.TONE))
+            app.wait_title(tracks.path(Tracks.TONE))
+            time.sleep(1)
+            check(playerctl(env, "metadata", "mpris:artUrl", check_rc=False) == "",
+                  "art for a track without a cover")
+
+
 SCENARIOS = {
     "window_icon": scenario_window_icon,
     "command_line": scenario_command_line,
     "file_argument": scenario_file_argument,
     "second_instance": scenario_second_instance,
     "stale_hand_over": scenario_stale_hand_over,
+    "window_place": scenario_window_place,
     "desktop_actions": scenario_desktop_actions,
     "media_controls": scenario_media_controls,
     "drop": scenario_drop,
     "settings": scenario_settings,
     "tag_encoding": scenario_tag_encoding,
+    "container_tags": scenario_container_tags,
 }
 
 

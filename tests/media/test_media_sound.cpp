@@ -1,6 +1,7 @@
 // TMediaPlayer playing to a real sound server: the server of the test environment (its null
 // sink's monitor is recorded with parec), and a private server that the tests kill and start.
 #include "GstEncode.h"
+#include "Monitor.h"
 #include "OpenReady.h"
 #include "TMediaPlayer.h"
 
@@ -20,10 +21,10 @@
 #include <optional>
 
 using testsupport::encode;
+using testsupport::haveTestServer;
+using testsupport::Monitor;
 
 namespace {
-
-constexpr int kRate = 44100;
 
 QString g_track; // 20 s of tone
 QString g_short; // 2 s of tone
@@ -60,84 +61,6 @@ QByteArray songMidi() {
     const auto n = quint32(track.size());
     file.append(char(n >> 24)).append(char(n >> 16)).append(char(n >> 8)).append(char(n));
     return file + track;
-}
-
-// Records the test server's null sink monitor; each block remembers when it arrived.
-class Monitor {
-public:
-    Monitor() {
-        m_parec.setProgram("parec");
-        m_parec.setArguments({"-d", qEnvironmentVariable("LUMVERA_TEST_SINK") + ".monitor", "--raw",
-                              "--format=s16le", "--rate=" + QString::number(kRate), "--channels=1",
-                              "--latency-msec=10"});
-        QObject::connect(&m_parec, &QProcess::readyReadStandardOutput, [this] {
-            m_blocks.push_back({m_clock.elapsed(), m_parec.readAllStandardOutput()});
-        });
-        m_clock.start();
-        m_parec.start();
-    }
-    ~Monitor() {
-        m_parec.kill();
-        m_parec.waitForFinished(2000);
-    }
-    bool started() { return m_parec.waitForStarted(5000); }
-    qint64 now() const { return m_clock.elapsed(); }
-
-    // When the first block with sound at or after `from` (ms on this clock) arrived.
-    std::optional<qint64> firstSoundAfter(qint64 from, int waitMs) {
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < waitMs) {
-            for (const auto& [at, bytes] : m_blocks)
-                if (at >= from && peak(bytes) > 1000)
-                    return at;
-            QTest::qWait(5);
-        }
-        return std::nullopt;
-    }
-    // The root mean square level (full scale = 1) of what arrived in [from, to).
-    double rms(qint64 from, qint64 to) const {
-        double sum = 0;
-        qint64 n = 0;
-        for (const auto& [at, bytes] : m_blocks) {
-            if (at < from || at >= to)
-                continue;
-            const auto* s = reinterpret_cast<const int16_t*>(bytes.constData());
-            for (qsizetype i = 0; i < bytes.size() / 2; ++i, ++n)
-                sum += double(s[i]) * s[i];
-        }
-        return n ? std::sqrt(sum / double(n)) / 32768.0 : 0;
-    }
-
-    // From the first to the last sample with sound, of all that arrived.
-    qint64 soundSpanMs() const {
-        qint64 index = 0, first = -1, last = -1;
-        for (const auto& [at, bytes] : m_blocks) {
-            const auto* s = reinterpret_cast<const int16_t*>(bytes.constData());
-            for (qsizetype i = 0; i < bytes.size() / 2; ++i, ++index)
-                if (std::abs(int(s[i])) > 1000) {
-                    first = first < 0 ? index : first;
-                    last = index;
-                }
-        }
-        return first < 0 ? 0 : (last - first) * 1000 / kRate;
-    }
-
-private:
-    static int peak(const QByteArray& bytes) {
-        int p = 0;
-        const auto* s = reinterpret_cast<const int16_t*>(bytes.constData());
-        for (qsizetype i = 0; i < bytes.size() / 2; ++i)
-            p = std::max(p, std::abs(int(s[i])));
-        return p;
-    }
-    QProcess m_parec;
-    QElapsedTimer m_clock;
-    std::vector<std::pair<qint64, QByteArray>> m_blocks;
-};
-
-bool haveTestServer() {
-    return qEnvironmentVariableIsSet("LUMVERA_TEST_SINK");
 }
 
 // How long after Play the sound reached the monitor, for a track that sat still for waitMs

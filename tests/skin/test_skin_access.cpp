@@ -155,7 +155,7 @@ void TestSkinAccess::buttonsAreNamedByTheirHintsAndCaptionButtonsByTheirWork() {
     const struct {
         QAbstractButton* button;
         const char* name;
-    } captions[] = {{w.skinForm->CloseButton(), "Close"},
+    } captions[] = {{w.skinForm->CloseButton(), "Close window"},
                     {w.skinForm->MinimizeButton(), "Minimize"},
                     {w.skinForm->MaximizeButton(), "Maximize"}};
     for (const auto& c : captions) {

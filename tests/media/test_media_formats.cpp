@@ -1,0 +1,194 @@
+// Every format the player plays, heard at the test server's null sink: after Play at once and
+// after a wait, after a resume from a pause, after the end and Play again, each time to the
+// last sample. The same program runs on PulseAudio and on PipeWire (see CMakeLists.txt).
+#include "GstEncode.h"
+#include "Monitor.h"
+#include "OpenReady.h"
+#include "TMediaPlayer.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gst/gst.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+using testsupport::haveTestServer;
+using testsupport::Monitor;
+
+namespace {
+
+// 1.5 s of tone: long enough for a pause in it, short enough for nine formats twice.
+constexpr int kToneMs = 1500;
+// The waits stand for a user who opens a track, or pauses one, and comes back later.
+constexpr int kStillMs = 1500;
+// Sound after a Play (or a resume) within this: the press is answered at once, not when the
+// time spent still has passed as silence.
+constexpr qint64 kSoundWithinMs = 400;
+
+std::string g_dir;
+
+struct Format {
+    const char* file;
+    const char* chain; // after the tone; empty for a file written as bytes
+};
+
+const Format kFormats[] = {
+    {"tone.mp3", "lamemp3enc target=bitrate bitrate=128 cbr=true"},
+    {"tone.wma", "avenc_wmav2 ! asfmux"},
+    {"tone.wav", "wavenc"},
+    {"tone.mid", ""},
+    {"tone.ogg", "audioconvert ! vorbisenc ! oggmux"},
+    {"tone.opus", "audioconvert ! audioresample ! opusenc ! oggmux"},
+    {"tone.flac", "audioconvert ! flacenc"},
+    {"tone.m4a", "audioconvert ! avenc_aac ! mp4mux"},
+    {"tone.aac", "audioconvert ! avenc_aac ! aacparse ! audio/mpeg,stream-format=adts"},
+};
+
+// One held organ note, 1.5 s at 120 bpm (480 ticks a quarter).
+std::string organMidi() {
+    const std::string track("\x00\xff\x51\x03\x07\xa1\x20" // tempo 500000 us
+                            "\x00\xc0\x13"                 // church organ: it does not fade
+                            "\x00\x90\x45\x64"             // note on, A4
+                            "\x8b\x20\x80\x45\x40"         // 1440 ticks, note off
+                            "\x00\xff\x2f\x00",            // end of track
+                            23);
+    return std::string("MThd\x00\x00\x00\x06\x00\x00\x00\x01\x01\xe0", 14) + "MTrk" +
+           std::string("\x00\x00\x00", 3) + char(track.size()) + track;
+}
+
+std::string path(const Format& f) {
+    return g_dir + "/" + f.file;
+}
+
+// How much of the file sounds when every sample of it is decoded, measured as the monitor is.
+qint64 soundingMsOf(const Format& f) {
+    const std::string raw = path(f) + ".raw";
+    if (!testsupport::encode("filesrc location=\"" + path(f) +
+                                 "\" ! decodebin ! audioconvert ! audioresample ! "
+                                 "audio/x-raw,format=S16LE,channels=1,rate=44100",
+                             raw))
+        return -1;
+    QFile in(QString::fromStdString(raw));
+    in.open(QIODevice::ReadOnly);
+    return Monitor::soundingMs(in.readAll());
+}
+
+class EachFormat : public testing::TestWithParam<Format> {
+protected:
+    void SetUp() override {
+        if (!haveTestServer())
+            GTEST_SKIP() << "no test sound server";
+        ASSERT_TRUE(m_monitor.started());
+    }
+
+    // Sound within kSoundWithinMs of now, after command().
+    void expectSoundAfter(const char* what, const std::function<void()>& command) {
+        const qint64 pressed = m_monitor.now();
+        command();
+        const auto heard = m_monitor.firstSoundAfter(pressed, 3000);
+        ASSERT_TRUE(heard) << "no sound at all " << what;
+        std::printf("%s: first sound %lld ms %s\n", GetParam().file, (long long)(*heard - pressed),
+                    what);
+        EXPECT_LT(*heard - pressed, kSoundWithinMs) << "the first sound came late " << what;
+    }
+
+    void waitForEnd(TMediaPlayer& p, QSignalSpy& finished, int count) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() >= count; }, 10000))
+            << "the track did not end";
+        EXPECT_EQ(p.mode(), mpStopped);
+        QTest::qWait(300); // the monitor's last blocks
+    }
+
+    // The whole track was heard once since `from`: no part lost, none twice, its last 10 ms too.
+    void expectWholeTrackSince(qint64 from) {
+        static std::map<std::string, qint64> wholeMs;
+        auto [it, added] = wholeMs.try_emplace(GetParam().file, 0);
+        // The synthesiser decodebin picks plays the note with another sound font and gain, so
+        // the MIDI file is held to the note's own length.
+        if (added)
+            it->second = *GetParam().chain ? soundingMsOf(GetParam()) : kToneMs;
+        ASSERT_GT(it->second, kToneMs / 2) << "the file itself does not sound as it should";
+        const qint64 heard = m_monitor.heardMs(from);
+        // The decoder's and the server's filters smear a decaying tail over a few windows more.
+        EXPECT_GE(heard, it->second - 20) << "part of the track was not heard";
+        EXPECT_LE(heard, std::max<qint64>(it->second, kToneMs) + 65)
+            << "part of the track was heard twice";
+    }
+
+    Monitor m_monitor;
+};
+
+TEST_P(EachFormat, IsHeardAtOnceOnPlayAndToItsEnd) {
+    TMediaPlayer p;
+    QSignalSpy finished(&p, &TMediaPlayer::finished);
+    ASSERT_NO_THROW(openReady(p, path(GetParam()))) << p.errorMessage().toStdString();
+    const qint64 start = m_monitor.now();
+    expectSoundAfter("after Play", [&] { p.play(); });
+    waitForEnd(p, finished, 1);
+    expectWholeTrackSince(start);
+}
+
+TEST_P(EachFormat, IsHeardAfterAWaitAPauseAndTheEnd) {
+    TMediaPlayer p;
+    QSignalSpy finished(&p, &TMediaPlayer::finished);
+    QSignalSpy failed(&p, &TMediaPlayer::playbackFailed);
+    ASSERT_NO_THROW(openReady(p, path(GetParam()))) << p.errorMessage().toStdString();
+    QTest::qWait(kStillMs);
+
+    qint64 start = m_monitor.now();
+    expectSoundAfter("after Play following a wait", [&] { p.play(); });
+    QTest::qWait(400);
+    p.pause();
+    EXPECT_EQ(p.mode(), mpPaused);
+    QTest::qWait(kStillMs);
+    expectSoundAfter("after a resume from a pause", [&] { p.pause(); });
+    waitForEnd(p, finished, 1);
+    expectWholeTrackSince(start);
+
+    QTest::qWait(kStillMs);
+    start = m_monitor.now();
+    expectSoundAfter("after the end and Play again", [&] { p.play(); });
+    waitForEnd(p, finished, 2);
+    expectWholeTrackSince(start);
+    EXPECT_EQ(failed.count(), 0) << failed.value(0).value(0).toString().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, EachFormat, testing::ValuesIn(kFormats), [](const auto& info) {
+    std::string n = info.param.file;
+    for (auto& ch : n)
+        if (!isalnum(static_cast<unsigned char>(ch)))
+            ch = '_';
+    return n;
+});
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    gst_init(&argc, &argv);
+    testing::InitGoogleTest(&argc, argv);
+    QTemporaryDir dir;
+    g_dir = dir.path().toStdString();
+    // 1.5 s: 15 buffers of 4410 frames at 44.1 kHz.
+    const std::string tone = "audiotestsrc wave=sine num-buffers=15 samplesperbuffer=4410 ! "
+                             "audio/x-raw,rate=44100,channels=2 ! ";
+    for (const Format& f : kFormats) {
+        if (!*f.chain) {
+            QFile midi(QString::fromStdString(path(f)));
+            midi.open(QIODevice::WriteOnly);
+            midi.write(QByteArray::fromStdString(organMidi()));
+            continue;
+        }
+        if (!testsupport::encode(tone + f.chain, path(f))) {
+            std::fprintf(stderr, "could not make %s\n", f.file);
+            return 1;
+        }
+    }
+    return RUN_ALL_TESTS();
+}
