@@ -49,14 +49,13 @@ def main(argv):
             if event.type.startswith("object:state-changed") and not event.detail1:
                 return  # the focus leaving; a screen reader speaks where it arrives
             value = source.get_current_value() if "Value" in source.get_interfaces() else None
-            kind = event.type.rstrip(":")
             # A list that takes the focus is spoken with its selected entry (Qt 6.8 reports
             # the list, where 6.4 reported the entry).
             selected = None
-            if kind == "object:state-changed:focused" and "Selection" in source.get_interfaces():
+            if event.type == "object:state-changed:focused" and "Selection" in source.get_interfaces():
                 child = source.get_selected_child(0)
                 selected = child.get_name() if child else None
-            say(event=kind, role=role_name(source), name=source.get_name(),
+            say(event=event.type, role=role_name(source), name=source.get_name(),
                 value=value, detail=event.detail1, selected=selected)
         except gi.repository.GLib.Error as e:
             # The object went away before it could be read; said, so a test that misses an
