@@ -334,12 +334,12 @@
     <message>
         <source>Volume Up</source>
         <extracomment>Tool-bar button&apos;s hint: raises the machine&apos;s master volume one step.</extracomment>
-        <translation>Lauter</translation>
+        <translation>Lautstärke erhöhen</translation>
     </message>
     <message>
         <source>Volume Down</source>
         <extracomment>Tool-bar button&apos;s hint: lowers the machine&apos;s master volume one step.</extracomment>
-        <translation>Leiser</translation>
+        <translation>Lautstärke verringern</translation>
     </message>
     <message>
         <source>Close</source>
@@ -506,11 +506,11 @@ The program&apos;s name, the window&apos;s title at start; most languages keep i
     </message>
     <message>
         <source>Play the open track of the running player.</source>
-        <translation>Den geöffneten Titel im laufenden Player abspielen.</translation>
+        <translation>Spielt den geöffneten Titel im laufenden Player ab.</translation>
     </message>
     <message>
         <source>Pause the running player.</source>
-        <translation>Den laufenden Player anhalten.</translation>
+        <translation>Hält den laufenden Player an.</translation>
     </message>
     <message>
         <source>FILE</source>
@@ -550,6 +550,30 @@ The program&apos;s name, the window&apos;s title at start; most languages keep i
     <message>
         <source>lumvera-mp3: %1 is not a file; it is left alone, and the folder, filter and tag encoding will not be remembered</source>
         <translation>lumvera-mp3: %1 ist keine Datei; sie bleibt unberührt, und Ordner, Filter und Tag-Kodierung werden nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>cannot set the damaged settings file %1 aside</source>
+        <extracomment>Said on standard error; the rest of the line follows it.</extracomment>
+        <translation>die beschädigte Einstellungsdatei %1 kann nicht beiseitegelegt werden</translation>
+    </message>
+    <message>
+        <source>the settings file %1 is not a file</source>
+        <extracomment>Said on standard error; the rest of the line follows it.</extracomment>
+        <translation>die Einstellungsdatei %1 ist keine Datei</translation>
+    </message>
+    <message>
+        <source>lumvera-mp3: the settings file %1 could not be read; it is kept as %2</source>
+        <translation>lumvera-mp3: Die Einstellungsdatei %1 konnte nicht gelesen werden; sie wird als %2 aufbewahrt</translation>
+    </message>
+    <message>
+        <source>cannot write the settings file %1</source>
+        <extracomment>Said on standard error; the rest of the line follows it.</extracomment>
+        <translation>die Einstellungsdatei %1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>lumvera-mp3: %1; the folder, filter and tag encoding will not be remembered</source>
+        <extracomment>Said on standard error: what went wrong with the settings file (%1), then what it means.</extracomment>
+        <translation>lumvera-mp3: %1; Ordner, Filter und Tag-Kodierung werden nicht gespeichert</translation>
     </message>
 </context>
 <context>

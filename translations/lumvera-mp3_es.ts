@@ -506,11 +506,11 @@ The program&apos;s name, the window&apos;s title at start; most languages keep i
     </message>
     <message>
         <source>Play the open track of the running player.</source>
-        <translation>Reproducir la pista abierta en el reproductor en ejecución.</translation>
+        <translation>Reproduce la pista abierta en el reproductor en ejecución.</translation>
     </message>
     <message>
         <source>Pause the running player.</source>
-        <translation>Pausar el reproductor en ejecución.</translation>
+        <translation>Pausa el reproductor en ejecución.</translation>
     </message>
     <message>
         <source>FILE</source>
@@ -550,6 +550,30 @@ The program&apos;s name, the window&apos;s title at start; most languages keep i
     <message>
         <source>lumvera-mp3: %1 is not a file; it is left alone, and the folder, filter and tag encoding will not be remembered</source>
         <translation>lumvera-mp3: %1 no es un archivo; se deja como está, y la carpeta, el filtro y la codificación de etiquetas no se recordarán</translation>
+    </message>
+    <message>
+        <source>cannot set the damaged settings file %1 aside</source>
+        <extracomment>Said on standard error; the rest of the line follows it.</extracomment>
+        <translation>no se puede apartar el archivo de configuración dañado %1</translation>
+    </message>
+    <message>
+        <source>the settings file %1 is not a file</source>
+        <extracomment>Said on standard error; the rest of the line follows it.</extracomment>
+        <translation>el archivo de configuración %1 no es un archivo</translation>
+    </message>
+    <message>
+        <source>lumvera-mp3: the settings file %1 could not be read; it is kept as %2</source>
+        <translation>lumvera-mp3: no se pudo leer el archivo de configuración %1; se conserva como %2</translation>
+    </message>
+    <message>
+        <source>cannot write the settings file %1</source>
+        <extracomment>Said on standard error; the rest of the line follows it.</extracomment>
+        <translation>no se puede escribir el archivo de configuración %1</translation>
+    </message>
+    <message>
+        <source>lumvera-mp3: %1; the folder, filter and tag encoding will not be remembered</source>
+        <extracomment>Said on standard error: what went wrong with the settings file (%1), then what it means.</extracomment>
+        <translation>lumvera-mp3: %1; la carpeta, el filtro y la codificación de etiquetas no se recordarán</translation>
     </message>
 </context>
 <context>

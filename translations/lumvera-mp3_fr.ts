@@ -506,11 +506,11 @@ The program&apos;s name, the window&apos;s title at start; most languages keep i
     </message>
     <message>
         <source>Play the open track of the running player.</source>
-        <translation>Lire la piste ouverte dans le lecteur déjà lancé.</translation>
+        <translation>Lit la piste ouverte dans le lecteur déjà lancé.</translation>
     </message>
     <message>
         <source>Pause the running player.</source>
-        <translation>Mettre en pause le lecteur déjà lancé.</translation>
+        <translation>Met en pause le lecteur déjà lancé.</translation>
     </message>
     <message>
         <source>FILE</source>
@@ -550,6 +550,30 @@ The program&apos;s name, the window&apos;s title at start; most languages keep i
     <message>
         <source>lumvera-mp3: %1 is not a file; it is left alone, and the folder, filter and tag encoding will not be remembered</source>
         <translation>lumvera-mp3 : %1 n’est pas un fichier ; il est laissé tel quel, et le dossier, le filtre et l’encodage des étiquettes ne seront pas mémorisés</translation>
+    </message>
+    <message>
+        <source>cannot set the damaged settings file %1 aside</source>
+        <extracomment>Said on standard error; the rest of the line follows it.</extracomment>
+        <translation>impossible de mettre de côté le fichier de paramètres endommagé %1</translation>
+    </message>
+    <message>
+        <source>the settings file %1 is not a file</source>
+        <extracomment>Said on standard error; the rest of the line follows it.</extracomment>
+        <translation>le fichier de paramètres %1 n’est pas un fichier</translation>
+    </message>
+    <message>
+        <source>lumvera-mp3: the settings file %1 could not be read; it is kept as %2</source>
+        <translation>lumvera-mp3 : le fichier de paramètres %1 n’a pas pu être lu ; il est conservé sous %2</translation>
+    </message>
+    <message>
+        <source>cannot write the settings file %1</source>
+        <extracomment>Said on standard error; the rest of the line follows it.</extracomment>
+        <translation>impossible d’écrire le fichier de paramètres %1</translation>
+    </message>
+    <message>
+        <source>lumvera-mp3: %1; the folder, filter and tag encoding will not be remembered</source>
+        <extracomment>Said on standard error: what went wrong with the settings file (%1), then what it means.</extracomment>
+        <translation>lumvera-mp3 : %1 ; le dossier, le filtre et l’encodage des étiquettes ne seront pas mémorisés</translation>
     </message>
 </context>
 <context>

@@ -182,7 +182,8 @@ private slots:
         app::installTranslations(*qApp, QLocale(QStringLiteral("de_DE")));
         const auto form = window();
         QStringList german;
-        for (const char* hint : {"Wiedergabe", "Pause", "Lauter", "Leiser", "Schließen"})
+        for (const char* hint :
+             {"Wiedergabe", "Pause", "Lautstärke erhöhen", "Lautstärke verringern", "Schließen"})
             german << QString::fromUtf8(hint) << QString::fromUtf8(hint);
         for (const char* text : {"Titel :", "Interpr.:", "Album :", "Jahr :", "Genre :", "Notiz:",
                                  "Zeit :", "Lautstärke"})
