@@ -67,6 +67,12 @@ class Reader(Stoppable):
     def focus_since(self, mark):
         return [(e["role"], e["name"]) for e in self.since(mark, "object:state-changed:focused")]
 
+    def entry_heard(self, mark, name):
+        """The list entry was spoken: focused itself, or as the selected entry of its list when
+        the list takes the focus."""
+        return ("list item", name) in self.focus_since(mark) or any(
+            e.get("selected") == name for e in self.since(mark, "object:state-changed:focused"))
+
     def wait_focus(self, mark, role, name, timeout=5):
         """The last focus heard since mark is on (role, name)."""
         try:
@@ -199,8 +205,7 @@ def scenario_keyboard(binary):
             app.started()
             app.file_item(Tracks.TONE, tracks)
             app.wait_title(tracks.path(Tracks.TONE))
-            poll("the file heard", lambda: ("list item", Tracks.TONE) in reader.focus_since(0),
-                 timeout=5)
+            poll("the file heard", lambda: reader.entry_heard(0, Tracks.TONE), timeout=5)
 
             mark = reader.mark()
             app.key("Tab", "Tab", "Tab", "Tab")
