@@ -511,7 +511,8 @@ def scenario_tag_encoding(binary, _drag):
         env.env["XDG_CONFIG_HOME"] = os.path.join(env.root, "fresh-config")
         env.env["LANG"] = "ru_RU.UTF-8"
         with Session(env, binary, tracks.dir, [Tracks.TONE]) as app:
-            started(app)
+            # The window speaks Russian: its buttons have no English hints to be found by.
+            app.wait_window()
             poll("the Cyrillic title of a Russian session",
                  lambda: mpris_title(env) == cyrillic, timeout=10)
 

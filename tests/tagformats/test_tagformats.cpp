@@ -228,6 +228,29 @@ TEST(CheckedFileTest, FifoAndFolderAreNotReadAndDoNotBlock) {
     EXPECT_FALSE(tagformats::ReadContainerTag(dir.Path() / "missing.ogg", none).has_value());
 }
 
+// ID3v2 APIC frames of an MP3 (the ID3 reader passes them over; the cover read takes them):
+// the front cover before any other, nothing above the bound or that is no image.
+TEST(CoverTest, FrontPictureOfAnMp3UpToTheBound) {
+    const TempDir dir;
+    const auto apic = [](char type, const std::string& picture) {
+        return Frame("APIC", "\0image/png\0"s + type + "\0"s + picture);
+    };
+    const std::string png = "\x89PNG\r\n\x1A\n"s + "front";
+    const Bytes audio = Bytes(4, '\xFF');
+    const std::string tagged = dir.Write(
+        "a.mp3",
+        Tag({Frame("TIT2", Latin1("T")), apic(4, "\x89PNG\r\n\x1A\nback"), apic(3, png)}) + audio);
+    const auto cover = tagformats::ReadCover(tagged);
+    ASSERT_TRUE(cover.has_value());
+    EXPECT_EQ(cover->bytes, png);
+
+    const std::string big = dir.Write(
+        "big.mp3", Tag({apic(3, png + std::string(tagformats::kMaxCoverBytes, 'x'))}) + audio);
+    EXPECT_FALSE(tagformats::ReadCover(big).has_value());
+    const std::string text = dir.Write("text.mp3", Tag({apic(3, "<html>")}) + audio);
+    EXPECT_FALSE(tagformats::ReadCover(text).has_value());
+}
+
 TEST(CoverTest, OnlyImagesAreTaken) {
     using tagformats::ImageExtension;
     EXPECT_EQ(ImageExtension("\xFF\xD8\xFF\xE0rest"), "jpg");
