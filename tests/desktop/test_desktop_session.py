@@ -628,7 +628,7 @@ def scenario_container_tags(binary, _drag):
             started(app)
             poll("the player on the bus", lambda: "lumvera" in run(
                 ["playerctl", "--list-all"], env=env.env, check_rc=False).stdout, timeout=10)
-            for path in [p for p in made if os.path.basename(p).startswith("mutagen.")]:
+            for path in [p for p in made if os.path.basename(p).startswith("mutagen")]:
                 name = os.path.basename(path)
                 ref = dict(line.split("=", 1) for line in run(
                     ["/usr/bin/python3", FIXTURES, "read", path], env=env.env).stdout.splitlines())

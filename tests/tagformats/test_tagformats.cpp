@@ -112,6 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ContainerCase{"mutagen_m4a", "mutagen.m4a", "MP4"},
                     ContainerCase{"mutagen_wma", "mutagen.wma", "ASF"},
                     ContainerCase{"mutagen_apev2_in_mp3", "mutagen.mp3", "APEv2"},
+                    ContainerCase{"mutagen_id3v24_in_mp3", "mutagen_id3.mp3", "ID3v2.4"},
                     ContainerCase{"metaflac", "metaflac.flac", "Vorbis comment"},
                     ContainerCase{"vorbiscomment", "vorbiscomment.ogg", "Vorbis comment"}),
     CaseName());
