@@ -10,6 +10,7 @@ SCENARIOS, or "all")"""
 
 import json
 import os
+import re
 import subprocess
 import sys
 import threading
@@ -66,6 +67,12 @@ class Reader(Stoppable):
     def focus_since(self, mark):
         return [(e["role"], e["name"]) for e in self.since(mark, "object:state-changed:focused")]
 
+    def entry_heard(self, mark, name):
+        """The list entry was spoken: focused itself, or as the selected entry of its list when
+        the list takes the focus."""
+        return ("list item", name) in self.focus_since(mark) or any(
+            e.get("selected") == name for e in self.since(mark, "object:state-changed:focused"))
+
     def wait_focus(self, mark, role, name, timeout=5):
         """The last focus heard since mark is on (role, name)."""
         try:
@@ -75,6 +82,66 @@ class Reader(Stoppable):
         except Failure:
             raise Failure(f"the focus went to {self.focus_since(mark)}, expected the {role} "
                           f"{name!r}")
+
+
+class Orca(Stoppable):
+    """The Orca screen reader on the test's desktop, with preferences of its own and no speech
+    synthesiser: what it would say is read from its debug log ("SPEECH OUTPUT: '...'"). The log
+    goes to a terminal, so that Orca writes it line by line rather than in blocks."""
+
+    def __init__(self, env):
+        prefs = os.path.join(env.root, "orca-prefs")
+        os.makedirs(prefs, exist_ok=True)
+        self.lines = []
+        self.lock = threading.Lock()
+        master, slave = os.openpty()
+        self.proc = subprocess.Popen(["orca", "-u", prefs, "--debug-file", os.ttyname(slave)],
+                                     env=env.env, stdout=subprocess.DEVNULL,
+                                     stderr=subprocess.DEVNULL, start_new_session=True)
+        # Held open until Orca ends: a terminal whose every end is closed reads as an error.
+        self.slave = slave
+        self.thread = threading.Thread(target=self._read, args=(master,), daemon=True)
+        self.thread.start()
+        poll("Orca to start", lambda: "Screen reader on" in " ".join(self.said()), timeout=20)
+
+    def _read(self, master):
+        with os.fdopen(master, "rb", buffering=0) as f:
+            pending = b""
+            while True:
+                try:
+                    chunk = f.read(65536)
+                except OSError:  # Orca ended: the terminal is gone
+                    return
+                if not chunk:
+                    return
+                pending += chunk
+                *done, pending = pending.split(b"\n")
+                with self.lock:
+                    self.lines.extend(line.decode(errors="replace").rstrip("\r") for line in done)
+
+    def stop(self):
+        super().stop()
+        os.close(self.slave)
+
+    def said(self):
+        with self.lock:
+            return [m.group(1) for m in
+                    (re.search(r"SPEECH OUTPUT: '(.*?)' ?\{", line) for line in self.lines) if m]
+
+    def mark(self):
+        return len(self.said())
+
+    def since(self, mark):
+        return self.said()[mark:]
+
+    def wait_for(self, mark, text, timeout=5):
+        """What Orca said since mark, once it holds text (utterances joined by blanks)."""
+        try:
+            return poll(f"Orca to say {text!r}",
+                        lambda: (lambda said: text in said and said)(" ".join(self.since(mark))),
+                        timeout=timeout)
+        except Failure:
+            raise Failure(f"Orca said {self.since(mark)}, nothing with {text!r}")
 
 
 class AccessTracks(Tracks):
@@ -138,8 +205,7 @@ def scenario_keyboard(binary):
             app.started()
             app.file_item(Tracks.TONE, tracks)
             app.wait_title(tracks.path(Tracks.TONE))
-            poll("the file heard", lambda: ("list item", Tracks.TONE) in reader.focus_since(0),
-                 timeout=5)
+            poll("the file heard", lambda: reader.entry_heard(0, Tracks.TONE), timeout=5)
 
             mark = reader.mark()
             app.key("Tab", "Tab", "Tab", "Tab")
@@ -281,6 +347,46 @@ def scenario_dialog_focus(binary):
                 mon.wait_sound(t)
                 hears(mon.listen(0.4), 660, "Space on Play after the dialogs")
             check(app.proc.poll() is None, "the player ended")
+
+
+def scenario_orca(binary):
+    """What Orca says: a new track once, by its title and artist; the combo boxes by name and
+    choice; the volume bar as a slider in per cent; the focus back on Play after the dialog;
+    never the time as it counts down."""
+    with Env() as env:
+        tracks = AccessTracks(env)
+        with Orca(env) as orca, Player(env, binary, tracks.dir) as app, Monitor(env) as mon:
+            app.started()
+            env.set_sink_volume(int(VOLUME_MAX * 0.6))
+            mark = orca.mark()
+            app.file_item(AccessTracks.TAGGED, tracks, clicks=2)
+            told = f"notification {LONG_TITLE} by The Lanterns"
+            orca.wait_for(mark, told)
+            mon.wait_sound(time.monotonic() - 5)
+            time.sleep(2.5)  # two ticks of the count-down
+            said = orca.since(mark)
+            check(sum(told in s for s in said) == 1, f"the track was told {said}")
+            check(not any("Time remaining" in s or "00:0" in s for s in said),
+                  f"the time was told: {said}")
+
+            # Through the browser to the tool bar and the bar, one key at a time.
+            for expected in ("Folders", "Drive combo box. /", "File type combo box. All files",
+                             "Play push button"):
+                mark = orca.mark()
+                app.key("Tab")
+                orca.wait_for(mark, expected)
+            mark = orca.mark()
+            app.key("ctrl+o")
+            orca.wait_for(mark, "Open dialog")
+            mark = orca.mark()
+            app.key("Escape")
+            orca.wait_for(mark, "Play push button")
+            for _ in range(4):  # Pause, the two volume buttons, Close
+                app.key("Tab")
+                time.sleep(0.3)
+            mark = orca.mark()
+            app.key("Tab")
+            orca.wait_for(mark, "Volume slider 60.")
 
 
 def scenario_screen_reader(binary):
@@ -431,6 +537,7 @@ SCENARIOS = {
     "keyboard": scenario_keyboard,
     "screen_reader": scenario_screen_reader,
     "dialog_focus": scenario_dialog_focus,
+    "orca": scenario_orca,
     "time_text": scenario_time_text,
 }
 
