@@ -84,10 +84,12 @@ void Settings::read() {
     // settings: whatever stands there is the user's and stays as it is.
     const auto leaveAlone = [this] {
         m_writable = false;
-        std::fprintf(stderr, "%s\n",
-                     qPrintable(tr("lumvera-mp3: %1 is not a file; it is left alone, and the "
-                                   "folder, filter and tag encoding will not be remembered")
-                                    .arg(m_fileName)));
+        std::fprintf(
+            stderr, "%s\n",
+            qPrintable(
+                tr("lumvera-mp3: the settings file %1 is not a file; it is left alone, and the "
+                   "folder, filter and tag encoding will not be remembered")
+                    .arg(m_fileName)));
     };
     if (!S_ISREG(st.st_mode)) {
         leaveAlone();
@@ -187,17 +189,19 @@ void Settings::save() {
         const QString aside = m_fileName + QStringLiteral(".damaged");
         QFile::remove(aside);
         if (QFileInfo(m_fileName).isFile() && !QFile::rename(m_fileName, aside)) {
-            report(QStringLiteral("cannot set the damaged settings file %1 aside").arg(m_fileName));
+            //: Said on standard error; the rest of the line follows it.
+            report(tr("cannot set the damaged settings file %1 aside").arg(m_fileName));
             return;
         }
         if (QFileInfo::exists(m_fileName)) {
-            report(QStringLiteral("the settings file %1 is not a file").arg(m_fileName));
+            //: Said on standard error; the rest of the line follows it.
+            report(tr("the settings file %1 is not a file").arg(m_fileName));
             return;
         }
-        std::fprintf(stderr,
-                     "lumvera-mp3: the settings file %s could not be read; it is kept "
-                     "as %s\n",
-                     qPrintable(m_fileName), qPrintable(aside));
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(tr("lumvera-mp3: the settings file %1 could not be read; it is "
+                                   "kept as %2")
+                                    .arg(m_fileName, aside)));
         m_damaged = false;
     }
     QSettings file(m_fileName, QSettings::IniFormat);
@@ -209,15 +213,17 @@ void Settings::save() {
         file.setValue(kPositionKey, *m_position);
     file.sync();
     if (file.status() != QSettings::NoError)
-        report(QStringLiteral("cannot write the settings file %1").arg(m_fileName));
+        //: Said on standard error; the rest of the line follows it.
+        report(tr("cannot write the settings file %1").arg(m_fileName));
 }
 
 void Settings::report(const QString& problem) {
     m_writable = false;
-    std::fprintf(stderr,
-                 "lumvera-mp3: %s; the folder, filter and tag encoding will not be "
-                 "remembered\n",
-                 qPrintable(problem));
+    //: Said on standard error: what went wrong with the settings file (%1), then what it means.
+    std::fprintf(stderr, "%s\n",
+                 qPrintable(tr("lumvera-mp3: %1; the folder, filter and tag encoding will not be "
+                               "remembered")
+                                .arg(problem)));
 }
 
 std::string startFolder(const std::string& current, const std::string& home,

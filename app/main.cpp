@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "DesktopSession.h"
 #include "LumveraMP3.h"
+#include "MediaWarmUp.h"
 #include "Settings.h"
 #include "SingleInstance.h"
 #include "Translations.h"
@@ -52,6 +53,8 @@ int main(int argc, char** argv) {
             return 0;
     }
 
+    // From here on this start is the player: GStreamer starts while the window is made.
+    const app::MediaWarmUp media;
     QApplication application(argc, argv);
     app::installTranslations(application);
     QApplication::setOrganizationName(QStringLiteral("lumvera-mp3"));

@@ -8,12 +8,21 @@
 
 namespace playback {
 
+namespace {
+// While a track plays, the tick comes this long after the label's next change of second, by
+// the position; a rhythm of the wall clock would drift against the position and show one second
+// twice and skip the next. Otherwise the label only needs a look now and then.
+constexpr int64_t kTickMarginMs = 30;
+constexpr int kIdleTickMs = 1000;
+} // namespace
+
 TrackController::TrackController(QObject* parent)
     : QObject(parent), m_player(new TMediaPlayer(this)), m_timer(new QTimer(this)) {
     // The designer names stay as object names, so a search and the tests find them.
     m_player->setObjectName(QStringLiteral("MediaPlayer1"));
     m_timer->setObjectName(QStringLiteral("Timer1"));
-    m_timer->setInterval(1000);
+    m_timer->setInterval(kIdleTickMs);
+    m_timer->setTimerType(Qt::PreciseTimer);
     connect(m_timer, &QTimer::timeout, this, &TrackController::tick);
     connect(m_player, &TMediaPlayer::finished, this, &TrackController::updatePlayState);
     connect(m_player, &TMediaPlayer::playbackFailed, this, &TrackController::updatePlayState);
@@ -36,7 +45,6 @@ void TrackController::select(const std::string& path) {
         throw EMCIDeviceError(openFailureText(path, QString::fromUtf8(e.what())).toStdString());
     }
     updatePlayState();
-    // start() on a running timer would restart its one-second rhythm.
     if (!m_timer->isActive())
         m_timer->start();
     // Both read a descriptor that was opened without blocking and found a regular file, as
@@ -110,6 +118,10 @@ void TrackController::updatePlayState() {
     if (state == m_state)
         return;
     m_state = state;
+    // A track that starts, stops or reaches its end shows where it stands at once, and a
+    // playing one has its ticks set by its position from here.
+    if (m_timer->isActive())
+        m_timer->start(0);
     emit playStateChanged(state);
 }
 
@@ -131,6 +143,9 @@ void TrackController::selectAndPlay(const std::string& path) {
 }
 
 void TrackController::tick() {
+    // Whatever the last tick set, the next comes within a second (never at once again).
+    if (m_timer->isActive())
+        m_timer->start(kIdleTickMs);
     // The stream can also end or break without a signal of its own reaching us first.
     updatePlayState();
     if (!m_player->isOpen())
@@ -148,6 +163,8 @@ void TrackController::tick() {
         remaining = std::min(remaining, *m_shownRemaining);
     m_shownRemaining = remaining;
     m_shownPosition = position;
+    const int64_t until = m_state == PlayState::Playing ? untilNextChange(remaining) : 0;
+    m_timer->start(until > 0 ? int(until + kTickMarginMs) : kIdleTickMs);
     emit remainingTimeChanged(remainingTimeText(remaining));
 }
 

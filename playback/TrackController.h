@@ -1,6 +1,6 @@
 #pragma once
 // The track of the window: choosing it, playing and pausing it, and the remaining time shown
-// once a second. It owns the media player, the one-second timer and the tag of the track.
+// as the track plays. It owns the media player, the label's timer and the tag of the track.
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -55,7 +55,8 @@ public:
     void selectAndPlay(const std::string& path);
     // One tick of the timer: emits remainingTimeChanged with the length minus the position;
     // while the track plays on from where the last tick saw it, never more than that tick
-    // showed.
+    // showed. While the track plays, the next tick comes just after the text's next change by
+    // the position, else a second later.
     // With no track open it reads nothing and emits nothing; a tick never raises, as it comes
     // every second, also while a modal box is open, so a report per tick would never end.
     void tick();

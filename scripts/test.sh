@@ -14,7 +14,7 @@ cmake --build build -j "$jobs"
 if [ -f fuzz/CMakeLists.txt ]; then
   cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DLUMVERA_BUILD_FUZZ=ON \
     -DLUMVERA_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
-  cmake --build build-fuzz -j "$jobs" --target fuzz_readtag fuzz_mediachecks
+  cmake --build build-fuzz -j "$jobs" --target fuzz_readtag fuzz_mediachecks fuzz_tagformats
 fi
 
 # The media and skin tests once more under AddressSanitizer and UBSan: only their programs are

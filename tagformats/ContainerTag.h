@@ -42,7 +42,4 @@ struct ContainerTag {
 // MP3 files cost what they always did.
 std::optional<ContainerTag> ReadContainerTag(const std::string& path, const TID3v2& id3);
 
-// Whether a file of this name may hold a container tag TagLib knows (by its extension).
-bool MayHoldContainerTag(const std::string& path);
-
 } // namespace tagformats

@@ -24,6 +24,8 @@
 #include <taglib/wavpackfile.h>
 #include <taglib/xiphcomment.h>
 
+#include <algorithm>
+#include <string_view>
 #include <vector>
 
 namespace tagformats {

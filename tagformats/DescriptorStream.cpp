@@ -32,7 +32,8 @@ void DescriptorStream::seek(StreamOffset offset, Position p) {
         base = m_position;
     else if (p == End)
         base = m_file.Length();
-    // Positions before the start are clamped, as a file's own would fail and stay put there.
+    // A position before the start is refused and the stream stays where it was, as a seek
+    // of the file itself would.
     const int64_t to = base + static_cast<int64_t>(offset);
     if (to >= 0)
         m_position = to;

@@ -2,6 +2,24 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <source>Audio Player</source>
+        <extracomment>The desktop entry&apos;s generic name, shown under or beside the program&apos;s name in menus.</extracomment>
+        <translation>Audioplayer</translation>
+    </message>
+    <message>
+        <source>Browse, play and tag-view MP3, WMA, WAV, MIDI and other audio files</source>
+        <extracomment>The desktop entry&apos;s comment, the menu&apos;s tooltip for the program.</extracomment>
+        <translation>MP3-, WMA-, WAV-, MIDI- und andere Audiodateien durchsuchen, abspielen und ihre Tags ansehen</translation>
+    </message>
+    <message>
+        <source>music;audio;player;mp3;id3;tag;</source>
+        <extracomment>Words a menu&apos;s search finds the program by: separated by semicolons and ending in one. Keep the English words that people of your language search with too.</extracomment>
+        <translation>Musik;Audio;Player;Wiedergabe;mp3;id3;Tag;music;player;</translation>
+    </message>
+</context>
+<context>
     <name>MediaErrors</name>
     <message>
         <source>Install the packages gstreamer1.0-plugins-good, gstreamer1.0-plugins-bad, gstreamer1.0-plugins-ugly and gstreamer1.0-libav.</source>
@@ -110,6 +128,34 @@
     <message>
         <source>Lumvera MP3 needs the GStreamer element &quot;%1&quot; for this file, and it is not installed. Install the package %2.</source>
         <translation>Lumvera MP3 braucht für diese Datei das GStreamer-Element „%1“, und es ist nicht installiert. Installieren Sie das Paket %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Metainfo</name>
+    <message>
+        <source>Small, fast, skinned audio player</source>
+        <extracomment>The software centre&apos;s one-line summary of the program.</extracomment>
+        <translation>Kleiner, schneller Audioplayer mit Skins</translation>
+    </message>
+    <message>
+        <source>music</source>
+        <extracomment>A word the software centre&apos;s search finds the program by.</extracomment>
+        <translation>Musik</translation>
+    </message>
+    <message>
+        <source>mp3</source>
+        <extracomment>A word the software centre&apos;s search finds the program by.</extracomment>
+        <translation>mp3</translation>
+    </message>
+    <message>
+        <source>player</source>
+        <extracomment>A word the software centre&apos;s search finds the program by.</extracomment>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>The player with a track open</source>
+        <extracomment>The caption of the program&apos;s screenshot in the software centre.</extracomment>
+        <translation>Der Player mit einem geöffneten Titel</translation>
     </message>
 </context>
 <context>
@@ -288,12 +334,12 @@
     <message>
         <source>Volume Up</source>
         <extracomment>Tool-bar button&apos;s hint: raises the machine&apos;s master volume one step.</extracomment>
-        <translation>Lauter</translation>
+        <translation>Lautstärke erhöhen</translation>
     </message>
     <message>
         <source>Volume Down</source>
         <extracomment>Tool-bar button&apos;s hint: lowers the machine&apos;s master volume one step.</extracomment>
-        <translation>Leiser</translation>
+        <translation>Lautstärke verringern</translation>
     </message>
     <message>
         <source>Close</source>
@@ -387,7 +433,7 @@
     </message>
     <message>
         <source>Time remaining</source>
-        <extracomment>What a screen reader says before the time left of the track, as &quot;Time remaining: 03:12&quot;.</extracomment>
+        <extracomment>The time label&apos;s name to a screen reader; the time left of the track is its text.</extracomment>
         <translation>Restzeit</translation>
     </message>
     <message>
@@ -421,6 +467,20 @@ The program&apos;s name, the window&apos;s title at start; most languages keep i
         <source>No speakers were found. The player runs without volume control.</source>
         <translation>Es wurden keine Lautsprecher gefunden. Der Player läuft ohne Lautstärkeregelung.</translation>
     </message>
+    <message>
+        <source>Drive</source>
+        <extracomment>The drive box&apos;s name to a screen reader; the volume it shows follows.</extracomment>
+        <translation>Laufwerk</translation>
+    </message>
+    <message>
+        <source>File type</source>
+        <extracomment>The filter box&apos;s name to a screen reader; the file type it shows follows.</extracomment>
+        <translation>Dateityp</translation>
+    </message>
+    <message>
+        <source>%1 by %2</source>
+        <translation>%1 von %2</translation>
+    </message>
 </context>
 <context>
     <name>TMediaPlayer</name>
@@ -446,11 +506,11 @@ The program&apos;s name, the window&apos;s title at start; most languages keep i
     </message>
     <message>
         <source>Play the open track of the running player.</source>
-        <translation>Den geöffneten Titel im laufenden Player abspielen.</translation>
+        <translation>Spielt den geöffneten Titel im laufenden Player ab.</translation>
     </message>
     <message>
         <source>Pause the running player.</source>
-        <translation>Den laufenden Player anhalten.</translation>
+        <translation>Hält den laufenden Player an.</translation>
     </message>
     <message>
         <source>FILE</source>
@@ -463,10 +523,57 @@ The program&apos;s name, the window&apos;s title at start; most languages keep i
     </message>
 </context>
 <context>
+    <name>app::FileUri</name>
+    <message>
+        <source>%1 is not a valid URI</source>
+        <translation>%1 ist keine gültige URI</translation>
+    </message>
+    <message>
+        <source>Lumvera MP3 opens only file:// URIs, not %1</source>
+        <translation>Lumvera MP3 öffnet nur file://-URIs, nicht %1</translation>
+    </message>
+    <message>
+        <source>Lumvera MP3 opens only files of this computer, not of %1</source>
+        <translation>Lumvera MP3 öffnet nur Dateien dieses Rechners, nicht von %1</translation>
+    </message>
+    <message>
+        <source>The path of %1 holds a NUL character</source>
+        <translation>Der Pfad von %1 enthält ein NUL-Zeichen</translation>
+    </message>
+    <message>
+        <source>The path of %1 is not absolute</source>
+        <translation>Der Pfad von %1 ist nicht absolut</translation>
+    </message>
+</context>
+<context>
     <name>app::Settings</name>
     <message>
         <source>lumvera-mp3: %1 is not a file; it is left alone, and the folder, filter and tag encoding will not be remembered</source>
         <translation>lumvera-mp3: %1 ist keine Datei; sie bleibt unberührt, und Ordner, Filter und Tag-Kodierung werden nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>cannot set the damaged settings file %1 aside</source>
+        <extracomment>Said on standard error; the rest of the line follows it.</extracomment>
+        <translation>die beschädigte Einstellungsdatei %1 kann nicht beiseitegelegt werden</translation>
+    </message>
+    <message>
+        <source>the settings file %1 is not a file</source>
+        <extracomment>Said on standard error; the rest of the line follows it.</extracomment>
+        <translation>die Einstellungsdatei %1 ist keine Datei</translation>
+    </message>
+    <message>
+        <source>lumvera-mp3: the settings file %1 could not be read; it is kept as %2</source>
+        <translation>lumvera-mp3: Die Einstellungsdatei %1 konnte nicht gelesen werden; sie wird als %2 aufbewahrt</translation>
+    </message>
+    <message>
+        <source>cannot write the settings file %1</source>
+        <extracomment>Said on standard error; the rest of the line follows it.</extracomment>
+        <translation>die Einstellungsdatei %1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>lumvera-mp3: %1; the folder, filter and tag encoding will not be remembered</source>
+        <extracomment>Said on standard error: what went wrong with the settings file (%1), then what it means.</extracomment>
+        <translation>lumvera-mp3: %1; Ordner, Filter und Tag-Kodierung werden nicht gespeichert</translation>
     </message>
 </context>
 <context>
@@ -509,11 +616,6 @@ The program&apos;s name, the window&apos;s title at start; most languages keep i
 <context>
     <name>skin::CaptionButton</name>
     <message>
-        <source>Close</source>
-        <extracomment>The caption bar&apos;s button to a screen reader: closes the window.</extracomment>
-        <translation>Schließen</translation>
-    </message>
-    <message>
         <source>Minimize</source>
         <extracomment>The caption bar&apos;s button to a screen reader: minimises the window.</extracomment>
         <translation>Minimieren</translation>
@@ -522,6 +624,18 @@ The program&apos;s name, the window&apos;s title at start; most languages keep i
         <source>Maximize</source>
         <extracomment>The caption bar&apos;s button to a screen reader: maximises the window.</extracomment>
         <translation>Maximieren</translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <extracomment>The caption bar&apos;s button to a screen reader: closes the window.</extracomment>
+        <translation>Fenster schließen</translation>
+    </message>
+</context>
+<context>
+    <name>vcl::TProgressBar</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>

@@ -74,7 +74,7 @@ void MasterVolume::raiseAboveMaximum() {
     if (next <= m_mixerValue)
         return;
     if (m_mixer->write(static_cast<int32_t>(next)))
-        m_mixerValue = static_cast<int32_t>(next);
+        setMixerValue(static_cast<int32_t>(next));
     else
         setPosition(m_mixerValue);
 }
@@ -154,10 +154,17 @@ void MasterVolume::setPosition(long long position) {
     emit valueChanged(m_position);
 }
 
+void MasterVolume::setMixerValue(int32_t value) {
+    if (value == m_mixerValue)
+        return;
+    m_mixerValue = value;
+    emit outputValueChanged(value);
+}
+
 void MasterVolume::read() {
     int32_t value = m_mixerValue;
     if (m_mixer->read(value))
-        m_mixerValue = value;
+        setMixerValue(value);
     // A mixer without a mute switch says nothing, and the speakers count as not muted.
     bool muted = m_muted;
     if (m_mixer->readMuted(muted))
@@ -179,7 +186,7 @@ void MasterVolume::setMuted(bool muted) {
 void MasterVolume::write(int32_t tested) {
     const int32_t value = tested <= kWriteThreshold ? 0 : m_position;
     if (m_mixer->write(value)) {
-        m_mixerValue = value;
+        setMixerValue(value);
         return;
     }
     // The output kept the volume it had, and the bar shows that rather than one never set.

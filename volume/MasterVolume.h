@@ -39,6 +39,9 @@ public:
     int32_t maximum() const { return m_maximum; }
     // The position the bar shows.
     int32_t value() const { return m_position; }
+    // The volume the output has, as last read from the mixer or written to it: silence after
+    // a write at or below kWriteThreshold, while the bar shows the position pressed.
+    int32_t outputValue() const { return m_mixerValue; }
 
     // Whether there is a volume to show and set: speakers found, with a volume control, and a
     // mixer that answers now (a sound server that went away does not).
@@ -71,6 +74,7 @@ public:
 signals:
     void rangeChanged(int minimum, int maximum);
     void valueChanged(int position);
+    void outputValueChanged(int value);
     // The mixer noticed a change of any of its controls, by whoever made it.
     void changeNoticed();
     // The speakers were muted or unmuted, here or by another program.
@@ -86,6 +90,7 @@ private:
     void unmute();
     void setMuted(bool muted);
     void setPosition(long long position);
+    void setMixerValue(int32_t value);
     void read();
     void write(int32_t tested);
     void updateAvailable();

@@ -42,6 +42,8 @@ MprisPlayer::MprisPlayer(MprisHost* host, playback::TrackController& tracks,
     });
     connect(m_covers, &CoverCache::coverReady, this, &MprisPlayer::coverReady);
     connect(&volume, &volume::MasterVolume::valueChanged, this, &MprisPlayer::announceChanges);
+    connect(&volume, &volume::MasterVolume::outputValueChanged, this,
+            &MprisPlayer::announceChanges);
     connect(&volume, &volume::MasterVolume::rangeChanged, this, &MprisPlayer::announceChanges);
     m_sent = signalledValues();
 }
@@ -59,10 +61,11 @@ QString MprisPlayer::playbackStatus() const {
 }
 
 double MprisPlayer::volume() const {
+    // What the output has, not the bar's position: a value set at silence reads back as 0.
     const double range = double(m_volume.maximum()) - m_volume.minimum();
     if (range <= 0)
         return 0.0;
-    return std::clamp((double(m_volume.value()) - m_volume.minimum()) / range, 0.0, 1.0);
+    return std::clamp((double(m_volume.outputValue()) - m_volume.minimum()) / range, 0.0, 1.0);
 }
 
 void MprisPlayer::setVolume(double value) {

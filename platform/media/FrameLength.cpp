@@ -10,8 +10,9 @@ namespace media {
 
 namespace {
 
-// Frames of a file up to this many bytes are walked before the open returns.
-constexpr int64_t kWalkedAtOpen = 256 * 1024;
+// Frames of a file up to this many bytes (a minute or so) are walked before the open returns:
+// a few milliseconds, and the length is right from the start.
+constexpr int64_t kWalkedAtOpen = 1024 * 1024;
 
 } // namespace
 
@@ -42,10 +43,10 @@ FrameLengthPlan planFrameLength(Kind kind, std::shared_ptr<const UniqueFd> fd, i
     if (kind == Kind::Aac) {
         plan.guessMs = walk(never, kWalkedAtOpen);
     } else if (const auto at = findMpegFrames(bytes, start, start + kWalkedAtOpen, end)) {
-        uint8_t h[4];
-        if (bytes.readExactly(*at, h, 4))
-            if (const auto frame = parseMpegHeader(h))
-                plan.guessMs = estimateMpegLengthMs(*frame, end - *at);
+        // A stated length is the parser's to read; there is nothing to walk for.
+        if (mpegFrameStatesLength(bytes, *at, end))
+            return plan;
+        plan.guessMs = sampleMpegLengthMs(bytes, *at, end, kWalkedAtOpen);
     }
     plan.walk = [walk](const std::atomic<bool>& stop) { return walk(stop, INT64_MAX); };
     return plan;

@@ -1,7 +1,7 @@
 #pragma once
 // The length of an MPEG or raw AAC stream from its own frames, where GStreamer only guesses
-// it: walked at once for a short file, and for a long one guessed from the first frames and
-// walked by a LengthScan.
+// it: walked at once for a short file, and for a long one guessed (MPEG: from frames spread
+// over the file; AAC: from the first frames) and walked by a LengthScan.
 #include <cstdint>
 #include <optional>
 

@@ -1,5 +1,6 @@
 #include "MpegFrames.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -44,6 +45,43 @@ private:
 
 bool sameKind(const MpegFrame& a, const MpegFrame& b) {
     return a.version == b.version && a.layer == b.layer && a.rate == b.rate;
+}
+
+// The milliseconds a byte holds in the frames of data (got bytes): from the first header whose
+// next frame follows right behind it (stray bytes can look like one header, hardly like two in
+// a row) for as long as headers follow.
+std::optional<double> mpegDensity(const uint8_t* data, int64_t got) {
+    int64_t at = 0;
+    for (; at + 4 <= got; ++at) {
+        const std::optional<MpegFrame> f = parseMpegHeader(data + at);
+        if (!f || at + f->bytes + 4 > got)
+            continue;
+        const std::optional<MpegFrame> n = parseMpegHeader(data + at + f->bytes);
+        if (n && sameKind(*n, *f))
+            break;
+    }
+    int64_t bytes = 0;
+    double ms = 0;
+    while (at + 4 <= got) {
+        const std::optional<MpegFrame> f = parseMpegHeader(data + at);
+        if (!f)
+            break;
+        ms += f->samples * 1000.0 / f->rate;
+        bytes += f->bytes;
+        at += f->bytes;
+    }
+    if (bytes == 0)
+        return std::nullopt;
+    return ms / double(bytes);
+}
+
+// A Xing/Info frame sits behind the side information, a VBRI frame 32 bytes in.
+bool statesLength(BlockReader& r, int64_t pos, const MpegFrame& frame) {
+    const uint8_t* x = r.at(pos + 4 + frame.sideInfo, 4);
+    if (x && (std::memcmp(x, "Xing", 4) == 0 || std::memcmp(x, "Info", 4) == 0))
+        return true;
+    const uint8_t* v = r.at(pos + 36, 4);
+    return v && std::memcmp(v, "VBRI", 4) == 0;
 }
 
 } // namespace
@@ -140,12 +178,7 @@ MpegLength scanMpegLength(const ByteSource& bytes, int64_t start, int64_t end,
             inSync = true;
         }
         if (first) {
-            // A Xing/Info frame sits behind the side information, a VBRI frame 32 bytes in.
-            const uint8_t* x = r.at(pos + 4 + frame->sideInfo, 4);
-            const bool xing =
-                x && (std::memcmp(x, "Xing", 4) == 0 || std::memcmp(x, "Info", 4) == 0);
-            const uint8_t* v = r.at(pos + 36, 4);
-            if (xing || (v && std::memcmp(v, "VBRI", 4) == 0))
+            if (statesLength(r, pos, *frame))
                 return {true, std::nullopt};
             first = false;
         }
@@ -158,10 +191,52 @@ MpegLength scanMpegLength(const ByteSource& bytes, int64_t start, int64_t end,
     return {false, samples * 1000 / rate};
 }
 
-int64_t estimateMpegLengthMs(const MpegFrame& first, int64_t audioBytes) {
-    if (first.bitrate <= 0 || audioBytes <= 0)
-        return 0;
-    return audioBytes * 8000 / first.bitrate;
+bool mpegFrameStatesLength(const ByteSource& bytes, int64_t pos, int64_t end) {
+    BlockReader r(bytes, end);
+    const uint8_t* h = r.at(pos, 4);
+    const std::optional<MpegFrame> frame = h ? parseMpegHeader(h) : std::nullopt;
+    return frame && statesLength(r, pos, *frame);
+}
+
+std::optional<int64_t> sampleMpegLengthMs(const ByteSource& bytes, int64_t start, int64_t end,
+                                          int64_t head, int places, int64_t window) {
+    if (end <= start)
+        return std::nullopt;
+    // The head, frame by frame.
+    BlockReader r(bytes, end);
+    int64_t pos = start;
+    double headMs = 0;
+    while (pos < std::min(end, start + head)) {
+        const uint8_t* h = r.at(pos, 4);
+        const std::optional<MpegFrame> frame = h ? parseMpegHeader(h) : std::nullopt;
+        if (!frame)
+            break;
+        headMs += frame->samples * 1000.0 / frame->rate;
+        pos += frame->bytes;
+    }
+    const int64_t rest = end - pos;
+    if (rest <= 0 || places <= 0)
+        return pos > start ? std::optional(int64_t(headMs)) : std::nullopt;
+    // The rest by its milliseconds per byte at evenly spread places, from its start to its end;
+    // each stands for the stretch to its neighbours, half of it towards each (a change of bit
+    // rate between two places then costs half as much).
+    std::vector<uint8_t> buffer(size_t(window) + 4);
+    double weights = 0;
+    double msPerByte = 0;
+    for (int i = 0; i <= places; ++i) {
+        const int64_t from =
+            i == places ? std::max(pos, end - int64_t(buffer.size())) : pos + rest / places * i;
+        const int64_t got = bytes.readAt(from, buffer.data(), buffer.size());
+        const std::optional<double> density = mpegDensity(buffer.data(), got);
+        if (!density)
+            continue;
+        const double weight = i == 0 || i == places ? 0.5 : 1.0;
+        weights += weight;
+        msPerByte += weight * *density;
+    }
+    if (weights == 0)
+        return pos > start ? std::optional(int64_t(headMs)) : std::nullopt;
+    return int64_t(headMs + msPerByte / weights * double(rest));
 }
 
 } // namespace media

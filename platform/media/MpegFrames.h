@@ -38,7 +38,14 @@ struct MpegLength {
 MpegLength scanMpegLength(const ByteSource& bytes, int64_t start, int64_t end,
                           const std::atomic<bool>& stop);
 
-// The length a constant bit rate would give: the best guess before the walk has ended.
-int64_t estimateMpegLengthMs(const MpegFrame& first, int64_t audioBytes);
+// Whether the frame at pos is a Xing/Info/VBRI frame, which states the length.
+bool mpegFrameStatesLength(const ByteSource& bytes, int64_t pos, int64_t end);
+
+// The best guess of the length before the walk has ended: the first head bytes frame by frame,
+// the rest by the milliseconds a byte holds at places evenly spread over it (window bytes
+// each), so a file whose bit rate changes part-way (quiet, then loud) comes out close. Nothing
+// where no frames were found.
+std::optional<int64_t> sampleMpegLengthMs(const ByteSource& bytes, int64_t start, int64_t end,
+                                          int64_t head, int places = 64, int64_t window = 3 * 1024);
 
 } // namespace media

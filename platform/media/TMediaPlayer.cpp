@@ -86,6 +86,9 @@ struct TMediaPlayer::Impl {
     bool m_playWhenReady = false;
     int64_t m_lengthMs = 0;
     bool m_lengthFixed = false; // the length came from the frames themselves
+    // Guessed from frames spread over the file, until the walk has ended: closer than the
+    // parser's guesses from the first frames, which would make it jump.
+    bool m_lengthSampled = false;
     PositionTracker m_position;
     int m_error = 0;
     QString m_errorMessage;
@@ -203,8 +206,10 @@ struct TMediaPlayer::Impl {
             FrameLengthPlan plan = planFrameLength(m_kind, m_fd, m_fileSize, m_check.audioStart);
             if (plan.exactMs)
                 setLength(*plan.exactMs, true);
-            else if (plan.guessMs && m_lengthMs <= 0)
+            else if (plan.guessMs && (m_kind == Kind::Mpeg || m_lengthMs <= 0)) {
+                m_lengthSampled = m_kind == Kind::Mpeg;
                 setLength(*plan.guessMs, false);
+            }
             if (plan.walk) {
                 const uint64_t generation = m_generation;
                 m_scan = std::make_unique<LengthScan>(m_owner, plan.walk,
@@ -309,7 +314,7 @@ struct TMediaPlayer::Impl {
             break;
         case GST_MESSAGE_DURATION_CHANGED:
             // The parser's later guesses are no better than the length the frames gave.
-            if (!m_lengthFixed)
+            if (!m_lengthFixed && !m_lengthSampled)
                 if (const auto ms = m_pipeline->durationMs())
                     setLength(*ms, false);
             break;
@@ -489,6 +494,7 @@ void TMediaPlayer::close() {
     m->m_playWhenReady = false;
     m->m_lengthMs = 0;
     m->m_lengthFixed = false;
+    m->m_lengthSampled = false;
     m->m_position.reset();
     m->m_path.clear();
 }

@@ -144,6 +144,32 @@ QString SkinLoader::Resolve(const QString& name, bool required) const {
                  .arg(name));
     if (name.split(u'/').contains(QStringLiteral("..")))
         Fail(tr("the picture name \"%1\" leads out of the skin's folder").arg(name));
+    // m_folder is the folder's real path already, so a name none of whose steps is a link lies
+    // in it as written: one lstat per step tells, where resolving the whole path would look at
+    // every folder above the skin again for each picture.
+    QString path = m_folder;
+    struct stat st {};
+    bool linked = false;
+    bool found = true;
+    for (const QString& step : name.split(u'/', Qt::SkipEmptyParts)) {
+        path += u'/' + step;
+        if (step == u'.' || ::lstat(QFile::encodeName(path).constData(), &st) != 0) {
+            found = step == u'.';
+            linked = found; // "." is left to the full check below
+            break;
+        }
+        if (S_ISLNK(st.st_mode)) {
+            linked = true;
+            break;
+        }
+    }
+    if (!found && !required)
+        return {};
+    if (found && !linked) {
+        if (!S_ISREG(st.st_mode))
+            Fail(tr("cannot open the picture \"%1\": not a file").arg(name));
+        return path;
+    }
     const QFileInfo info(m_folder + u'/' + name);
     if (!info.exists()) {
         if (!required)

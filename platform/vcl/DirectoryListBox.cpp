@@ -25,12 +25,14 @@ void TDirectoryListBox::setDirectory(const std::string& folder) {
     m_directory = normalFolder(folder);
     m_lastFolder[volumeOf(m_directory, m_volumes())] = m_directory;
     m_watcher.watch(m_directory);
-    // One reading for both lists: its folders are ours, its files the file list's.
-    FolderContents contents = readFolder(m_directory);
-    m_subFolders = std::move(contents.folders);
-    fill(rows(m_subFolders), m_directory);
-    if (m_fileList)
-        m_fileList->showDirectory(m_directory, contents.files);
+    // One reading for both lists: its folders are ours, its files the file list's. Until a
+    // late one comes, both show what they showed.
+    m_reader.read(m_directory, [this, folder = m_directory](FolderContents contents) {
+        m_subFolders = std::move(contents.folders);
+        fill(rows(m_subFolders), folder);
+        if (m_fileList)
+            m_fileList->showDirectory(folder, contents.files);
+    });
     emit directoryChanged(m_directory);
 }
 
@@ -69,7 +71,21 @@ void TDirectoryListBox::refresh() {
         setDirectory(nearest);
         return;
     }
-    showSubFolders(readFolder(m_directory).folders);
+    readAgain(false);
+}
+
+void TDirectoryListBox::readAgain(bool withFiles) {
+    if (m_reader.isLate())
+        return; // the reading under way shows the folder as it is
+    m_reader.read(m_directory, [this, withFiles](FolderContents contents) {
+        showSubFolders(std::move(contents.folders));
+        if (!withFiles || !m_fileList)
+            return;
+        if (m_fileList->directory() == m_directory)
+            m_fileList->refreshFrom(contents.files);
+        else
+            m_fileList->refresh();
+    });
 }
 
 void TDirectoryListBox::showSubFolders(std::vector<std::string> subFolders) {
@@ -86,6 +102,8 @@ void TDirectoryListBox::followChange(const FolderChange& change) {
         refresh();
         return;
     }
+    if (m_reader.isLate())
+        return; // the reading under way sees these names as they are
     // Each name the watcher saw is a folder now or not; files coming and going cost a stat
     // each and leave the rows alone.
     std::vector<std::string> now = m_subFolders;
@@ -122,12 +140,7 @@ void TDirectoryListBox::keyPressEvent(QKeyEvent* event) {
             setDirectory(nearest);
             return;
         }
-        FolderContents contents = readFolder(m_directory);
-        showSubFolders(std::move(contents.folders));
-        if (m_fileList && m_fileList->directory() == m_directory)
-            m_fileList->refreshFrom(contents.files);
-        else if (m_fileList)
-            m_fileList->refresh();
+        readAgain(true);
         return;
     }
     default:

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "FilePaths.h"
+#include "FolderReader.h"
 #include "FolderWatcher.h"
 
 namespace vcl {
@@ -52,6 +53,8 @@ public:
     std::string filePath() const;
     // Where the row is drawn, in the viewport's coordinates (empty when there is no such row).
     QRect rowRect(int index) const;
+    // How the list reads its folder (its own thread; a test's slow disk can stand in).
+    FolderReader& reader() { return m_reader; }
 
 signals:
     // The user selected the entry of path, with the mouse or with the keyboard (also the one
@@ -71,6 +74,7 @@ private:
     void followChange(const FolderChange& change);
 
     FileListModel* m_model;
+    FolderReader m_reader;
     FolderWatcher m_watcher;
     std::string m_directory;
     QString m_mask = QStringLiteral("*.*");
@@ -104,6 +108,9 @@ public:
     // Where the list learns which volumes exist; mountedVolumes unless told otherwise.
     using VolumeSource = std::function<std::vector<std::string>()>;
     void setVolumeSource(VolumeSource source) { m_volumes = std::move(source); }
+    // How the list reads its folder, for both lists (its own thread; a test's slow disk can
+    // stand in).
+    FolderReader& reader() { return m_reader; }
 
 signals:
     // The current folder is now folder.
@@ -128,7 +135,10 @@ private:
     // Shows the sub-folders, keeping the focused row where it is still there.
     void showSubFolders(std::vector<std::string> subFolders);
     void followChange(const FolderChange& change);
+    // Reads the folder again and shows its sub-folders; with files, its files too.
+    void readAgain(bool withFiles);
 
+    FolderReader m_reader;
     FolderWatcher m_watcher;
     std::string m_directory;
     std::vector<std::string> m_subFolders;           // as shown, sorted by name

@@ -31,6 +31,7 @@ void TFileListBox::setDirectory(const std::string& folder) {
 void TFileListBox::showDirectory(const std::string& folder, const std::vector<std::string>& files) {
     if (folder == m_directory)
         return;
+    m_reader.cancel(); // a reading of the folder before is no longer wanted
     m_directory = folder;
     m_watcher.watch(m_directory);
     showNames(files);
@@ -58,11 +59,24 @@ void TFileListBox::showNames(const std::vector<std::string>& files) {
 }
 
 void TFileListBox::reread() {
-    showNames(m_directory.empty() ? std::vector<std::string>() : readFolder(m_directory).files);
+    if (m_directory.empty()) {
+        m_reader.cancel();
+        showNames({});
+        return;
+    }
+    m_reader.read(m_directory, [this](FolderContents contents) { showNames(contents.files); });
 }
 
 void TFileListBox::refresh() {
-    refreshFrom(m_directory.empty() ? std::vector<std::string>() : readFolder(m_directory).files);
+    if (m_directory.empty()) {
+        refreshFrom({});
+        return;
+    }
+    // A new reading that is still under way will show the folder as it is; a merge on top of
+    // it would only undo its "nothing selected".
+    if (m_reader.isLate())
+        return;
+    m_reader.read(m_directory, [this](FolderContents contents) { refreshFrom(contents.files); });
 }
 
 void TFileListBox::refreshFrom(const std::vector<std::string>& files) {
@@ -95,13 +109,15 @@ void TFileListBox::followChange(const FolderChange& change) {
         refresh();
         return;
     }
+    if (m_reader.isLate())
+        return; // the reading under way sees these names as they are
     // Only the names the watcher saw are looked at, each with one stat: a folder that changes
     // all the time is never read again as a whole for it.
     const std::string mask = m_mask.toStdString();
     const std::string selected = itemIndex() >= 0 ? fileNameAt(itemIndex()) : std::string();
     for (const std::string& name : change.names)
         m_model->setPresent(name, matchesMask(name, mask) &&
-                                      entryKind(m_directory, name) == EntryKind::File);
+                                      entryKind(m_model->folder(), name) == EntryKind::File);
     if (!selected.empty() && m_model->rowOf(selected) < 0)
         setItemIndex(-1);
 }
@@ -134,8 +150,9 @@ std::string TFileListBox::fileNameAt(int index) const {
 }
 
 std::string TFileListBox::filePath() const {
+    // The rows' own folder: while the reading of a new folder is late they are the old one's.
     const int index = itemIndex();
-    return index < 0 ? std::string() : joinPath(m_directory, fileNameAt(index));
+    return index < 0 ? std::string() : joinPath(m_model->folder(), fileNameAt(index));
 }
 
 QRect TFileListBox::rowRect(int index) const {

@@ -22,6 +22,7 @@ public:
     // One name is now there or not.
     void setPresent(const std::string& name, bool present);
 
+    const std::string& folder() const { return m_folder; }
     const std::string& nameAt(int row) const { return m_names[size_t(row)]; }
     int count() const { return int(m_names.size()); }
     // The row of name, or -1.

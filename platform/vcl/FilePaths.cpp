@@ -1,12 +1,12 @@
 #include "FilePaths.h"
 
 #include <QFile>
-#include <QStorageInfo>
 #include <algorithm>
 #include <array>
 #include <dirent.h>
 #include <filesystem>
 #include <memory>
+#include <mntent.h>
 #include <sys/stat.h>
 
 namespace vcl {
@@ -14,6 +14,10 @@ namespace {
 
 struct DirCloser {
     void operator()(DIR* dir) const { closedir(dir); }
+};
+
+struct MountsCloser {
+    void operator()(FILE* file) const { endmntent(file); }
 };
 
 unsigned char foldCase(unsigned char c) {
@@ -144,12 +148,17 @@ QString displayName(const std::string& bytes) {
 }
 
 std::vector<std::string> mountedVolumes() {
+    // The kernel's table, read once: QStorageInfo reads it again for every volume it makes,
+    // which at start, with the lists asking several times, came to dozens of readings.
     std::vector<MountPoint> mounts;
-    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-        if (volume.isValid() && volume.isReady())
-            mounts.push_back(
-                {QFile::encodeName(volume.rootPath()).toStdString(), volume.fileSystemType()});
-    }
+    std::unique_ptr<FILE, MountsCloser> table(setmntent("/proc/self/mounts", "re"));
+    if (!table)
+        return volumesOf(mounts);
+    mntent entry{};
+    std::array<char, 4096> buffer{};
+    while (getmntent_r(table.get(), &entry, buffer.data(), int(buffer.size())))
+        if (entry.mnt_dir[0] == '/')
+            mounts.push_back({entry.mnt_dir, QByteArray(entry.mnt_type)});
     return volumesOf(mounts);
 }
 

@@ -61,6 +61,8 @@ void FolderWatcher::watch(const std::string& folder) {
         return;
     removeWatch();
     m_settle.stop();
+    if (m_notifier)
+        m_notifier->setEnabled(true);
     m_whole = false;
     m_names.clear();
     m_folder = folder;
@@ -131,6 +133,11 @@ void FolderWatcher::readEvents() {
     }
     if (relevant)
         noticeChange();
+    // While a burst settles, the kernel keeps what comes meanwhile in its queue; it is read in
+    // one go when the burst is told. A folder that changes thousands of times a second then
+    // wakes the program ten times a second, not at every change.
+    if (m_settle.isActive() && m_notifier)
+        m_notifier->setEnabled(false);
 }
 
 void FolderWatcher::look() {
@@ -155,6 +162,12 @@ void FolderWatcher::noticeName(const char* name) {
 }
 
 void FolderWatcher::tell() {
+    if (m_notifier && !m_notifier->isEnabled()) {
+        m_notifier->setEnabled(true);
+        readEvents(); // what came while the burst settled belongs to it
+        m_settle.stop();
+        m_notifier->setEnabled(true);
+    }
     // A folder that was gone may be back; the kernel can follow it again.
     if (m_watch < 0 && !m_folder.empty())
         addWatch();

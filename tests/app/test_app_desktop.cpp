@@ -566,37 +566,46 @@ private slots:
 
     // The volume as a share of the mixer's range, whatever its bounds, and what a client's
     // value sets; values outside 0..1 are held to it, a NaN changes nothing.
+    // The volume reads back what the output has: a value at silence is written as silence and
+    // reads 0, though the bar shows where it was set.
     void mediaControlsVolume_data() {
+        QTest::addColumn<int>("minimum");
+        QTest::addColumn<int>("maximum");
         QTest::addColumn<double>("asked");
         QTest::addColumn<int>("written");
         QTest::addColumn<double>("shown");
-        QTest::addRow("half") << 0.5 << 15000 << 0.5;
-        QTest::addRow("all") << 1.0 << 20000 << 1.0;
-        QTest::addRow("above all") << 7.5 << 20000 << 1.0;
-        QTest::addRow("below nothing") << -1.0 << 10000 << 0.0;
-        QTest::addRow("NaN") << std::nan("") << -1 << 0.3;
+        QTest::addRow("half") << 10000 << 20000 << 0.5 << 15000 << 0.5;
+        QTest::addRow("all") << 10000 << 20000 << 1.0 << 20000 << 1.0;
+        QTest::addRow("above all") << 10000 << 20000 << 7.5 << 20000 << 1.0;
+        QTest::addRow("below nothing") << 10000 << 20000 << -1.0 << 10000 << 0.0;
+        QTest::addRow("NaN") << 10000 << 20000 << std::nan("") << -1 << 0.3;
+        QTest::addRow("at silence") << 0 << 65536 << 0.05 << 0 << 0.0;
+        QTest::addRow("just above silence") << 0 << 65536 << 0.07 << 4588 << 4588 / 65536.0;
     }
 
     void mediaControlsVolume() {
+        QFETCH(int, minimum);
+        QFETCH(int, maximum);
         QFETCH(double, asked);
         QFETCH(int, written);
         QFETCH(double, shown);
         auto script = std::make_shared<testsupport::MixerScript>();
-        // Above the silence threshold throughout, so every value is written as it is.
-        script->control = mixer::VolumeControl{1, 10000, 20000};
-        script->value = 13000;
+        script->control = mixer::VolumeControl{1, minimum, maximum};
+        script->value = minimum + (maximum - minimum) * 3 / 10;
         volume::MasterVolume volume(std::make_unique<testsupport::ScriptedMixer>(script));
         QVERIFY(volume.setUp());
         playback::TrackController tracks;
         mpris::MprisHost host(nullptr);
         mpris::MprisPlayer player(&host, tracks, volume);
-        QCOMPARE(player.volume(), 0.3);
+        QCOMPARE(player.volume(), double(script->value - minimum) / (maximum - minimum));
         player.setVolume(asked);
         if (written < 0)
             QVERIFY(script->writes.empty());
         else
             QCOMPARE(script->writes, std::vector<int32_t>{written});
         QCOMPARE(player.volume(), shown);
+        if (written == 0)
+            QVERIFY(volume.value() > 0); // the bar keeps the place set
     }
 
 private:

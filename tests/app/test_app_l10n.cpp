@@ -182,7 +182,8 @@ private slots:
         app::installTranslations(*qApp, QLocale(QStringLiteral("de_DE")));
         const auto form = window();
         QStringList german;
-        for (const char* hint : {"Wiedergabe", "Pause", "Lauter", "Leiser", "Schließen"})
+        for (const char* hint :
+             {"Wiedergabe", "Pause", "Lautstärke erhöhen", "Lautstärke verringern", "Schließen"})
             german << QString::fromUtf8(hint) << QString::fromUtf8(hint);
         for (const char* text : {"Titel :", "Interpr.:", "Album :", "Jahr :", "Genre :", "Notiz:",
                                  "Zeit :", "Lautstärke"})
@@ -217,8 +218,8 @@ private slots:
         QVERIFY2(labels.contains(QStringLiteral("Datei&name:")), qPrintable(labels.join('|')));
     }
 
-    // Each caption of each language fits its place in the skin's font, as the English ones do;
-    // a value or the link that does not fit ends in "..." and shows whole in its hint.
+    // Each caption of each language fits its place in the skin's font, as the English ones do,
+    // and so does the home-page link with its address.
     void captionsFitTheirPlaces_data() {
         QTest::addColumn<QString>("language");
         for (const char* language : LUMVERA_LANGUAGES)
@@ -245,9 +246,10 @@ private slots:
                                     .arg(width)
                                     .arg(place->width)));
         }
+        // The link may end in "..." with its whole text in the hint, but its address is what
+        // a reader wants from it: each language's words leave it room.
         const TspSkinLabel* link = FormParts(*form).homePageLink;
-        QVERIFY(!link->shownText().endsWith(QStringLiteral("...")) ||
-                link->toolTip() == link->Caption());
+        QCOMPARE(link->shownText(), link->Caption());
     }
 };
 

@@ -93,7 +93,7 @@ private slots:
         QTest::addColumn<QString>("file");
         for (const char* name :
              {"mutagen.flac", "mutagen.ogg", "mutagen.opus", "mutagen.m4a", "mutagen.wma",
-              "mutagen.mp3", "metaflac.flac", "vorbiscomment.ogg"})
+              "mutagen.mp3", "mutagen_id3.mp3", "metaflac.flac", "vorbiscomment.ogg"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
 

@@ -10,6 +10,7 @@ import os
 import re
 import shutil
 import signal
+import stat
 import subprocess
 import sys
 import time
@@ -292,6 +293,10 @@ def scenario_media_controls(binary, _drag):
                 else:
                     poll(f"the bar at {share:.0%}", lambda: abs(
                         fill(app.bar_shot(), bars[1.0], bars[0.0]) - share) < 0.04, timeout=5)
+            # Set at silence, it reads back what the output has: nothing, not 0.050003.
+            playerctl(env, "volume", "0.05")
+            poll("sink volume 0", lambda: env.sink_volume() == 0, timeout=5)
+            poll("volume 0 read back", lambda: playerctl(env, "volume") == "0.000000", timeout=5)
             mark = watch.mark()
             env.set_sink_volume(49152)
             poll("volume 0.75", lambda: playerctl(env, "volume") == "0.750000", timeout=5)
@@ -448,6 +453,12 @@ def scenario_settings(binary, _drag):
         as_dir = os.path.join(env.root, "config-settings-is-folder")
         os.makedirs(os.path.join(as_dir, *SETTINGS))
         cases.append((as_dir, lambda: os.listdir(os.path.join(as_dir, *SETTINGS)) == []))
+        # A FIFO there would hold the start for a writer that never comes.
+        as_fifo = os.path.join(env.root, "config-settings-is-fifo")
+        os.makedirs(os.path.join(as_fifo, SETTINGS[0]))
+        fifo = os.path.join(as_fifo, *SETTINGS)
+        os.mkfifo(fifo)
+        cases.append((as_fifo, lambda: stat.S_ISFIFO(os.stat(fifo).st_mode)))
         for config, unchanged in cases:
             env.env["XDG_CONFIG_HOME"] = config
             with Session(env, binary, tracks.dir) as app, Monitor(env) as mon:
@@ -500,7 +511,8 @@ def scenario_tag_encoding(binary, _drag):
         env.env["XDG_CONFIG_HOME"] = os.path.join(env.root, "fresh-config")
         env.env["LANG"] = "ru_RU.UTF-8"
         with Session(env, binary, tracks.dir, [Tracks.TONE]) as app:
-            started(app)
+            # The window speaks Russian: its buttons have no English hints to be found by.
+            app.wait_window()
             poll("the Cyrillic title of a Russian session",
                  lambda: mpris_title(env) == cyrillic, timeout=10)
 
@@ -601,6 +613,55 @@ def scenario_desktop_actions(binary, _drag):
                     os.kill(pid, 15)
 
 
+FIXTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tagformats",
+                        "fixtures.py")
+
+
+def scenario_container_tags(binary, _drag):
+    """A file of each container, tagged by mutagen in Cyrillic and CJK with a cover: the labels
+    and the media controls' metadata (genre, comment, year, track number, the cover as a file
+    of the cache folder) are what mutagen reads; a track without a cover has no art."""
+    with Env() as env:
+        tracks = Tracks(env)
+        made = run(["/usr/bin/python3", FIXTURES, "make", tracks.dir], env=env.env).stdout.split()
+        with Session(env, binary, tracks.dir) as app:
+            started(app)
+            poll("the player on the bus", lambda: "lumvera" in run(
+                ["playerctl", "--list-all"], env=env.env, check_rc=False).stdout, timeout=10)
+            for path in [p for p in made if os.path.basename(p).startswith("mutagen")]:
+                name = os.path.basename(path)
+                ref = dict(line.split("=", 1) for line in run(
+                    ["/usr/bin/python3", FIXTURES, "read", path], env=env.env).stdout.splitlines())
+                playerctl(env, "open", "file://" + path)
+                app.wait_title(path)
+                poll(f"{name}: its title", lambda: app.labels().get("Title") == ref["Title"],
+                     timeout=10)
+                labels = app.labels()
+                for key in ("Title", "Artist", "Album", "Year", "Genre", "Comment"):
+                    check(labels.get(key) == ref[key],
+                          f"{name}: {key} label {labels.get(key)!r}, mutagen {ref[key]!r}")
+                art = poll(f"{name}: the cover", lambda: playerctl(
+                    env, "metadata", "mpris:artUrl", check_rc=False) or None, timeout=10)
+                meta = playerctl(env, "metadata", "--format",
+                                 "{{xesam:title}}|{{xesam:artist}}|{{xesam:album}}|"
+                                 "{{xesam:genre}}|{{xesam:comment}}|{{xesam:contentCreated}}|"
+                                 "{{xesam:trackNumber}}")
+                expected = "|".join([ref["Title"], ref["Artist"], ref["Album"], ref["Genre"],
+                                     ref["Comment"], ref["Year"] + "-01-01T00:00:00Z",
+                                     ref["Track"]])
+                check(meta == expected, f"{name}: metadata {meta!r}, mutagen {expected!r}")
+                check(art.startswith("file://" + env.env["XDG_CACHE_HOME"] + "/lumvera-mp3/"),
+                      f"{name}: art URL {art!r}")
+                with open(art[len("file://"):], "rb") as f, open(path + ".cover", "rb") as g:
+                    check(f.read() == g.read(), f"{name}: the cover file is not the front cover")
+            # An MP3 without a cover: no art, no genre.
+            playerctl(env, "open", "file://" + tracks.path(Tracks.TONE))
+            app.wait_title(tracks.path(Tracks.TONE))
+            time.sleep(1)
+            check(playerctl(env, "metadata", "mpris:artUrl", check_rc=False) == "",
+                  "art for a track without a cover")
+
+
 SCENARIOS = {
     "window_icon": scenario_window_icon,
     "command_line": scenario_command_line,
@@ -613,6 +674,7 @@ SCENARIOS = {
     "drop": scenario_drop,
     "settings": scenario_settings,
     "tag_encoding": scenario_tag_encoding,
+    "container_tags": scenario_container_tags,
 }
 
 

@@ -169,10 +169,37 @@ TEST(MpegWalk, LeavesAStatedLengthToTheParserAndStopsWhenAsked) {
     EXPECT_FALSE(scanMpegLength(bytes, 0, bytes.size(), stop).ms);
 }
 
-TEST(MpegWalk, EstimateFromTheBitRate) {
-    MpegFrame f = *parseMpegHeader(reinterpret_cast<const uint8_t*>("\xff\xfb\x90\x00"));
-    EXPECT_EQ(f.bitrate, 128000);
-    EXPECT_EQ(estimateMpegLengthMs(f, 128000 / 8 * 60), 60000);
+// Quiet, then loud: a guess from the first frames' bit rate would be four times too long.
+TEST(MpegWalk, TheGuessWeighsEveryPartOfTheFile) {
+    const auto frames = [](int count, char rateIndex, size_t bytes) {
+        Bytes out;
+        for (int i = 0; i < count; ++i) {
+            Bytes frame("\xff\xfb", 2);
+            frame += char(rateIndex << 4);
+            frame += '\0';
+            frame.resize(bytes, '\0');
+            out += frame;
+        }
+        return out;
+    };
+    // 32 and 320 kbit/s at 44.1 kHz, 1152 samples a frame.
+    const Bytes stream = frames(2000, 1, 104) + frames(1000, 14, 1044);
+    MemoryBytes bytes({reinterpret_cast<const uint8_t*>(stream.data()), stream.size()});
+    const std::atomic<bool> go{false};
+    const int64_t exact = *scanMpegLength(bytes, 0, bytes.size(), go).ms;
+    EXPECT_EQ(exact, int64_t(3000) * 1152 * 1000 / 44100);
+    // With a head walked frame by frame, and with none.
+    for (const int64_t head : {int64_t(64 * 1024), int64_t(0)}) {
+        const std::optional<int64_t> guess = sampleMpegLengthMs(bytes, 0, bytes.size(), head);
+        ASSERT_TRUE(guess);
+        EXPECT_NEAR(double(*guess), double(exact), exact * 0.03) << "head " << head;
+    }
+    EXPECT_EQ(sampleMpegLengthMs(bytes, 0, bytes.size(), bytes.size()), exact);
+    EXPECT_FALSE(mpegFrameStatesLength(bytes, 0, bytes.size()));
+    const Bytes xing = mpegFrames(10, Bytes(32, '\0') + "Xing");
+    MemoryBytes withXing({reinterpret_cast<const uint8_t*>(xing.data()), xing.size()});
+    EXPECT_TRUE(mpegFrameStatesLength(withXing, 0, withXing.size()));
+    EXPECT_FALSE(sampleMpegLengthMs(MemoryBytes({}), 0, 0, 0));
 }
 
 TEST(AdtsWalk, AddsUpFramesAndEstimatesTheRest) {

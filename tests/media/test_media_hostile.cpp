@@ -265,6 +265,25 @@ TEST(Length, OfALongFileFollowsFromTheFramesAfterTheOpen) {
     EXPECT_NEAR(p.length(), 3000, 60);
 }
 
+// Variable bit rate without a header, 20 s of a quiet tone and then 70 s of noise, too long to
+// be walked at the open: the bit rate of the first frames says little of the rest. The length
+// is never far off, from the open on, and comes to the frames' own without a jump.
+TEST(Length, OfAFileWhoseBitRateChangesIsNeverFarOff) {
+    TMediaPlayer p;
+    p.setAudioSink(kFastSink);
+    std::vector<int64_t> lengths;
+    QObject::connect(&p, &TMediaPlayer::lengthChanged, [&](qint64 ms) { lengths.push_back(ms); });
+    ASSERT_NO_THROW(openReady(p, path("quiet-then-noise.mp3"))) << p.errorMessage().toStdString();
+    lengths.push_back(p.length());
+    p.play();
+    QTest::qWait(1500);
+    lengths.push_back(p.length());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(p.length() - 90000) < 100; }, 5000))
+        << "the length stayed at " << p.length();
+    for (const int64_t ms : lengths)
+        EXPECT_NEAR(double(ms), 90000.0, 90000 * 0.05) << "a length of " << ms << " ms was shown";
+}
+
 long openDescriptors() {
     return long(QDir("/proc/self/fd").entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size());
 }
@@ -321,6 +340,12 @@ int main(int argc, char** argv) {
         !encode("audiotestsrc wave=pink-noise num-buffers=600 samplesperbuffer=4410 ! "
                 "audio/x-raw,rate=44100,channels=2 ! lamemp3enc target=quality quality=2",
                 path("long-vbr.mp3")) ||
+        !encode("audiotestsrc wave=sine volume=0.02 num-buffers=200 samplesperbuffer=4410 ! "
+                "audio/x-raw,rate=44100,channels=2 ! c. "
+                "audiotestsrc wave=pink-noise num-buffers=700 samplesperbuffer=4410 ! "
+                "audio/x-raw,rate=44100,channels=2 ! c. "
+                "concat name=c ! lamemp3enc target=quality quality=2",
+                path("quiet-then-noise.mp3")) ||
         !encode(tone + " ! audioconvert ! avenc_aac ! mp4mux", path("m4a.mp3")) ||
         !encode(tone + " ! audioconvert ! avenc_aac ! aacparse ! audio/mpeg,stream-format=adts",
                 path("tone.aac")))

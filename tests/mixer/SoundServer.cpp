@@ -79,10 +79,12 @@ void SoundServer::writeConfig() {
         return;
     }
     // The outputs belong to the graph itself, so they outlive a restart of pipewire-pulse; the
-    // first one's higher priority makes it the default.
+    // first one's higher priority makes it the default. They never suspend: PipeWire 1.4
+    // (Debian 13) drops a volume or mute written to a suspended null sink.
     const QString sink = R"(  { factory = adapter
     args = { factory.name = support.null-audio-sink node.name = "%1" node.description = "%1"
              media.class = "Audio/Sink" audio.position = [ FL FR ]
+             node.pause-on-idle = false node.always-process = true
              monitor.channel-volumes = true priority.session = %2 } }
 )";
     if (m_withOutputs)
@@ -95,6 +97,12 @@ void SoundServer::writeConfig() {
               "libcamera_monitor.enabled = false\n");
     writeFile(m_root + "/config/wireplumber/bluetooth.lua.d/51-lumvera.lua",
               "bluez_monitor.enabled = false\n");
+    // The same for WirePlumber 0.5 (Debian 13), which reads SPA-JSON instead of Lua.
+    writeFile(m_root + "/config/wireplumber/wireplumber.conf.d/51-lumvera.conf",
+              "wireplumber.profiles = {\n  main = {\n"
+              "    monitor.alsa = disabled\n    monitor.alsa-midi = disabled\n"
+              "    monitor.bluez = disabled\n    monitor.bluez-midi = disabled\n"
+              "    monitor.v4l2 = disabled\n    monitor.libcamera = disabled\n  }\n}\n");
 }
 
 QProcessEnvironment SoundServer::serverEnvironment() const {

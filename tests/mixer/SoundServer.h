@@ -24,6 +24,9 @@ class SoundServer {
 public:
     static constexpr const char* kFirst = "lumvera_mixer_a";
     static constexpr const char* kSecond = "lumvera_mixer_b";
+    // For a null sink loaded later: PipeWire 1.4 drops a volume written to a suspended one.
+    static constexpr const char* kAwakeSink =
+        "sink_properties='node.pause-on-idle=false node.always-process=true'";
 
     // Points this process at the server's socket; start() brings the server up. Without
     // outputs the server runs with none of its own.

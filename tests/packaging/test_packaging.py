@@ -332,7 +332,54 @@ def scenario_icons(build, source, version, icongen):
         shutil.rmtree(fresh, ignore_errors=True)
 
 
+def scenario_translations(build, source, version, icongen):
+    """Every language of translations/ is installed as a catalogue that the installed program
+    speaks, and the desktop entry and the metainfo carry its name, comments, keywords and
+    summary."""
+    languages = sorted(re.match(r"lumvera-mp3_(.+)\.ts$", f).group(1)
+                       for f in os.listdir(os.path.join(source, "translations"))
+                       if f.endswith(".ts"))
+    check(languages, "no catalogues in translations/")
+    with Installed(build) as tree:
+        for language in languages:
+            qm = tree.path("lumvera-mp3", "translations", f"lumvera-mp3_{language}.qm")
+            check(os.path.isfile(qm) and os.path.getsize(qm) > 0, f"{qm} is not installed")
+
+        parser = configparser.ConfigParser(interpolation=None, strict=True)
+        parser.optionxform = str
+        parser.read(tree.path("applications", DESKTOP_ID), encoding="utf-8")
+        for group in parser.sections():
+            keys = ("Name", "GenericName", "Comment", "Keywords")
+            for key in (k for k in keys if k in parser[group]):
+                for language in languages:
+                    value = parser[group].get(f"{key}[{language}]", "")
+                    check(value.strip(), f"[{group}] has no {key}[{language}]")
+                    if key == "Keywords":
+                        check(value.endswith(";") and ";;" not in value,
+                              f"[{group}] Keywords[{language}] is not a list: {value!r}")
+
+        component = ET.parse(tree.path("metainfo", "org.lumvera.mp3.metainfo.xml")).getroot()
+        lang = "{http://www.w3.org/XML/1998/namespace}lang"
+        for path in ("name", "summary", "screenshots/screenshot/caption"):
+            have = {e.get(lang) for e in component.findall(path)}
+            missing = [language for language in languages if language not in have]
+            check(not missing, f"the metainfo's {path} is not in {missing}")
+        keywords = component.findall("keywords/keyword")
+        english = [k for k in keywords if k.get(lang) is None]
+        for language in languages:
+            translated = [k for k in keywords if k.get(lang) == language and k.text]
+            check(len(translated) == len(english),
+                  f"{len(translated)} of the {len(english)} keywords are in {language}")
+
+        # The installed program reads its catalogue from the installed folder.
+        env = {k: v for k, v in os.environ.items() if k not in ("LC_ALL", "LC_MESSAGES", "LANGUAGE")}
+        env["LANG"] = "de_DE.UTF-8"
+        r = run([os.path.join(tree.prefix, "bin", "lumvera-mp3"), "--help"], env=env)
+        check(r.stdout.startswith("Aufruf: lumvera-mp3"), f"--help in German: {r.stdout[:60]!r}")
+
+
 SCENARIOS = {
+    "translations": scenario_translations,
     "installed_tree": scenario_installed_tree,
     "file_types": scenario_file_types,
     "icons": scenario_icons,

@@ -7,9 +7,12 @@
 #include "RemainingTime.h"
 #include "TrackController.h"
 
+#include <QElapsedTimer>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 using testsupport::bytes;
@@ -20,6 +23,16 @@ using testsupport::FormParts;
 using testsupport::ModalWatcher;
 
 namespace {
+
+// A mono sine as WAV.
+bool makeWav(const QString& path, double seconds) {
+    QProcess gst;
+    gst.start("gst-launch-1.0",
+              {"-q", "audiotestsrc", QString("num-buffers=%1").arg(int(seconds * 10)),
+               "samplesperbuffer=4410", "!", "audio/x-raw,rate=44100,channels=1", "!", "wavenc",
+               "!", "filesink", "location=" + path});
+    return gst.waitForFinished(30000) && gst.exitCode() == 0 && QFile(path).size() > 0;
+}
 
 // What the timer does once a second, without waiting for it.
 void tick(TForm1& form) {
@@ -50,6 +63,8 @@ private slots:
         QVERIFY(m_dir.isValid());
         QVERIFY(testsupport::MakeMp3(m_dir.filePath("long.mp3"), 3.0));
         QVERIFY(testsupport::MakeMp3(m_dir.filePath("short.mp3"), 1.0));
+        QVERIFY(testsupport::MakeMp3(m_dir.filePath("tone4.mp3"), 4.0));
+        QVERIFY(makeWav(m_dir.filePath("tone4.wav"), 4.0));
         const std::string tag =
             testsupport::Tag({testsupport::Frame("TIT2", std::string("\0Short one", 10))});
         QVERIFY(testsupport::WriteTagged(m_dir.filePath("tagged.mp3"), tag,
@@ -70,26 +85,109 @@ private slots:
         m_boxes.reset();
     }
 
+    // Rounded up, so that the count-down starts at the track's whole seconds and reaches 00:00
+    // at its end: the last 100 ms count as the end.
     void remainingTimeText_data() {
         QTest::addColumn<qint64>("ms");
         QTest::addColumn<QString>("text");
         QTest::newRow("0 ms") << qint64(0) << "00:00";
-        QTest::newRow("999 ms") << qint64(999) << "00:00";
-        QTest::newRow("9.5 s") << qint64(9500) << "00:09";
-        QTest::newRow("59.999 s") << qint64(59999) << "00:59";
+        QTest::newRow("100 ms, the end") << qint64(100) << "00:00";
+        QTest::newRow("101 ms") << qint64(101) << "00:01";
+        QTest::newRow("999 ms") << qint64(999) << "00:01";
+        QTest::newRow("6 s") << qint64(6000) << "00:06";
+        QTest::newRow("6.04 s, an encoder's last frame") << qint64(6040) << "00:06";
+        QTest::newRow("6.2 s") << qint64(6200) << "00:07";
+        QTest::newRow("9.5 s") << qint64(9500) << "00:10";
+        QTest::newRow("59.999 s") << qint64(59999) << "01:00";
         QTest::newRow("1 min") << qint64(60000) << "01:00";
-        QTest::newRow("3 min 25.12 s") << qint64(205120) << "03:25";
+        QTest::newRow("3 min 25.12 s") << qint64(205120) << "03:26";
         QTest::newRow("12 min 3 s") << qint64(723000) << "12:03";
-        QTest::newRow("59 min 59.999 s") << qint64(3599999) << "59:59";
+        QTest::newRow("59 min 59 s") << qint64(3599000) << "59:59";
         QTest::newRow("1 h") << qint64(3600000) << "1:00:00";
         QTest::newRow("1 h 5 min 7 s") << qint64(3907000) << "1:05:07";
         QTest::newRow("negative") << qint64(-1500) << "00:00";
-        QTest::newRow("largest 32-bit") << qint64(2147483647) << "596:31:23";
+        QTest::newRow("largest 32-bit") << qint64(2147483647) << "596:31:24";
     }
     void remainingTimeText() {
         QFETCH(qint64, ms);
         QFETCH(QString, text);
         QCOMPARE(playback::remainingTimeText(ms), text);
+    }
+
+    // Where the text changes: a tick that comes this much later shows the next second.
+    void remainingTimeChanges_data() {
+        QTest::addColumn<qint64>("ms");
+        QTest::addColumn<qint64>("until");
+        QTest::newRow("6 s") << qint64(6000) << qint64(900);
+        QTest::newRow("5.1 s, just changed") << qint64(5100) << qint64(1000);
+        QTest::newRow("5.101 s") << qint64(5101) << qint64(1);
+        QTest::newRow("the last second") << qint64(1000) << qint64(900);
+        QTest::newRow("the end") << qint64(100) << qint64(0);
+    }
+    void remainingTimeChanges() {
+        QFETCH(qint64, ms);
+        QFETCH(qint64, until);
+        QCOMPARE(playback::untilNextChange(ms), until);
+        if (until > 0) {
+            QCOMPARE(playback::shownSeconds(ms - until), playback::shownSeconds(ms) - 1);
+            QCOMPARE(playback::shownSeconds(ms - until + 1), playback::shownSeconds(ms));
+        }
+    }
+
+    // A short tone through the desktop's own output, its label looked at every 10 ms: every
+    // second from its length down to 1 shows once, for about a second, and 00:00 only at the
+    // end of the sound.
+    void theCountDownFollowsWhatIsHeard_data() {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("MP3") << "tone4.mp3";
+        QTest::newRow("WAV") << "tone4.wav";
+    }
+    void theCountDownFollowsWhatIsHeard() {
+        QFETCH(QString, file);
+        m_form = std::make_unique<TForm1>(TForm1Options{"", {}});
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        clickEntry(*m_form, file.toUtf8().constData());
+        QVERIFY(player().isOpen());
+        QCOMPARE(parts().timeLabel->Caption(), QString("00:04"));
+
+        struct Seen {
+            QString text;
+            qint64 at;
+        };
+        std::vector<Seen> seen;
+        QElapsedTimer clock;
+        QTimer look;
+        look.setTimerType(Qt::PreciseTimer);
+        connect(&look, &QTimer::timeout, this, [&] {
+            const QString text = parts().timeLabel->Caption();
+            if (seen.empty() || seen.back().text != text)
+                seen.push_back({text, clock.elapsed()});
+        });
+        QSignalSpy finished(&player(), &TMediaPlayer::finished);
+        clock.start();
+        look.start(10);
+        QTest::mouseClick(parts().playButton, Qt::LeftButton);
+        QVERIFY(finished.wait(10000));
+        const qint64 end = clock.elapsed();
+        QTest::qWait(300);
+        look.stop();
+
+        QStringList texts;
+        for (const Seen& s : seen)
+            texts << s.text;
+        QCOMPARE(texts, (QStringList{"00:04", "00:03", "00:02", "00:01", "00:00"}));
+        // Each whole second for about a second: a count-down by the wall clock drifts against the
+        // position and shows one second twice as long and the next hardly at all.
+        for (size_t i = 1; i + 1 < seen.size(); ++i) {
+            const qint64 held = seen[i + 1].at - seen[i].at;
+            QVERIFY2(held > 600 && held < 1400,
+                     qPrintable(QString("%1 held %2 ms").arg(seen[i].text).arg(held)));
+        }
+        QVERIFY2(
+            seen.back().at > end - 200,
+            qPrintable(QString("00:00 at %1 ms, the end at %2 ms").arg(seen.back().at).arg(end)));
+        QVERIFY(m_boxes->seen().empty());
     }
 
     // The controller on its own: what a selection hands on, and what a failed one leaves.

@@ -137,6 +137,51 @@ const Case kCases[] = {
          QCOMPARE(::symlink("real.ini", QFile::encodeName(s.Ini()).constData()), 0);
      },
      nullptr},
+    // A picture is taken as its name says only where no step of the name is a link; a link, at
+    // any step, is followed and must end inside the folder.
+    {"picture a link out of its folder",
+     [](const SkinFolder& s) {
+         Png(s, "../outside.png", 8, 8);
+         QCOMPARE(
+             ::symlink("../outside.png", QFile::encodeName(s.Folder() + "/button.png").constData()),
+             0);
+         s.WriteIni("[toolbutton]\npicture = button.png\n");
+     },
+     "the picture \"button.png\" leads out of the skin's folder"},
+    {"picture in a sub-folder that is a link out",
+     [](const SkinFolder& s) {
+         QVERIFY(QDir().mkpath(s.Root() + "/outside"));
+         Png(s, "../outside/button.png", 8, 8);
+         QCOMPARE(::symlink("../outside", QFile::encodeName(s.Folder() + "/sub").constData()), 0);
+         s.WriteIni("[toolbutton]\npicture = sub/button.png\n");
+     },
+     "the picture \"sub/button.png\" leads out of the skin's folder"},
+    {"dense copy a link out of its folder",
+     [](const SkinFolder& s) {
+         Png(s, "button.png", 8, 8);
+         Png(s, "../outside@2x.png", 16, 16);
+         QCOMPARE(::symlink("../outside@2x.png",
+                            QFile::encodeName(s.Folder() + "/button@2x.png").constData()),
+                  0);
+         s.WriteIni("[toolbutton]\npicture = button.png\n");
+     },
+     "the picture \"button@2x.png\" leads out of the skin's folder"},
+    {"picture a link inside its folder, in a sub-folder",
+     [](const SkinFolder& s) {
+         QVERIFY(QDir().mkpath(s.Folder() + "/art"));
+         Png(s, "art/real.png", 8, 8);
+         QCOMPARE(
+             ::symlink("art/real.png", QFile::encodeName(s.Folder() + "/button.png").constData()),
+             0);
+         s.WriteIni("[toolbutton]\npicture = button.png\n[label]\npicture = art/real.png\n");
+     },
+     nullptr},
+    {"picture a folder",
+     [](const SkinFolder& s) {
+         QVERIFY(QDir().mkpath(s.Folder() + "/button.png"));
+         s.WriteIni("[toolbutton]\npicture = button.png\n");
+     },
+     "cannot open the picture \"button.png\": not a file"},
 };
 
 } // namespace

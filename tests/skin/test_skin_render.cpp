@@ -12,10 +12,15 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QTest>
+#include <QTranslator>
 
 namespace {
 
-const QString kReference = QStringLiteral(LUMVERA_REFERENCE_DIR "/skinned-window.png");
+// The window in English, and in two languages whose words are longer or of another script.
+QString referenceFor(const QString& language) {
+    return QStringLiteral(LUMVERA_REFERENCE_DIR "/skinned-window%1.png")
+        .arg(language.isEmpty() ? QString() : u'-' + language);
+}
 
 // Text antialiasing and gradient dithering differ a little between machines: a pixel counts as
 // different when a channel is off by more than kChannel, and at most kShare of them may be.
@@ -56,13 +61,29 @@ std::unique_ptr<TForm1> openedWindow() {
 class TestSkinRender : public QObject {
     Q_OBJECT
 private slots:
+    void bothSkinsLookAsCommitted_data();
     void bothSkinsLookAsCommitted();
     void fractionalScaleCoversTheWholeWindow_data();
     void fractionalScaleCoversTheWholeWindow();
 };
 
+void TestSkinRender::bothSkinsLookAsCommitted_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QString();
+    QTest::newRow("German") << QStringLiteral("de");
+    QTest::newRow("Russian") << QStringLiteral("ru");
+}
+
 void TestSkinRender::bothSkinsLookAsCommitted() {
+    QFETCH(QString, language);
+    const QString kReference = referenceFor(language);
+    QTranslator translator;
+    if (!language.isEmpty()) {
+        QVERIFY(translator.load(QStringLiteral(":/i18n/lumvera-mp3_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&translator);
+    }
     const std::unique_ptr<TForm1> window = openedWindow();
+    QCoreApplication::removeTranslator(&translator);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QVERIFY(window->findChild<TspSkinForm*>(QStringLiteral("spSkinForm1"))->Skinned());
@@ -90,8 +111,10 @@ void TestSkinRender::bothSkinsLookAsCommitted() {
         const int differing = differingPixels(shot, reference, region);
         const int all = region.width() * region.height();
         if (double(differing) / all > kShare) {
-            const QString failed = QDir::temp().filePath(
-                QStringLiteral("skinned-window-%1.png").arg(QCoreApplication::applicationPid()));
+            const QString failed =
+                QDir::temp().filePath(QStringLiteral("skinned-window%1-%2.png")
+                                          .arg(language.isEmpty() ? QString() : u'-' + language)
+                                          .arg(QCoreApplication::applicationPid()));
             shot.save(failed);
             QFAIL(qPrintable(QStringLiteral("%1: %2 of %3 pixels differ from the reference; this "
                                             "run's picture is %4")

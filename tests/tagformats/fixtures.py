@@ -22,6 +22,7 @@ import mutagen
 from mutagen.apev2 import APEv2, APEBinaryValue
 from mutagen.asf import ASF, ASFByteArrayAttribute
 from mutagen.flac import FLAC, Picture
+from mutagen.id3 import APIC, COMM, ID3, TALB, TCON, TDRC, TIT2, TPE1, TRCK
 from mutagen.mp4 import MP4, MP4Cover
 from mutagen.oggopus import OggOpus
 from mutagen.oggvorbis import OggVorbis
@@ -154,6 +155,21 @@ def make(folder, cover_bytes=0):
         encode(path)
         tag_with_mutagen(path)
         made.append(path)
+    # ID3v2.4 in UTF-8 with two APIC frames: the ID3 reader's texts, TagLib's picture.
+    path = os.path.join(folder, "mutagen_id3.mp3")
+    encode(path)
+    tags = ID3()
+    tags.add(TIT2(encoding=3, text=TITLE))
+    tags.add(TPE1(encoding=3, text=ARTISTS))
+    tags.add(TALB(encoding=3, text=ALBUM))
+    tags.add(TDRC(encoding=3, text=DATE))
+    tags.add(TCON(encoding=3, text=GENRE))
+    tags.add(COMM(encoding=3, lang="rus", desc="", text=COMMENT))
+    tags.add(TRCK(encoding=3, text="%d/12" % TRACK))
+    tags.add(APIC(encoding=3, mime="image/png", type=4, desc="back", data=BACK))
+    tags.add(APIC(encoding=3, mime="image/png", type=3, desc="front", data=FRONT))
+    tags.save(path, v2_version=4, v1=0)
+    made.append(path)
     cover = os.path.join(folder, "front.png")
     with open(cover, "wb") as f:
         f.write(FRONT)
@@ -206,8 +222,11 @@ def front_first(pictures):
 
 def read(path):
     f = mutagen.File(path)
-    if f is None or path.endswith(".mp3"):
-        f = APEv2(path)
+    if path.endswith(".mp3"):
+        try:
+            f = ID3(path)
+        except mutagen.MutagenError:
+            f = APEv2(path)
     fields, pictures = {}, []
     if isinstance(f, (FLAC, OggVorbis, OggOpus)):
         def get(key):
@@ -250,6 +269,15 @@ def read(path):
                     at += 2
                 at += 2
             pictures.append((kind, raw[at:at + size]))
+    elif isinstance(f, ID3):
+        for key, frame in (("Title", "TIT2"), ("Artist", "TPE1"), ("Album", "TALB")):
+            fields[key] = " / ".join(f[frame].text) if frame in f else ""
+        fields["Genre"] = " / ".join(f["TCON"].genres) if "TCON" in f else ""
+        comments = f.getall("COMM")
+        fields["Comment"] = " / ".join(comments[-1].text) if comments else ""
+        fields["Year"] = year(str(f["TDRC"].text[0])) if "TDRC" in f else ""
+        fields["Track"] = number(str(f["TRCK"].text[0])) if "TRCK" in f else 0
+        pictures = [(p.type, p.data) for p in f.getall("APIC")]
     elif isinstance(f, APEv2):
         def get(key):
             return [v.strip() for v in f[key]] if key in f else []

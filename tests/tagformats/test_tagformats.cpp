@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -112,6 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ContainerCase{"mutagen_m4a", "mutagen.m4a", "MP4"},
                     ContainerCase{"mutagen_wma", "mutagen.wma", "ASF"},
                     ContainerCase{"mutagen_apev2_in_mp3", "mutagen.mp3", "APEv2"},
+                    ContainerCase{"mutagen_id3v24_in_mp3", "mutagen_id3.mp3", "ID3v2.4"},
                     ContainerCase{"metaflac", "metaflac.flac", "Vorbis comment"},
                     ContainerCase{"vorbiscomment", "vorbiscomment.ogg", "Vorbis comment"}),
     CaseName());
@@ -226,6 +228,29 @@ TEST(CheckedFileTest, FifoAndFolderAreNotReadAndDoNotBlock) {
     EXPECT_FALSE(tagformats::ReadCover(fifo).has_value());
     EXPECT_FALSE(tagformats::ReadContainerTag(dir.Path().string() + "/", none).has_value());
     EXPECT_FALSE(tagformats::ReadContainerTag(dir.Path() / "missing.ogg", none).has_value());
+}
+
+// ID3v2 APIC frames of an MP3 (the ID3 reader passes them over; the cover read takes them):
+// the front cover before any other, nothing above the bound or that is no image.
+TEST(CoverTest, FrontPictureOfAnMp3UpToTheBound) {
+    const TempDir dir;
+    const auto apic = [](char type, const std::string& picture) {
+        return Frame("APIC", "\0image/png\0"s + type + "\0"s + picture);
+    };
+    const std::string png = "\x89PNG\r\n\x1A\n"s + "front";
+    const Bytes audio = Bytes(4, '\xFF');
+    const std::string tagged = dir.Write(
+        "a.mp3",
+        Tag({Frame("TIT2", Latin1("T")), apic(4, "\x89PNG\r\n\x1A\nback"), apic(3, png)}) + audio);
+    const auto cover = tagformats::ReadCover(tagged);
+    ASSERT_TRUE(cover.has_value());
+    EXPECT_EQ(cover->bytes, png);
+
+    const std::string big = dir.Write(
+        "big.mp3", Tag({apic(3, png + std::string(tagformats::kMaxCoverBytes, 'x'))}) + audio);
+    EXPECT_FALSE(tagformats::ReadCover(big).has_value());
+    const std::string text = dir.Write("text.mp3", Tag({apic(3, "<html>")}) + audio);
+    EXPECT_FALSE(tagformats::ReadCover(text).has_value());
 }
 
 TEST(CoverTest, OnlyImagesAreTaken) {

@@ -12,8 +12,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <thread>
 
 Q_DECLARE_METATYPE(std::function<void(const std::string&)>)
 
@@ -239,6 +241,51 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(names(files), (Names{"keep.mp3", "t7.mp3"}), kShowsWithinMs);
         QTRY_COMPARE_WITH_TIMEOUT(paths(folders).back(), d + "/t8.mp3", kShowsWithinMs);
         QCOMPARE(files.filePath(), d + "/keep.mp3");
+    }
+
+    void aSlowDiskDoesNotHoldTheWindow() {
+        // A reading that takes longer than the lists wait for: the call returns, both lists
+        // show what they showed (and paths of it) until the reading comes, and a reading given
+        // up for a newer one is never shown.
+        QTemporaryDir dir;
+        const std::string d = bytes(dir);
+        for (const char* n : {"/old", "/slow", "/slow/sub", "/fast"})
+            fs::create_directory(d + n);
+        makeFile(d + "/old/a.mp3");
+        makeFile(d + "/slow/s.mp3");
+        makeFile(d + "/fast/f.mp3");
+        vcl::TFileListBox files;
+        vcl::TDirectoryListBox folders;
+        folders.setFileList(&files);
+        folders.setDirectory(d + "/old");
+        files.setItemIndex(0);
+        folders.reader().setReading([](const std::string& folder) {
+            if (folder.ends_with("/slow"))
+                std::this_thread::sleep_for(std::chrono::milliseconds(800));
+            return vcl::readFolder(folder);
+        });
+        folders.reader().setWaitMs(50);
+
+        QElapsedTimer call;
+        call.start();
+        folders.setDirectory(d + "/slow");
+        QVERIFY2(call.elapsed() < 400, "setDirectory waited for the slow disk");
+        QCOMPARE(folders.directory(), d + "/slow");
+        QCOMPARE(names(files), Names{"a.mp3"});
+        QCOMPARE(files.filePath(), d + "/old/a.mp3");
+        QTRY_COMPARE_WITH_TIMEOUT(names(files), Names{"s.mp3"}, 3000);
+        QCOMPARE(paths(folders).back(), d + "/slow/sub");
+        QCOMPARE(files.itemIndex(), -1);
+
+        // Given up: the slow reading of "slow" comes after "fast" is shown and changes nothing.
+        folders.setDirectory(d + "/old");
+        folders.setDirectory(d + "/slow");
+        folders.setDirectory(d + "/fast");
+        QTRY_COMPARE_WITH_TIMEOUT(names(files), Names{"f.mp3"}, 3000);
+        QTest::qWait(1200);
+        QCOMPARE(names(files), Names{"f.mp3"});
+        QCOMPARE(folders.directory(), d + "/fast");
+        QCOMPARE(paths(folders).back(), d + "/fast");
     }
 
     void aFolderThatIsGoneIsNotReadOverAndOver() {
