@@ -10,6 +10,7 @@ import os
 import re
 import shutil
 import signal
+import stat
 import subprocess
 import sys
 import time
@@ -452,6 +453,12 @@ def scenario_settings(binary, _drag):
         as_dir = os.path.join(env.root, "config-settings-is-folder")
         os.makedirs(os.path.join(as_dir, *SETTINGS))
         cases.append((as_dir, lambda: os.listdir(os.path.join(as_dir, *SETTINGS)) == []))
+        # A FIFO there would hold the start for a writer that never comes.
+        as_fifo = os.path.join(env.root, "config-settings-is-fifo")
+        os.makedirs(os.path.join(as_fifo, SETTINGS[0]))
+        fifo = os.path.join(as_fifo, *SETTINGS)
+        os.mkfifo(fifo)
+        cases.append((as_fifo, lambda: stat.S_ISFIFO(os.stat(fifo).st_mode)))
         for config, unchanged in cases:
             env.env["XDG_CONFIG_HOME"] = config
             with Session(env, binary, tracks.dir) as app, Monitor(env) as mon:
