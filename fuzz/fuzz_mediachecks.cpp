@@ -70,6 +70,13 @@ void checkFrameWalks(const MemoryBytes& bytes, int64_t start) {
     require(!(mpeg.fromHeader && mpeg.ms));
     const std::atomic<bool> stopped{true};
     require(!scanMpegLength(bytes, start, end, stopped).ms);
+    // The guess: walked in part, the rest read at spread places; none walked, and all.
+    for (const int64_t head : {int64_t(0), (end - start) / 2, end}) {
+        const std::optional<int64_t> guess = sampleMpegLengthMs(bytes, start, end, head, 8, 64);
+        if (guess)
+            require(*guess >= 0);
+    }
+    (void)mpegFrameStatesLength(bytes, start, end);
 
     // Walked whole, and walked in part with the rest estimated.
     for (const int64_t limit : {end, std::max<int64_t>(1, (end - start) / 3)}) {
