@@ -365,7 +365,8 @@ def scenario_orca(binary):
             mon.wait_sound(time.monotonic() - 5)
             time.sleep(2.5)  # two ticks of the count-down
             said = orca.since(mark)
-            check(sum(told in s for s in said) == 1, f"the track was told {said}")
+            # Orca 47 says the role and the text as two utterances, 43 as one.
+            check(" ".join(said).count(told) == 1, f"the track was told {said}")
             check(not any("Time remaining" in s or "00:0" in s for s in said),
                   f"the time was told: {said}")
 
@@ -411,6 +412,27 @@ def scenario_screen_reader(binary):
                         if role in ("push button", "label", "link", "slider", "list")
                         and not name.strip()]
             check(not nameless, f"controls without a name: {nameless}")
+            # The menu bar where it is drawn, its File item inside it; the item opens its menu.
+            a11y = app.env.a11y
+            wx, wy, ww, wh = app.geometry()
+            bars = [(d, p, a11y.extents(d, p)) for d, p in walk(app)
+                    if a11y.role(d, p) == "menu bar"]
+            shown = [(d, p, ext) for d, p, ext in bars if ext and ext[2] > 0 and ext[3] > 0]
+            check(len(shown) == 1, f"menu bars on the screen: {bars}")
+            d, p, (bx, by, bw, bh) = shown[0]
+            check(wx <= bx and by >= wy and bx + bw <= wx + ww and by + bh <= wy + wh,
+                  f"the menu bar at {(bx, by, bw, bh)} is not inside the window {app.geometry()}")
+            items = [(cd, cp) for cd, cp in a11y.children(d, p) if a11y.name(cd, cp) == "File"]
+            check(len(items) == 1, f"the menu bar holds {a11y.children(d, p)}")
+            ix, iy, iw, ih = a11y.extents(*items[0])
+            check(iw > 0 and ih > 0 and bx <= ix and ix + iw <= bx + bw and by <= iy
+                  and iy + ih <= by + bh, f"File at {(ix, iy, iw, ih)}, the bar at "
+                  f"{(bx, by, bw, bh)}")
+            a11y.call(*items[0], "org.a11y.atspi.Action.DoAction", "0")
+            menu = poll("the File menu", app.other_windows, timeout=5)[0]
+            app.key("Escape")
+            poll("the menu to close", lambda: menu not in app.windows(), timeout=5)
+
             sliders = [(d, p) for d, p in walk(app) if app.env.a11y.role(d, p) == "slider"]
             check(len(sliders) == 1, f"{len(sliders)} sliders")
             check(app.env.a11y.name(*sliders[0]) == "Volume", "the slider is not the volume")
