@@ -23,6 +23,19 @@ std::string makeFile(const std::string& dir, const std::string& name, const std:
     return dir + "/" + name;
 }
 
+// The WMA fixture with its stream's format saying 0 channels at 0 Hz.
+std::string zeroChannelWma() {
+    std::string bytes = readBytes(fixture("tone.wma"));
+    // The stream properties object; its WAVEFORMATEX starts 78 bytes in.
+    static const unsigned char guid[16] = {0x91, 0x07, 0xdc, 0xb7, 0xb7, 0xa9, 0xcf, 0x11,
+                                           0x8e, 0xe6, 0x00, 0xc0, 0x0c, 0x20, 0x53, 0x65};
+    const auto at = bytes.find(std::string(reinterpret_cast<const char*>(guid), 16));
+    if (at == std::string::npos || at + 86 > bytes.size())
+        return {};
+    bytes.replace(at + 78 + 2, 6, std::string(6, '\0')); // channels, then samples a second
+    return bytes;
+}
+
 class OpenErrors : public testing::TestWithParam<ErrorCase> {};
 
 TEST_P(OpenErrors, RaiseTheMediaLayersTextAndOpenNothing) {
@@ -90,6 +103,11 @@ INSTANTIATE_TEST_SUITE_P(
                   [](auto& d) {
                       return makeFile(d, "cut.wav", readBytes(fixture("tone.wav")).substr(0, 30));
                   },
+                  TMediaPlayer::errBadFormat},
+        // An installed decoder that refuses what the file states is a damaged file, not a
+        // missing package.
+        ErrorCase{"wma_of_no_channels_at_0_hz",
+                  [](auto& d) { return makeFile(d, "zero.wma", zeroChannelWma()); },
                   TMediaPlayer::errBadFormat},
         ErrorCase{"truncated_midi",
                   [](auto& d) { return makeFile(d, "cut.mid", midiBytes().substr(0, 20)); },
