@@ -139,6 +139,22 @@ TEST_F(Media, NoSoundOutputIsReportedAsSuch) {
     EXPECT_EQ(p.error(), TMediaPlayer::errNoSoundOutput);
 }
 
+// The default bound: long enough for a slow drive, never so long that a stuck file is left
+// unexplained.
+TEST_F(Media, ByDefaultAFileThatNeverBecomesReadyIsToldAfterFiveSeconds) {
+    EXPECT_EQ(TMediaPlayer::kDefaultOpenTimeout, std::chrono::seconds(5));
+    TMediaPlayer p;
+    p.setAudioSink("valve drop=true ! fakesink"); // nothing ever reaches the sink
+    QSignalSpy failed(&p, &TMediaPlayer::playbackFailed);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_NO_THROW(p.open(fixture("cbr.mp3")));
+    ASSERT_TRUE(failed.wait(7000)) << "the stuck open was never told";
+    EXPECT_GE(clock.elapsed(), 4900);
+    EXPECT_LT(clock.elapsed(), 6500);
+    EXPECT_EQ(p.error(), TMediaPlayer::errNotReadyInTime);
+}
+
 TEST_F(Media, AFileThatNeverBecomesReadyFailsAfterTheTimeoutWithoutHoldingTheWindow) {
     TMediaPlayer p;
     p.setAudioSink("valve drop=true ! fakesink"); // nothing ever reaches the sink
