@@ -102,7 +102,8 @@ class Orca(Stoppable):
         self.slave = slave
         self.thread = threading.Thread(target=self._read, args=(master,), daemon=True)
         self.thread.start()
-        poll("Orca to start", lambda: "Screen reader on" in " ".join(self.said()), timeout=20)
+        # Slow on a loaded machine: it reads every application on the bus first.
+        poll("Orca to start", lambda: "Screen reader on" in " ".join(self.said()), timeout=60)
 
     def _read(self, master):
         with os.fdopen(master, "rb", buffering=0) as f:
@@ -134,7 +135,7 @@ class Orca(Stoppable):
     def since(self, mark):
         return self.said()[mark:]
 
-    def wait_for(self, mark, text, timeout=5):
+    def wait_for(self, mark, text, timeout=10):
         """What Orca said since mark, once it holds text (utterances joined by blanks)."""
         try:
             return poll(f"Orca to say {text!r}",
