@@ -175,14 +175,7 @@ def menu_pick(app, caption):
             if role == "menu item" and name == caption and ext and ext[2] > 0 and ext[0] > 0:
                 return ext
         return None
-    x, y, w, h = poll(f"the menu entry {caption}", place, timeout=5, interval=0.1)
-    # Along the entry onto its middle, as a hand moves: a menu takes no click from a pointer
-    # that has not moved in it (Qt 6.8).
-    cx, cy = x + w // 2, y + h // 2
-    for step in range(8, 0, -1):
-        app.env.xdotool("mousemove", cx - 2 * step, cy)
-        time.sleep(0.02)
-    app.click_screen(cx, cy)
+    app.click_menu_entry(*poll(f"the menu entry {caption}", place, timeout=5, interval=0.1))
 
 
 ICON_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data",

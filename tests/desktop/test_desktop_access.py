@@ -366,7 +366,8 @@ def scenario_orca(binary):
             mon.wait_sound(time.monotonic() - 5)
             time.sleep(2.5)  # two ticks of the count-down
             said = orca.since(mark)
-            check(sum(told in s for s in said) == 1, f"the track was told {said}")
+            # Orca 47 says the role and the text as two utterances, 43 as one.
+            check(" ".join(said).count(told) == 1, f"the track was told {said}")
             check(not any("Time remaining" in s or "00:0" in s for s in said),
                   f"the time was told: {said}")
 
