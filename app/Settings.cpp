@@ -84,10 +84,12 @@ void Settings::read() {
     // settings: whatever stands there is the user's and stays as it is.
     const auto leaveAlone = [this] {
         m_writable = false;
-        std::fprintf(stderr, "%s\n",
-                     qPrintable(tr("lumvera-mp3: %1 is not a file; it is left alone, and the "
-                                   "folder, filter and tag encoding will not be remembered")
-                                    .arg(m_fileName)));
+        std::fprintf(
+            stderr, "%s\n",
+            qPrintable(
+                tr("lumvera-mp3: the settings file %1 is not a file; it is left alone, and the "
+                   "folder, filter and tag encoding will not be remembered")
+                    .arg(m_fileName)));
     };
     if (!S_ISREG(st.st_mode)) {
         leaveAlone();

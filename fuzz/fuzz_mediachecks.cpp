@@ -15,8 +15,8 @@ namespace {
 
 using namespace media;
 
-constexpr Kind kKinds[] = {Kind::Mpeg, Kind::WindowsMedia, Kind::Wave,
-                           Kind::Sequencer, Kind::Aac, Kind::General};
+constexpr Kind kKinds[] = {Kind::Mpeg,      Kind::WindowsMedia, Kind::Wave,
+                           Kind::Sequencer, Kind::Aac,          Kind::General};
 
 void require(bool holds) {
     if (!holds)
@@ -45,8 +45,7 @@ void checkFileChecks(const MemoryBytes& bytes, std::span<const uint8_t> file, Ki
     require(tag == Verdict::Playable || start == 0);
     // The same bytes give the same answer: nothing in the checks depends on earlier calls.
     const FileCheck again = checkFile(bytes, claimed);
-    require(again.verdict == c.verdict && again.kind == c.kind &&
-            again.audioStart == c.audioStart);
+    require(again.verdict == c.verdict && again.kind == c.kind && again.audioStart == c.audioStart);
 
     const Verdict wave = checkRiffWave(bytes, 0);
     const Verdict midi = checkMidi(bytes, 0);
@@ -70,6 +69,13 @@ void checkFrameWalks(const MemoryBytes& bytes, int64_t start) {
     require(!(mpeg.fromHeader && mpeg.ms));
     const std::atomic<bool> stopped{true};
     require(!scanMpegLength(bytes, start, end, stopped).ms);
+    // The guess: walked in part, the rest read at spread places; none walked, and all.
+    for (const int64_t head : {int64_t(0), (end - start) / 2, end}) {
+        const std::optional<int64_t> guess = sampleMpegLengthMs(bytes, start, end, head, 8, 64);
+        if (guess)
+            require(*guess >= 0);
+    }
+    (void)mpegFrameStatesLength(bytes, start, end);
 
     // Walked whole, and walked in part with the rest estimated.
     for (const int64_t limit : {end, std::max<int64_t>(1, (end - start) / 3)}) {

@@ -142,6 +142,16 @@ void TrackController::selectAndPlay(const std::string& path) {
     play();
 }
 
+int64_t TrackController::position() const {
+    if (!m_player->isOpen())
+        return 0;
+    try {
+        return m_player->position();
+    } catch (const EMCIDeviceError&) {
+        return 0;
+    }
+}
+
 void TrackController::tick() {
     // Whatever the last tick set, the next comes within a second (never at once again).
     if (m_timer->isActive())

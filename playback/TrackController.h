@@ -61,6 +61,10 @@ public:
     // every second, also while a modal box is open, so a report per tick would never end.
     void tick();
 
+    // Where the open track stands, in milliseconds, read where the time label reads it; 0 with
+    // no track open. The media controls report this, so they and the window never disagree.
+    int64_t position() const;
+
     TMediaPlayer& player() { return *m_player; }
     const TMediaPlayer& player() const { return *m_player; }
     // The tag of the latest selection; none before the first.

@@ -18,6 +18,30 @@ deb=$(ls "$build"/lumvera-mp3_*.deb)
 
 echo "== $deb"
 dpkg-deb --field "$deb"
+# Every package it depends on or recommends is one this release has (each alternative at
+# least in one of its choices): a name from another release would make it uninstallable here.
+echo "== dependencies on this release"
+unknown=()
+for field in Depends Recommends; do
+  IFS=',' read -ra relations <<<"$(dpkg-deb --field "$deb" "$field")"
+  for relation in "${relations[@]}"; do
+    found=false
+    IFS='|' read -ra choices <<<"$relation"
+    for choice in "${choices[@]}"; do
+      name=$(echo "$choice" | sed 's/(.*)//; s/[[:space:]]//g')
+      if apt-cache show --no-all-versions "$name" >/dev/null 2>&1; then
+        found=true
+        break
+      fi
+    done
+    $found || unknown+=("$(echo "$relation" | sed 's/^ *//')")
+  done
+done
+if [ ${#unknown[@]} -gt 0 ]; then
+  echo "not in this release's archive: ${unknown[*]}" >&2
+  exit 1
+fi
+echo "all known to apt"
 echo "== lintian"
 # lintian warns that it runs as root in containers; that says nothing about the package.
 lintian --fail-on error,warning --display-info --pedantic "$deb" 2> >(grep -v 'running with root privileges' >&2)

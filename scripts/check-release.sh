@@ -160,7 +160,7 @@ t0=$(stamp)
 rc=0
 in_root test.log scripts/test.sh || rc=$?
 took=$(($(stamp) - t0))
-grep -E 'tests passed|tests failed out of' "$logs/test.log" | sed 's/^/  ctest: /' | tee -a "$summary"
+grep -E 'tests passed|tests failed out of' "$logs/test.log" | sed 's/^/  ctest: /' | tee -a "$summary" || true
 grep -E '^[[:space:]]+[0-9]+ - .*\((Failed|Timeout|SEGFAULT|Subprocess|Not Run|Exception)' \
   "$logs/test.log" | sed 's/^/  /' | tee -a "$summary" || true
 grep -E '^lintian: ' "$logs/test.log" | sed 's/^/  /' | tee -a "$summary" || true

@@ -30,7 +30,7 @@ PKGS_TEST=(
   libgtest-dev libgmock-dev
   clang libclang-rt-dev libc6-dbg
   xvfb xdotool x11-utils xauth imagemagick python3 dbus-daemon at-spi2-core libglib2.0-bin
-  python3-gi gir1.2-atspi-2.0
+  python3-gi gir1.2-atspi-2.0 orca
   sox
   locales
   pipewire pipewire-bin pipewire-pulse wireplumber

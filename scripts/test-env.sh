@@ -92,15 +92,18 @@ PA
   sound_log="$runtime/pulse.log"
 else
   # The outputs belong to the graph; the first one's priority makes it WirePlumber's default.
+  # They never suspend: PipeWire 1.4 (Debian 13) drops a volume written to a suspended null sink.
   # No real devices, so a machine with a sound card never plays the tests aloud.
   pw_conf="$runtime/pw-config"
   mkdir -p "$pw_conf/pipewire/pipewire.conf.d" "$pw_conf/wireplumber/main.lua.d" \
-    "$pw_conf/wireplumber/bluetooth.lua.d" "$runtime/pw-state"
+    "$pw_conf/wireplumber/bluetooth.lua.d" "$pw_conf/wireplumber/wireplumber.conf.d" \
+    "$runtime/pw-state"
   sink() {
     cat <<SINK
   { factory = adapter
     args = { factory.name = support.null-audio-sink node.name = "$1" node.description = "$2"
              media.class = "Audio/Sink" audio.position = [ FL FR ]
+             node.pause-on-idle = false node.always-process = true
              monitor.channel-volumes = true priority.session = $3 } }
 SINK
   }
@@ -113,6 +116,19 @@ SINK
   printf 'alsa_monitor.enabled = false\nv4l2_monitor.enabled = false\nlibcamera_monitor.enabled = false\n' \
     >"$pw_conf/wireplumber/main.lua.d/51-lumvera.lua"
   echo 'bluez_monitor.enabled = false' >"$pw_conf/wireplumber/bluetooth.lua.d/51-lumvera.lua"
+  # The same for WirePlumber 0.5 (Debian 13), which reads SPA-JSON instead of Lua.
+  cat >"$pw_conf/wireplumber/wireplumber.conf.d/51-lumvera.conf" <<'WP'
+wireplumber.profiles = {
+  main = {
+    monitor.alsa = disabled
+    monitor.alsa-midi = disabled
+    monitor.bluez = disabled
+    monitor.bluez-midi = disabled
+    monitor.v4l2 = disabled
+    monitor.libcamera = disabled
+  }
+}
+WP
   sound_log="$runtime/pipewire.log"
   # WirePlumber needs a session bus; the stack gets one of its own, the command keeps its own.
   pw_env=(env XDG_CONFIG_HOME="$pw_conf" XDG_STATE_HOME="$runtime/pw-state"

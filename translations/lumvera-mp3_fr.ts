@@ -129,6 +129,10 @@
         <source>Lumvera MP3 needs the GStreamer element &quot;%1&quot; for this file, and it is not installed. Install the package %2.</source>
         <translation>Lumvera MP3 a besoin de l’élément GStreamer « %1 » pour ce fichier, et il n’est pas installé. Installez le paquet %2.</translation>
     </message>
+    <message>
+        <source>The sound output does not answer: the sound server may be busy or stopped. The track goes on as soon as it answers again.</source>
+        <translation>La sortie audio ne répond pas : le serveur de son est peut-être occupé ou arrêté. La piste reprendra dès qu’elle répondra de nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>Metainfo</name>
@@ -548,10 +552,6 @@ The program&apos;s name, the window&apos;s title at start; most languages keep i
 <context>
     <name>app::Settings</name>
     <message>
-        <source>lumvera-mp3: %1 is not a file; it is left alone, and the folder, filter and tag encoding will not be remembered</source>
-        <translation>lumvera-mp3 : %1 n’est pas un fichier ; il est laissé tel quel, et le dossier, le filtre et l’encodage des étiquettes ne seront pas mémorisés</translation>
-    </message>
-    <message>
         <source>cannot set the damaged settings file %1 aside</source>
         <extracomment>Said on standard error; the rest of the line follows it.</extracomment>
         <translation>impossible de mettre de côté le fichier de paramètres endommagé %1</translation>
@@ -574,6 +574,10 @@ The program&apos;s name, the window&apos;s title at start; most languages keep i
         <source>lumvera-mp3: %1; the folder, filter and tag encoding will not be remembered</source>
         <extracomment>Said on standard error: what went wrong with the settings file (%1), then what it means.</extracomment>
         <translation>lumvera-mp3 : %1 ; le dossier, le filtre et l’encodage des étiquettes ne seront pas mémorisés</translation>
+    </message>
+    <message>
+        <source>lumvera-mp3: the settings file %1 is not a file; it is left alone, and the folder, filter and tag encoding will not be remembered</source>
+        <translation>lumvera-mp3 : le fichier de paramètres %1 n’est pas un fichier ; il est laissé tel quel, et le dossier, le filtre et l’encodage des étiquettes ne seront pas mémorisés</translation>
     </message>
 </context>
 <context>

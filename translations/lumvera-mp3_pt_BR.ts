@@ -129,6 +129,10 @@
         <source>Lumvera MP3 needs the GStreamer element &quot;%1&quot; for this file, and it is not installed. Install the package %2.</source>
         <translation>O Lumvera MP3 precisa do elemento &quot;%1&quot; do GStreamer para este arquivo, e ele não está instalado. Instale o pacote %2.</translation>
     </message>
+    <message>
+        <source>The sound output does not answer: the sound server may be busy or stopped. The track goes on as soon as it answers again.</source>
+        <translation>A saída de som não responde: talvez o servidor de som esteja ocupado ou parado. A faixa continua assim que ela voltar a responder.</translation>
+    </message>
 </context>
 <context>
     <name>Metainfo</name>
@@ -548,10 +552,6 @@ The program&apos;s name, the window&apos;s title at start; most languages keep i
 <context>
     <name>app::Settings</name>
     <message>
-        <source>lumvera-mp3: %1 is not a file; it is left alone, and the folder, filter and tag encoding will not be remembered</source>
-        <translation>lumvera-mp3: %1 não é um arquivo; ele não será alterado, e a pasta, o filtro e a codificação das etiquetas não serão lembrados</translation>
-    </message>
-    <message>
         <source>cannot set the damaged settings file %1 aside</source>
         <extracomment>Said on standard error; the rest of the line follows it.</extracomment>
         <translation>não foi possível pôr de lado o arquivo de configurações danificado %1</translation>
@@ -574,6 +574,10 @@ The program&apos;s name, the window&apos;s title at start; most languages keep i
         <source>lumvera-mp3: %1; the folder, filter and tag encoding will not be remembered</source>
         <extracomment>Said on standard error: what went wrong with the settings file (%1), then what it means.</extracomment>
         <translation>lumvera-mp3: %1; a pasta, o filtro e a codificação das etiquetas não serão lembrados</translation>
+    </message>
+    <message>
+        <source>lumvera-mp3: the settings file %1 is not a file; it is left alone, and the folder, filter and tag encoding will not be remembered</source>
+        <translation>lumvera-mp3: o arquivo de configurações %1 não é um arquivo; ele não será alterado, e a pasta, o filtro e a codificação das etiquetas não serão lembrados</translation>
     </message>
 </context>
 <context>

@@ -80,11 +80,7 @@ void MprisPlayer::setVolume(double value) {
 }
 
 qlonglong MprisPlayer::position() const {
-    if (!hasTrack())
-        return 0;
-    qlonglong ms = 0;
-    vcl::guard([&] { ms = m_tracks.player().position(); });
-    return ms * 1000;
+    return qlonglong(m_tracks.position()) * 1000;
 }
 
 bool MprisPlayer::hasTrack() const {

@@ -4,6 +4,7 @@
 #include "ServerOutput.h"
 #include "TMediaPlayer.h"
 
+#include <gst/base/gstbasesink.h>
 #include <gst/pbutils/pbutils.h>
 
 #include <cstring>
@@ -141,7 +142,12 @@ void Pipeline::tearDownHere() {
 }
 
 bool Pipeline::fromSink(GstMessage* msg) const {
-    return isFrom(msg, m_sink);
+    if (isFrom(msg, m_sink.load()))
+        return true;
+    for (GstObject* o = GST_MESSAGE_SRC(msg); o; o = GST_OBJECT_PARENT(o))
+        if (GST_IS_BASE_SINK(o))
+            return true;
+    return false;
 }
 
 GstBusSyncReply Pipeline::onBusSync(GstBus*, GstMessage* msg, gpointer data) {
@@ -285,7 +291,7 @@ OpenFailure Pipeline::classify(GstMessage* msg, const std::vector<MissingPiece>&
     gst_message_parse_error(msg, &raw, &debug);
     ErrorPtr err(raw);
     CharPtr debugText(debug);
-    if (isFrom(msg, m_sink) && (err->domain == GST_RESOURCE_ERROR || err->domain == GST_CORE_ERROR))
+    if (fromSink(msg) && (err->domain == GST_RESOURCE_ERROR || err->domain == GST_CORE_ERROR))
         return failure(TMediaPlayer::errNoSoundOutput);
     if ((err->domain == GST_CORE_ERROR && err->code == GST_CORE_ERROR_MISSING_PLUGIN) ||
         (err->domain == GST_STREAM_ERROR && err->code == GST_STREAM_ERROR_CODEC_NOT_FOUND) ||
@@ -344,7 +350,7 @@ std::optional<OpenFailure> Pipeline::preroll(std::chrono::steady_clock::time_poi
         break;
     }
     // A stream that ends before any sound (an empty or unsyncable file) also prerolls.
-    GstPtr<GstPad> sinkPad(gst_element_get_static_pad(m_sink, "sink"));
+    GstPtr<GstPad> sinkPad(gst_element_get_static_pad(m_sink.load(), "sink"));
     CapsPtr caps(sinkPad ? gst_pad_get_current_caps(sinkPad.get()) : nullptr);
     if (!caps)
         return damaged(m_kind);
@@ -355,6 +361,13 @@ std::optional<int64_t> Pipeline::durationMs() const {
     gint64 duration = 0;
     if (gst_element_query_duration(m_pipeline.get(), GST_FORMAT_TIME, &duration) && duration > 0)
         return nsToMs(duration);
+    return std::nullopt;
+}
+
+std::optional<int64_t> Pipeline::positionMs() const {
+    gint64 pos = 0;
+    if (gst_element_query_position(m_pipeline.get(), GST_FORMAT_TIME, &pos) && pos >= 0)
+        return nsToMs(pos);
     return std::nullopt;
 }
 

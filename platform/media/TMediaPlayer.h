@@ -25,22 +25,23 @@ public:
     // The media layer's error codes; errorText() gives each one's text.
     enum ErrorCode : int {
         errNone = 0,
-        errNotOpen = 257,     // a command that needs an open track
-        errFileNotFound,      // also an empty path
-        errNotRegularFile,    // a folder, FIFO, socket or device
-        errAccessDenied,      // the file exists but cannot be read
-        errNoDeviceForType,   // the extension has no device
-        errBadFormat,         // damaged, empty, or not a format its device plays
-        errDecoderMissing,    // a GStreamer element is not installed
-        errNoSoundFont,       // MIDI without a General MIDI sound font
-        errNoSoundOutput,     // the audio sink cannot be opened
-        errNotReadyInTime,    // the file did not become ready within the open timeout
-        errNotPaused,         // resume of a track that is not paused
-        errCommandFailed,     // the pipeline refused a play, pause or seek
-        errPlaybackFailed,    // the stream broke while playing
-        errMediaLayerMissing, // GStreamer itself could not start
-        errTooLarge,          // a WAV file of 2 GiB or more
-        errSoundLost,         // the sound output went away while the track played
+        errNotOpen = 257,      // a command that needs an open track
+        errFileNotFound,       // also an empty path
+        errNotRegularFile,     // a folder, FIFO, socket or device
+        errAccessDenied,       // the file exists but cannot be read
+        errNoDeviceForType,    // the extension has no device
+        errBadFormat,          // damaged, empty, or not a format its device plays
+        errDecoderMissing,     // a GStreamer element is not installed
+        errNoSoundFont,        // MIDI without a General MIDI sound font
+        errNoSoundOutput,      // the audio sink cannot be opened
+        errNotReadyInTime,     // the file did not become ready within the open timeout
+        errNotPaused,          // resume of a track that is not paused
+        errCommandFailed,      // the pipeline refused a play, pause or seek
+        errPlaybackFailed,     // the stream broke while playing
+        errMediaLayerMissing,  // GStreamer itself could not start
+        errTooLarge,           // a WAV file of 2 GiB or more
+        errSoundLost,          // the sound output went away while the track played
+        errOutputNotAnswering, // a command waits for a sound output that does not answer
     };
 
     explicit TMediaPlayer(QObject* parent = nullptr);

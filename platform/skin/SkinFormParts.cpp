@@ -1,5 +1,6 @@
 #include "SkinFormParts.h"
 
+#include "SkinAccessible.h"
 #include "SkinFocus.h"
 #include "TspSkinForm.h"
 
@@ -113,6 +114,7 @@ void CaptionButton::paintEvent(QPaintEvent*) {
 }
 
 SkinMenuBar::SkinMenuBar(TspSkinForm* form, QWidget* parent) : QWidget(parent), m_form(form) {
+    installAccessibility();
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
 }

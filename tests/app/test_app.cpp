@@ -313,15 +313,21 @@ private slots:
         const TID3v2* tag = p.currentTag();
         const QStringList labels = tagLabels(f);
         QString firstFilter;
+        QString selectedFilter;
         m_boxes->Then([&](QWidget* w) {
             auto* dialog = qobject_cast<QFileDialog*>(w);
             QVERIFY(dialog);
-            firstFilter = dialog->selectedNameFilter();
+            firstFilter = dialog->nameFilters().value(0);
+            selectedFilter = dialog->selectedNameFilter();
             dialog->reject();
         });
         p.openAction->trigger();
         QCOMPARE(m_boxes->seen().size(), size_t(1));
-        QCOMPARE(firstFilter, QString("All files(*.*)"));
+        // The dialog starts on the first filter, all files. Qt answers with the shown text
+        // (the description alone) or with the whole filter, depending on its version.
+        QVERIFY2(firstFilter.startsWith("All files(*.*) ("), qPrintable(firstFilter));
+        QVERIFY2(selectedFilter == firstFilter || firstFilter.startsWith(selectedFilter + " ("),
+                 qPrintable(selectedFilter));
         QCOMPARE(p.currentTag(), tag);
         QCOMPARE(tagLabels(f), labels);
         QCOMPARE(p.player->mode(), mpPlaying);

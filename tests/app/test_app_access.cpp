@@ -111,8 +111,12 @@ private slots:
             const bool inChain = std::any_of(chain.begin(), chain.end(), [w](QWidget* c) {
                 return c == w || c->isAncestorOf(w);
             });
-            if (!inChain)
-                QVERIFY2(!(w->focusPolicy() & Qt::TabFocus), qPrintable(w->objectName()));
+            // A hidden or disabled widget is never a stop, whatever its policy says (Qt 6.8
+            // gives some of its inner widgets a tab policy).
+            const bool canStop = w->isVisibleTo(p.client) && w->isEnabled();
+            if (!inChain && canStop)
+                QVERIFY2(!(w->focusPolicy() & Qt::TabFocus),
+                         qPrintable(w->objectName() + " " + w->metaObject()->className()));
         }
         // A click on a tool button leaves the focus where it was.
         QTest::mouseClick(p.volumeUpButton, Qt::LeftButton);

@@ -383,6 +383,16 @@ class App:
         self.env.xdotool("mousemove", x, y)
         self.env.xdotool("click", button)
 
+    def click_menu_entry(self, x, y, w, h):
+        """A click on a menu entry (its extents on the screen) after moving along it onto its
+        middle, as a hand does: a menu takes no click from a pointer that has not moved in it
+        (Qt 6.8)."""
+        cx, cy = x + w // 2, y + h // 2
+        for step in range(8, 0, -1):
+            self.env.xdotool("mousemove", cx - 2 * step, cy)
+            time.sleep(0.02)
+        self.click_screen(cx, cy)
+
     def focus(self, win):
         self.env.xdotool("windowfocus", "--sync", win, check_rc=False)
         self.env.xdotool("windowactivate", win, check_rc=False)

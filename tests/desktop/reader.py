@@ -3,7 +3,7 @@
 the accessibility bus (AT-SPI, through its GObject bindings) for the events a screen reader
 follows - the focus moving, a name or a value changing - and prints one JSON line per event of
 the program whose process id it is given:
-  {"event": ..., "role": ..., "name": ..., "value": ..., "detail": ...}
+  {"event": ..., "role": ..., "name": ..., "value": ..., "detail": ..., "selected": ...}
 It prints {"event": "ready"} once it listens, and runs until it is stopped.
 
 Usage: reader.py PID"""
@@ -19,6 +19,15 @@ from gi.repository import Atspi  # noqa: E402
 EVENTS = ("object:state-changed:focused", "object:state-changed:showing",
           "object:property-change:accessible-name",
           "object:property-change:accessible-value", "window:activate")
+
+
+def role_name(accessible):
+    """The role as the program states it over the bus: libatspi 2.50 (Debian 13) names a push
+    button "button" locally, the bus still says "push button"."""
+    role = accessible.get_role()
+    if role == Atspi.Role.PUSH_BUTTON:
+        return "push button"
+    return accessible.get_role_name()
 
 
 def say(**fields):
@@ -40,8 +49,14 @@ def main(argv):
             if event.type.startswith("object:state-changed") and not event.detail1:
                 return  # the focus leaving; a screen reader speaks where it arrives
             value = source.get_current_value() if "Value" in source.get_interfaces() else None
-            say(event=event.type, role=source.get_role_name(), name=source.get_name(),
-                value=value, detail=event.detail1)
+            # A list that takes the focus is spoken with its selected entry (Qt 6.8 reports
+            # the list, where 6.4 reported the entry).
+            selected = None
+            if event.type == "object:state-changed:focused" and "Selection" in source.get_interfaces():
+                child = source.get_selected_child(0)
+                selected = child.get_name() if child else None
+            say(event=event.type, role=role_name(source), name=source.get_name(),
+                value=value, detail=event.detail1, selected=selected)
         except gi.repository.GLib.Error as e:
             # The object went away before it could be read; said, so a test that misses an
             # event can tell why.

@@ -175,8 +175,7 @@ def menu_pick(app, caption):
             if role == "menu item" and name == caption and ext and ext[2] > 0 and ext[0] > 0:
                 return ext
         return None
-    x, y, w, h = poll(f"the menu entry {caption}", place, timeout=5, interval=0.1)
-    app.click_screen(x + w // 2, y + h // 2)
+    app.click_menu_entry(*poll(f"the menu entry {caption}", place, timeout=5, interval=0.1))
 
 
 ICON_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data",

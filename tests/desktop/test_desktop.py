@@ -108,9 +108,8 @@ class Player(App):
                     return ext
             return None
         self.key("alt+f", win=self.main)
-        x, y, w, h = poll(f"the menu command {caption}", command_place, timeout=5,
-                          interval=0.1)
-        self.click_screen(x + w // 2, y + h // 2)
+        self.click_menu_entry(*poll(f"the menu command {caption}", command_place, timeout=5,
+                                    interval=0.1))
 
     def at(self, x, y):
         return (self.client[0] + x, self.client[1] + y)

@@ -10,6 +10,7 @@ SCENARIOS, or "all")"""
 
 import json
 import os
+import re
 import subprocess
 import sys
 import threading
@@ -66,6 +67,12 @@ class Reader(Stoppable):
     def focus_since(self, mark):
         return [(e["role"], e["name"]) for e in self.since(mark, "object:state-changed:focused")]
 
+    def entry_heard(self, mark, name):
+        """The list entry was spoken: focused itself, or as the selected entry of its list when
+        the list takes the focus."""
+        return ("list item", name) in self.focus_since(mark) or any(
+            e.get("selected") == name for e in self.since(mark, "object:state-changed:focused"))
+
     def wait_focus(self, mark, role, name, timeout=5):
         """The last focus heard since mark is on (role, name)."""
         try:
@@ -75,6 +82,72 @@ class Reader(Stoppable):
         except Failure:
             raise Failure(f"the focus went to {self.focus_since(mark)}, expected the {role} "
                           f"{name!r}")
+
+
+class Orca(Stoppable):
+    """The Orca screen reader on the test's desktop, with preferences of its own and no speech
+    synthesiser: what it would say is read from its debug log ("SPEECH OUTPUT: '...'"), which
+    it writes whether a synthesiser answers or not. The log goes to a terminal, so that Orca
+    writes it line by line rather than in blocks."""
+
+    def __init__(self, env):
+        prefs = os.path.join(env.root, "orca-prefs")
+        os.makedirs(prefs, exist_ok=True)
+        self.lines = []
+        self.lock = threading.Lock()
+        master, slave = os.openpty()
+        # No synthesiser: Speech Dispatcher is neither reached (an address of our own) nor
+        # started (no command to start it), so Orca says everything to its log alone, starts in
+        # a second and leaves no daemon behind.
+        quiet = dict(env.env, SPEECHD_ADDRESS="unix_socket:" + os.path.join(env.root, "speechd"),
+                     SPEECHD_CMD=os.path.join(env.root, "no-speech-dispatcher"))
+        self.proc = subprocess.Popen(["orca", "-u", prefs, "--debug-file", os.ttyname(slave)],
+                                     env=quiet, stdout=subprocess.DEVNULL,
+                                     stderr=subprocess.DEVNULL, start_new_session=True)
+        # Held open until Orca ends: a terminal whose every end is closed reads as an error.
+        self.slave = slave
+        self.thread = threading.Thread(target=self._read, args=(master,), daemon=True)
+        self.thread.start()
+        poll("Orca to start", lambda: "Screen reader on" in " ".join(self.said()), timeout=60)
+
+    def _read(self, master):
+        with os.fdopen(master, "rb", buffering=0) as f:
+            pending = b""
+            while True:
+                try:
+                    chunk = f.read(65536)
+                except OSError:  # Orca ended: the terminal is gone
+                    return
+                if not chunk:
+                    return
+                pending += chunk
+                *done, pending = pending.split(b"\n")
+                with self.lock:
+                    self.lines.extend(line.decode(errors="replace").rstrip("\r") for line in done)
+
+    def stop(self):
+        super().stop()
+        os.close(self.slave)
+
+    def said(self):
+        with self.lock:
+            return [m.group(1) for m in
+                    (re.search(r"SPEECH OUTPUT: '(.*?)' ?\{", line) for line in self.lines) if m]
+
+    def mark(self):
+        return len(self.said())
+
+    def since(self, mark):
+        return self.said()[mark:]
+
+    def wait_for(self, mark, text, timeout=10):
+        """What Orca said since mark, once it holds text (utterances joined by blanks)."""
+        try:
+            return poll(f"Orca to say {text!r}",
+                        lambda: (lambda said: text in said and said)(" ".join(self.since(mark))),
+                        timeout=timeout)
+        except Failure:
+            raise Failure(f"Orca said {self.since(mark)}, nothing with {text!r}")
 
 
 class AccessTracks(Tracks):
@@ -138,8 +211,7 @@ def scenario_keyboard(binary):
             app.started()
             app.file_item(Tracks.TONE, tracks)
             app.wait_title(tracks.path(Tracks.TONE))
-            poll("the file heard", lambda: ("list item", Tracks.TONE) in reader.focus_since(0),
-                 timeout=5)
+            poll("the file heard", lambda: reader.entry_heard(0, Tracks.TONE), timeout=5)
 
             mark = reader.mark()
             app.key("Tab", "Tab", "Tab", "Tab")
@@ -283,6 +355,47 @@ def scenario_dialog_focus(binary):
             check(app.proc.poll() is None, "the player ended")
 
 
+def scenario_orca(binary):
+    """What Orca says: a new track once, by its title and artist; the combo boxes by name and
+    choice; the volume bar as a slider in per cent; the focus back on Play after the dialog;
+    never the time as it counts down."""
+    with Env() as env:
+        tracks = AccessTracks(env)
+        with Orca(env) as orca, Player(env, binary, tracks.dir) as app, Monitor(env) as mon:
+            app.started()
+            env.set_sink_volume(int(VOLUME_MAX * 0.6))
+            mark = orca.mark()
+            app.file_item(AccessTracks.TAGGED, tracks, clicks=2)
+            told = f"notification {LONG_TITLE} by The Lanterns"
+            orca.wait_for(mark, told)
+            mon.wait_sound(time.monotonic() - 5)
+            time.sleep(2.5)  # two ticks of the count-down
+            said = orca.since(mark)
+            # Orca 47 says the role and the text as two utterances, 43 as one.
+            check(" ".join(said).count(told) == 1, f"the track was told {said}")
+            check(not any("Time remaining" in s or "00:0" in s for s in said),
+                  f"the time was told: {said}")
+
+            # Through the browser to the tool bar and the bar, one key at a time.
+            for expected in ("Folders", "Drive combo box. /", "File type combo box. All files",
+                             "Play push button"):
+                mark = orca.mark()
+                app.key("Tab")
+                orca.wait_for(mark, expected)
+            mark = orca.mark()
+            app.key("ctrl+o")
+            orca.wait_for(mark, "Open dialog")
+            mark = orca.mark()
+            app.key("Escape")
+            orca.wait_for(mark, "Play push button")
+            for _ in range(4):  # Pause, the two volume buttons, Close
+                app.key("Tab")
+                time.sleep(0.3)
+            mark = orca.mark()
+            app.key("Tab")
+            orca.wait_for(mark, "Volume slider 60.")
+
+
 def scenario_screen_reader(binary):
     """Every control has a name a screen reader can say: the tool-bar buttons by their hints,
     the values as "Title: ...", the time as "Time remaining: ...", the volume bar a slider
@@ -305,6 +418,27 @@ def scenario_screen_reader(binary):
                         if role in ("push button", "label", "link", "slider", "list")
                         and not name.strip()]
             check(not nameless, f"controls without a name: {nameless}")
+            # The menu bar where it is drawn, its File item inside it; the item opens its menu.
+            a11y = app.env.a11y
+            wx, wy, ww, wh = app.geometry()
+            bars = [(d, p, a11y.extents(d, p)) for d, p in walk(app)
+                    if a11y.role(d, p) == "menu bar"]
+            shown = [(d, p, ext) for d, p, ext in bars if ext and ext[2] > 0 and ext[3] > 0]
+            check(len(shown) == 1, f"menu bars on the screen: {bars}")
+            d, p, (bx, by, bw, bh) = shown[0]
+            check(wx <= bx and by >= wy and bx + bw <= wx + ww and by + bh <= wy + wh,
+                  f"the menu bar at {(bx, by, bw, bh)} is not inside the window {app.geometry()}")
+            items = [(cd, cp) for cd, cp in a11y.children(d, p) if a11y.name(cd, cp) == "File"]
+            check(len(items) == 1, f"the menu bar holds {a11y.children(d, p)}")
+            ix, iy, iw, ih = a11y.extents(*items[0])
+            check(iw > 0 and ih > 0 and bx <= ix and ix + iw <= bx + bw and by <= iy
+                  and iy + ih <= by + bh, f"File at {(ix, iy, iw, ih)}, the bar at "
+                  f"{(bx, by, bw, bh)}")
+            a11y.call(*items[0], "org.a11y.atspi.Action.DoAction", "0")
+            menu = poll("the File menu", app.other_windows, timeout=5)[0]
+            app.key("Escape")
+            poll("the menu to close", lambda: menu not in app.windows(), timeout=5)
+
             sliders = [(d, p) for d, p in walk(app) if app.env.a11y.role(d, p) == "slider"]
             check(len(sliders) == 1, f"{len(sliders)} sliders")
             check(app.env.a11y.name(*sliders[0]) == "Volume", "the slider is not the volume")
@@ -431,6 +565,7 @@ SCENARIOS = {
     "keyboard": scenario_keyboard,
     "screen_reader": scenario_screen_reader,
     "dialog_focus": scenario_dialog_focus,
+    "orca": scenario_orca,
     "time_text": scenario_time_text,
 }
 

@@ -28,6 +28,12 @@ GERMAN = {"buttons": ["Wiedergabe", "Pause", "Lautstärke erhöhen", "Lautstärk
           "usage": "Aufruf: lumvera-mp3 [Optionen] [DATEI...]",
           "about": "Lumvera MP3, ein kleiner Audioplayer mit Skins."}
 
+RUSSIAN = {"buttons": ["Воспроизвести", "Пауза", "Увеличить громкость", "Уменьшить громкость",
+                       "Закрыть"],
+           "lists": ["Файлы", "Папки"], "slider": "Громкость",
+           "dialog": "Открыть", "dialog_buttons": ["Открыть", "Отмена"],
+           "usage": "Использование: lumvera-mp3 [параметры] [ФАЙЛ...]",
+           "about": "Lumvera MP3 — небольшой аудиопроигрыватель"}
 
 def with_locale(env, **variables):
     """The environment of a session in that locale: the message variables it names set, the
@@ -121,6 +127,15 @@ def scenario_german(binary):
         check_window(binary, env, GERMAN)
 
 
+def scenario_russian(binary):
+    """Under ru_RU.UTF-8 the same in Russian: another script, and Qt's catalogue of another
+    language."""
+    with Env(sound=True) as env:
+        with_locale(env.env, LANG="ru_RU.UTF-8")
+        check_help(binary, env.env, RUSSIAN)
+        check_window(binary, env, RUSSIAN)
+
+
 def scenario_english(binary):
     """Under C, en_US.UTF-8, and C with a LANGUAGE list (which C overrides, as gettext has it),
     every text is the English one."""
@@ -156,6 +171,7 @@ def scenario_fallback(binary):
 
 SCENARIOS = {
     "german": scenario_german,
+    "russian": scenario_russian,
     "english": scenario_english,
     "fallback": scenario_fallback,
 }

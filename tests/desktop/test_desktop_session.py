@@ -10,6 +10,7 @@ import os
 import re
 import shutil
 import signal
+import stat
 import subprocess
 import sys
 import time
@@ -272,7 +273,19 @@ def scenario_media_controls(binary, _drag):
             check(abs(float(playerctl(env, "position"))) < 0.2, "stop did not go to the start")
             t = time.monotonic()
             playerctl(env, "play")
-            mon.wait_sound(t, timeout=5)
+            heard = mon.wait_sound(t, timeout=5)
+
+            # Position runs with what is heard from the first sample on: no stall after the
+            # start, no lag behind it.
+            def position():
+                before = time.monotonic()
+                us = int(re.search(r"int64 (\d+)", mpris_get(
+                    env, "org.mpris.MediaPlayer2.Player", "Position")).group(1))
+                return (before + time.monotonic()) / 2, us / 1e6
+            samples = [position() for _ in range(6) if time.sleep(0.1) is None]
+            for at, pos in samples:
+                check(abs(pos - (at - heard)) < 0.25,
+                      f"{at - heard:.2f} s after the first sound the position is {pos:.2f} s")
             check(abs(frequency(mon.listen(0.5)) - 1000) < 50, "play after stop: not the start")
 
             # The volume is the master volume, read and set both ways, and the bar shows it.
@@ -452,6 +465,12 @@ def scenario_settings(binary, _drag):
         as_dir = os.path.join(env.root, "config-settings-is-folder")
         os.makedirs(os.path.join(as_dir, *SETTINGS))
         cases.append((as_dir, lambda: os.listdir(os.path.join(as_dir, *SETTINGS)) == []))
+        # A FIFO there would hold the start for a writer that never comes.
+        as_fifo = os.path.join(env.root, "config-settings-is-fifo")
+        os.makedirs(os.path.join(as_fifo, SETTINGS[0]))
+        fifo = os.path.join(as_fifo, *SETTINGS)
+        os.mkfifo(fifo)
+        cases.append((as_fifo, lambda: stat.S_ISFIFO(os.stat(fifo).st_mode)))
         for config, unchanged in cases:
             env.env["XDG_CONFIG_HOME"] = config
             with Session(env, binary, tracks.dir) as app, Monitor(env) as mon:

@@ -73,6 +73,7 @@ class WestonEnv(Env):
         """What the player sees: the compositor and nothing of X, so Qt cannot fall back."""
         e = dict(self.env, WAYLAND_DISPLAY=SOCKET, QT_QPA_PLATFORM="wayland",
                  WAYLAND_DEBUG="client")  # the requests it sends, in its output
+        # (libwayland names an object xdg_toplevel@15 before 1.23, xdg_toplevel#15 since)
         e.pop("DISPLAY", None)
         e.pop("XAUTHORITY", None)
         return e
@@ -166,9 +167,9 @@ class Player(App):
         rc = self.wait_exit(timeout=15)
         trace = self.output()
         check(rc == 0, f"Close ended the program with {rc}:\n{trace[-3000:]}")
-        check(not re.search(r"wl_display@1\.error|Wayland connection (broke|experienced)",
+        check(not re.search(r"wl_display[@#]1\.error|Wayland connection (broke|experienced)",
                             trace), "a Wayland protocol error")
-        check(re.search(r"-> xdg_toplevel@\d+\.destroy\(\)", trace),
+        check(re.search(r"-> xdg_toplevel[@#]\d+\.destroy\(\)", trace),
               "the program ended without taking its window down")
 
 
@@ -179,9 +180,9 @@ def scenario_start(binary):
             area = app.wait_mapped(empty)
             check(area[1] >= PANEL, f"the window lies under the panel: {area}")
             trace = app.output()
-            check(re.search(r"xdg_toplevel@\d+\.set_app_id\(\"lumvera-mp3\"\)", trace),
+            check(re.search(r"xdg_toplevel[@#]\d+\.set_app_id\(\"lumvera-mp3\"\)", trace),
                   "the window does not name its desktop entry (app id lumvera-mp3)")
-            check(re.search(r"xdg_toplevel@\d+\.set_title\(\"Lumvera MP3\"\)", trace),
+            check(re.search(r"xdg_toplevel[@#]\d+\.set_title\(\"Lumvera MP3\"\)", trace),
                   "the window's title is not \"Lumvera MP3\"")
             check(re.search(rf"set_max_size\({CLIENT[0]}, {CLIENT[1]}\)", trace),
                   "the window is not fixed at its size")
@@ -210,7 +211,7 @@ def scenario_move(binary):
             env.xdotool("mouseup", 1)
             env.xdotool("mousemove", *park)
             app.wait_mapped(empty, place=(x + step[0], y + step[1]), timeout=10)
-            check(re.search(r"-> xdg_toplevel@\d+\.move\(", app.output()),
+            check(re.search(r"-> xdg_toplevel[@#]\d+\.move\(", app.output()),
                   "the window moved, but not by the compositor's move")
             app.close_by_button()
 

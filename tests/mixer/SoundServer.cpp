@@ -79,10 +79,12 @@ void SoundServer::writeConfig() {
         return;
     }
     // The outputs belong to the graph itself, so they outlive a restart of pipewire-pulse; the
-    // first one's higher priority makes it the default.
+    // first one's higher priority makes it the default. They never suspend: PipeWire 1.4
+    // (Debian 13) drops a volume or mute written to a suspended null sink.
     const QString sink = R"(  { factory = adapter
     args = { factory.name = support.null-audio-sink node.name = "%1" node.description = "%1"
              media.class = "Audio/Sink" audio.position = [ FL FR ]
+             node.pause-on-idle = false node.always-process = true
              monitor.channel-volumes = true priority.session = %2 } }
 )";
     if (m_withOutputs)
@@ -95,6 +97,12 @@ void SoundServer::writeConfig() {
               "libcamera_monitor.enabled = false\n");
     writeFile(m_root + "/config/wireplumber/bluetooth.lua.d/51-lumvera.lua",
               "bluez_monitor.enabled = false\n");
+    // The same for WirePlumber 0.5 (Debian 13), which reads SPA-JSON instead of Lua.
+    writeFile(m_root + "/config/wireplumber/wireplumber.conf.d/51-lumvera.conf",
+              "wireplumber.profiles = {\n  main = {\n"
+              "    monitor.alsa = disabled\n    monitor.alsa-midi = disabled\n"
+              "    monitor.bluez = disabled\n    monitor.bluez-midi = disabled\n"
+              "    monitor.v4l2 = disabled\n    monitor.libcamera = disabled\n  }\n}\n");
 }
 
 QProcessEnvironment SoundServer::serverEnvironment() const {
@@ -219,11 +227,47 @@ void SoundServer::stop(int signal, bool wholeStack) {
     });
 }
 
+namespace {
+
+// Whether every thread of the process is stopped (by SIGSTOP) or, with stopped false, none is.
+bool threadsStopped(qint64 pid, bool stopped) {
+    const QString tasks = QString("/proc/%1/task").arg(pid);
+    const QStringList threads = QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    if (threads.isEmpty())
+        return false;
+    for (const QString& thread : threads) {
+        QFile stat(tasks + "/" + thread + "/stat");
+        if (!stat.open(QIODevice::ReadOnly))
+            return false;
+        // "pid (name) S ...": the state follows the name, which may hold blanks and ")".
+        const QByteArray line = stat.readAll();
+        const qsizetype close = line.lastIndexOf(')');
+        const bool isStopped = close >= 0 && close + 2 < line.size() &&
+                               (line[close + 2] == 'T' || line[close + 2] == 't');
+        if (isStopped != stopped)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 void SoundServer::signal(int signal) {
-    for (auto& r : m_running)
-        if ((r.name == "pulseaudio" || r.name == "pipewire-pulse") && r.process &&
-            r.process->state() != QProcess::NotRunning)
-            ::kill(static_cast<pid_t>(r.process->processId()), signal);
+    for (auto& r : m_running) {
+        if ((r.name != "pulseaudio" && r.name != "pipewire-pulse") || !r.process ||
+            r.process->state() == QProcess::NotRunning)
+            continue;
+        const qint64 pid = r.process->processId();
+        ::kill(static_cast<pid_t>(pid), signal);
+        // kill() returns before a loaded machine has stopped (or woken) every thread; until
+        // then the server still answers, and a test of a stalled server would meet a live one.
+        if (signal != SIGSTOP && signal != SIGCONT)
+            continue;
+        QElapsedTimer clock;
+        clock.start();
+        while (!threadsStopped(pid, signal == SIGSTOP) && clock.elapsed() < 5000)
+            QThread::msleep(1);
+    }
 }
 
 QString SoundServer::pactl(const QStringList& args, bool* ok) {

@@ -24,6 +24,9 @@ class SoundServer {
 public:
     static constexpr const char* kFirst = "lumvera_mixer_a";
     static constexpr const char* kSecond = "lumvera_mixer_b";
+    // For a null sink loaded later: PipeWire 1.4 drops a volume written to a suspended one.
+    static constexpr const char* kAwakeSink =
+        "sink_properties='node.pause-on-idle=false node.always-process=true'";
 
     // Points this process at the server's socket; start() brings the server up. Without
     // outputs the server runs with none of its own.
@@ -38,7 +41,8 @@ public:
     // Sends signal to the processes the mixer talks to and waits for them to end. For PipeWire,
     // wholeStack stops the graph and the session manager as well, not only pipewire-pulse.
     void stop(int signal, bool wholeStack = true);
-    // Sends signal to the process the mixer talks to, and does not wait (SIGSTOP, SIGCONT).
+    // Sends signal to the process the mixer talks to; SIGSTOP and SIGCONT return once every
+    // thread of it has stopped or goes on.
     void signal(int signal);
     QString error() const { return m_error; }
     ServerKind kind() const { return m_kind; }

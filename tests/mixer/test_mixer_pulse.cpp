@@ -285,7 +285,8 @@ TEST_P(NoOutputTest, AServerWithoutOutputsHasNoSpeakers) {
     EXPECT_FALSE(m.isAvailable());
 
     // An output that appears later is taken up.
-    SoundServer::pactl({"load-module", "module-null-sink", "sink_name=late"});
+    SoundServer::pactl(
+        {"load-module", "module-null-sink", "sink_name=late", SoundServer::kAwakeSink});
     EXPECT_TRUE(QTest::qWaitFor([&] { return m.isAvailable(); }, kWaitMs));
     EXPECT_GE(notices, 1);
     ASSERT_TRUE(m.speakersVolume());

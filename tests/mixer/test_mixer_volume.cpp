@@ -247,7 +247,9 @@ TEST_P(LateServerTest, TheBarComesToLifeWhenTheServerGetsItsFirstOutput) {
 
     constexpr const char* kLate = "lumvera_mixer_late";
     bool loaded = false;
-    SoundServer::pactl({"load-module", "module-null-sink", QString("sink_name=") + kLate}, &loaded);
+    SoundServer::pactl(
+        {"load-module", "module-null-sink", QString("sink_name=") + kLate, SoundServer::kAwakeSink},
+        &loaded);
     ASSERT_TRUE(loaded);
     ASSERT_TRUE(QTest::qWaitFor([&] { return SoundServer::defaultOutput() == kLate; }, kWaitMs));
     SoundServer::setVolume(kLate, {"30000"});

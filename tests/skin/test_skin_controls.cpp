@@ -204,7 +204,13 @@ void TestSkinControls::menuBarOpensTheWindowsOwnMenu() {
     QCOMPARE(menu->actionGeometry(w.open).height(), 24);
     QVERIFY(Near(menu->grab().toImage().pixel(menu->width() - 3, menu->height() / 2), Qt::white));
     QVERIFY(!w.open->icon().isNull());
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(w.exit).center());
+    // As a hand does: down the menu onto the entry, then the click. Qt 6.8's menu takes no
+    // click until the pointer has moved in it.
+    const QPoint exitAt = menu->actionGeometry(w.exit).center();
+    for (int step = 1; step <= 8; ++step)
+        QTest::mouseMove(menu, QPoint(exitAt.x(), exitAt.y() * step / 8));
+    QTRY_COMPARE(menu->activeAction(), w.exit);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, exitAt);
     QTRY_COMPARE(exits, 1);
     QTRY_VERIFY(!menu->isVisible());
     QCOMPARE(bar->OpenIndex(), -1);
