@@ -72,6 +72,31 @@ bool isFrom(GstMessage* msg, GstElement* element) {
            (src == GST_OBJECT(element) || gst_object_has_as_ancestor(src, GST_OBJECT(element)));
 }
 
+// Whether decodebin asks for a decoder that is installed after all: one whose input matches the
+// stream's type but not the figures the file states (a WMA of zero channels at 0 Hz), so the
+// file is damaged, and no package would help.
+bool installedDecoderRefused(GstMessage* msg) {
+    if (!gst_is_missing_plugin_message(msg))
+        return false;
+    GstCaps* raw = nullptr;
+    if (!gst_structure_get(gst_message_get_structure(msg), "detail", GST_TYPE_CAPS, &raw,
+                           nullptr) ||
+        !raw)
+        return false;
+    CapsPtr caps(gst_caps_make_writable(raw));
+    for (guint i = 0; i < gst_caps_get_size(caps.get()); ++i)
+        gst_structure_remove_fields(gst_caps_get_structure(caps.get(), i), "channels", "rate",
+                                    "block_align", "bitrate", "depth", "width", "codec_data",
+                                    "channel-mask", nullptr);
+    GList* decoders = gst_element_factory_list_get_elements(
+        GST_ELEMENT_FACTORY_TYPE_DECODER | GST_ELEMENT_FACTORY_TYPE_MEDIA_AUDIO, GST_RANK_MARGINAL);
+    GList* taking = gst_element_factory_list_filter(decoders, caps.get(), GST_PAD_SINK, FALSE);
+    const bool installed = taking != nullptr;
+    gst_plugin_feature_list_free(taking);
+    gst_plugin_feature_list_free(decoders);
+    return installed;
+}
+
 // A sink of the sound server, or of ALSA, that could open its output; nullptr otherwise.
 GstElement* openedSink(const char* factory) {
     GstElement* sink = gst_element_factory_make(factory, nullptr);
@@ -314,6 +339,7 @@ std::optional<OpenFailure> Pipeline::preroll(std::chrono::steady_clock::time_poi
     GstElement* pipeline = m_pipeline.get();
     GstPtr<GstBus> bus(gst_element_get_bus(pipeline));
     std::vector<MissingPiece> missing;
+    bool refused = false;
     const GstStateChangeReturn ret = gst_element_set_state(pipeline, GST_STATE_PAUSED);
     const auto types = GstMessageType(GST_MESSAGE_ERROR | GST_MESSAGE_ASYNC_DONE |
                                       GST_MESSAGE_ELEMENT | GST_MESSAGE_APPLICATION);
@@ -334,11 +360,16 @@ std::optional<OpenFailure> Pipeline::preroll(std::chrono::steady_clock::time_poi
                 return failure(TMediaPlayer::errNotReadyInTime);
             continue;
         case GST_MESSAGE_ELEMENT: {
-            if (auto piece = missingPieceOf(msg.get()))
+            if (installedDecoderRefused(msg.get()))
+                refused = true;
+            else if (auto piece = missingPieceOf(msg.get()))
                 missing.push_back(std::move(*piece));
             continue;
         }
         case GST_MESSAGE_ERROR:
+            // A decoder that is there but would not take the stream: the file is damaged.
+            if (refused && missing.empty())
+                return damaged(m_kind);
             return classify(msg.get(), missing);
         case GST_MESSAGE_ASYNC_DONE:
             if (GST_MESSAGE_SRC(msg.get()) != GST_OBJECT(pipeline))

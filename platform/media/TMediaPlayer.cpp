@@ -93,8 +93,7 @@ struct TMediaPlayer::Impl {
     int m_error = 0;
     QString m_errorMessage;
     std::string m_sinkDescription;
-    std::chrono::milliseconds m_openTimeout{5000};
-    bool m_autoRewind = true;
+    std::chrono::milliseconds m_openTimeout = kDefaultOpenTimeout;
     std::vector<std::string> m_soundFontFolders = defaultSoundFontFolders();
 
     void setError(int code, QString message = {}) {
@@ -524,7 +523,7 @@ void TMediaPlayer::play() {
         m->setError(errNone); // it plays on from where it is
         return;
     }
-    const bool fromStart = m->m_autoRewind && (m->m_atEnd || position() >= length());
+    const bool fromStart = (m->m_atEnd || position() >= length());
     if (fromStart)
         m->m_position.reset();
     m->startPlaying(m->m_mode == mpPaused && !fromStart, fromStart);
@@ -618,11 +617,7 @@ std::string TMediaPlayer::fileName() const {
 }
 
 bool TMediaPlayer::autoRewind() const {
-    return m->m_autoRewind;
-}
-
-void TMediaPlayer::setAutoRewind(bool on) {
-    m->m_autoRewind = on;
+    return true;
 }
 
 void TMediaPlayer::setAudioSink(const std::string& description) {

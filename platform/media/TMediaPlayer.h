@@ -1,7 +1,9 @@
 #pragma once
 // The hidden media player of the main window, standing in for the platform's media control
 // interface. One device (a small GStreamer pipeline chosen by the file's extension) is open at
-// a time. Every call runs on the UI thread; the end of a track is noticed by the player itself.
+// a time. Every call is made on the UI thread and returns at once: the player keeps its own
+// view of the track, and its command thread carries out each command on the pipeline in the
+// order given. The end of a track, a break and a late failure come by signal.
 #include <QObject>
 #include <QString>
 #include <chrono>
@@ -77,17 +79,19 @@ public:
     // Empty (the default) plays to the desktop's default output.
     void setAudioSink(const std::string& description);
 
-    // How long open() waits for a track to become ready, the general decoder's try included.
-    // The default keeps the window answering: 180 ms.
+    // How long a track may take to become ready, the general decoder's try included, before
+    // its open is told as failed (errNotReadyInTime). The window never waits for it: a track
+    // not yet ready is open but mpNotReady meanwhile. A slow drive or a big sound font to load
+    // can take seconds, so the default is generous.
+    static constexpr std::chrono::milliseconds kDefaultOpenTimeout{5000};
     void setOpenTimeout(std::chrono::milliseconds timeout);
 
     // The device of the open track: "mpegaudio", "windowsmedia", "waveaudio", "sequencer" or
     // "general"; empty when none is open.
     std::string deviceName() const;
 
-    // Whether play() at the end of a track starts it again from the beginning (the default).
+    // Whether play() at the end of a track starts it again from the beginning: always.
     bool autoRewind() const;
-    void setAutoRewind(bool on);
 
     // Folders searched for a General MIDI sound font (default: the system's sf2 folders).
     void setSoundFontFolders(std::vector<std::string> folders);
