@@ -7,6 +7,8 @@
 #include "TMediaPlayer.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -14,9 +16,11 @@
 #include <gst/gst.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <map>
 #include <string>
+#include <thread>
 
 using testsupport::haveTestServer;
 using testsupport::Monitor;
@@ -159,6 +163,60 @@ TEST_P(EachFormat, IsHeardAfterAWaitAPauseAndTheEnd) {
     EXPECT_EQ(failed.count(), 0) << failed.value(0).value(0).toString().toStdString();
 }
 
+// The pid of the PipeWire stack's PulseAudio server of this test environment (its own, started
+// for this program alone), found by its name and the runtime folder it serves.
+pid_t pipewirePulseOfThisEnvironment() {
+    const QByteArray runtime = "XDG_RUNTIME_DIR=" + qgetenv("XDG_RUNTIME_DIR");
+    for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
+        bool number = false;
+        const int pid = entry.toInt(&number);
+        if (!number)
+            continue;
+        QFile comm("/proc/" + entry + "/comm");
+        if (!comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != "pipewire-pulse")
+            continue;
+        QFile environ("/proc/" + entry + "/environ");
+        if (environ.open(QIODevice::ReadOnly) && environ.readAll().split('\0').contains(runtime))
+            return pid_t(pid);
+    }
+    return 0;
+}
+
+// On PipeWire as on PulseAudio (see test_media_sound): a server that stops answering while a
+// track plays holds no command, the stall is told once, and the track goes on afterwards.
+TEST(Stall, OnPipeWireNoCommandWaitsAndTheTrackGoesOnAfterwards) {
+    if (qgetenv("LUMVERA_SOUND_SERVER") != "pipewire")
+        GTEST_SKIP() << "stops the server: only in the PipeWire environment of its own";
+    const pid_t server = pipewirePulseOfThisEnvironment();
+    ASSERT_GT(server, 0) << "no pipewire-pulse of this environment";
+    TMediaPlayer p;
+    QSignalSpy failed(&p, &TMediaPlayer::playbackFailed);
+    ASSERT_NO_THROW(openReady(p, g_dir + "/long.mp3")) << p.errorMessage().toStdString();
+    p.play();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p.position() > 500; }, 5000));
+    ASSERT_EQ(::kill(server, SIGSTOP), 0);
+    std::thread resume([server] {
+        std::this_thread::sleep_for(std::chrono::seconds(4));
+        ::kill(server, SIGCONT);
+    });
+    QElapsedTimer answered;
+    answered.start();
+    p.pause();
+    p.pause();
+    p.pause();
+    EXPECT_LT(answered.elapsed(), 200) << "commands waited for the stalled server";
+    EXPECT_EQ(p.mode(), mpPaused);
+    const int32_t pausedAt = p.position();
+    EXPECT_TRUE(failed.wait(3500)) << "the stall was not told";
+    resume.join();
+    QTest::qWait(1500);
+    EXPECT_EQ(failed.count(), 1);
+    EXPECT_EQ(p.mode(), mpPaused);
+    p.pause(); // resumes
+    EXPECT_TRUE(QTest::qWaitFor([&] { return p.position() > pausedAt + 500; }, 5000))
+        << "the track did not go on after the stall";
+}
+
 INSTANTIATE_TEST_SUITE_P(Formats, EachFormat, testing::ValuesIn(kFormats), [](const auto& info) {
     std::string n = info.param.file;
     for (auto& ch : n)
@@ -178,6 +236,11 @@ int main(int argc, char** argv) {
     // 1.5 s: 15 buffers of 4410 frames at 44.1 kHz.
     const std::string tone = "audiotestsrc wave=sine num-buffers=15 samplesperbuffer=4410 ! "
                              "audio/x-raw,rate=44100,channels=2 ! ";
+    if (!testsupport::encode(tone.substr(0, tone.find("num-buffers")) + "num-buffers=200" +
+                                 tone.substr(tone.find(" samplesperbuffer")) +
+                                 "lamemp3enc target=bitrate bitrate=128",
+                             g_dir + "/long.mp3"))
+        return 1;
     for (const Format& f : kFormats) {
         if (!*f.chain) {
             QFile midi(QString::fromStdString(path(f)));
