@@ -15,8 +15,8 @@ namespace {
 
 using namespace media;
 
-constexpr Kind kKinds[] = {Kind::Mpeg, Kind::WindowsMedia, Kind::Wave,
-                           Kind::Sequencer, Kind::Aac, Kind::General};
+constexpr Kind kKinds[] = {Kind::Mpeg,      Kind::WindowsMedia, Kind::Wave,
+                           Kind::Sequencer, Kind::Aac,          Kind::General};
 
 void require(bool holds) {
     if (!holds)
@@ -45,8 +45,7 @@ void checkFileChecks(const MemoryBytes& bytes, std::span<const uint8_t> file, Ki
     require(tag == Verdict::Playable || start == 0);
     // The same bytes give the same answer: nothing in the checks depends on earlier calls.
     const FileCheck again = checkFile(bytes, claimed);
-    require(again.verdict == c.verdict && again.kind == c.kind &&
-            again.audioStart == c.audioStart);
+    require(again.verdict == c.verdict && again.kind == c.kind && again.audioStart == c.audioStart);
 
     const Verdict wave = checkRiffWave(bytes, 0);
     const Verdict midi = checkMidi(bytes, 0);

@@ -129,6 +129,10 @@
         <source>Lumvera MP3 needs the GStreamer element &quot;%1&quot; for this file, and it is not installed. Install the package %2.</source>
         <translation>Lumvera MP3 braucht für diese Datei das GStreamer-Element „%1“, und es ist nicht installiert. Installieren Sie das Paket %2.</translation>
     </message>
+    <message>
+        <source>The sound output does not answer: the sound server may be busy or stopped. The track goes on as soon as it answers again.</source>
+        <translation>Die Tonausgabe antwortet nicht: Der Soundserver ist vielleicht ausgelastet oder angehalten. Der Titel geht weiter, sobald sie wieder antwortet.</translation>
+    </message>
 </context>
 <context>
     <name>Metainfo</name>

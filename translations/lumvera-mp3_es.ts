@@ -129,6 +129,10 @@
         <source>Lumvera MP3 needs the GStreamer element &quot;%1&quot; for this file, and it is not installed. Install the package %2.</source>
         <translation>Lumvera MP3 necesita el elemento de GStreamer «%1» para este archivo y no está instalado. Instale el paquete %2.</translation>
     </message>
+    <message>
+        <source>The sound output does not answer: the sound server may be busy or stopped. The track goes on as soon as it answers again.</source>
+        <translation>La salida de sonido no responde: puede que el servidor de sonido esté ocupado o detenido. La pista continuará en cuanto vuelva a responder.</translation>
+    </message>
 </context>
 <context>
     <name>Metainfo</name>

@@ -129,6 +129,10 @@
         <source>Lumvera MP3 needs the GStreamer element &quot;%1&quot; for this file, and it is not installed. Install the package %2.</source>
         <translation>Lumvera MP3 a besoin de l’élément GStreamer « %1 » pour ce fichier, et il n’est pas installé. Installez le paquet %2.</translation>
     </message>
+    <message>
+        <source>The sound output does not answer: the sound server may be busy or stopped. The track goes on as soon as it answers again.</source>
+        <translation>La sortie audio ne répond pas : le serveur de son est peut-être occupé ou arrêté. La piste reprendra dès qu’elle répondra de nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>Metainfo</name>

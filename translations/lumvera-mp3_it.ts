@@ -129,6 +129,10 @@
         <source>Lumvera MP3 needs the GStreamer element &quot;%1&quot; for this file, and it is not installed. Install the package %2.</source>
         <translation>Lumvera MP3 ha bisogno dell&apos;elemento GStreamer «%1» per questo file, ma non è installato. Installare il pacchetto %2.</translation>
     </message>
+    <message>
+        <source>The sound output does not answer: the sound server may be busy or stopped. The track goes on as soon as it answers again.</source>
+        <translation>L&apos;uscita audio non risponde: il server audio potrebbe essere occupato o fermo. La traccia riprenderà appena risponderà di nuovo.</translation>
+    </message>
 </context>
 <context>
     <name>Metainfo</name>

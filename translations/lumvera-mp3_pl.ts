@@ -129,6 +129,10 @@
         <source>Lumvera MP3 needs the GStreamer element &quot;%1&quot; for this file, and it is not installed. Install the package %2.</source>
         <translation>Lumvera MP3 potrzebuje dla tego pliku elementu GStreamera „%1”, który nie jest zainstalowany. Proszę zainstalować pakiet %2.</translation>
     </message>
+    <message>
+        <source>The sound output does not answer: the sound server may be busy or stopped. The track goes on as soon as it answers again.</source>
+        <translation>Wyjście dźwięku nie odpowiada: serwer dźwięku może być zajęty lub zatrzymany. Utwór będzie kontynuowany, gdy tylko znów odpowie.</translation>
+    </message>
 </context>
 <context>
     <name>Metainfo</name>

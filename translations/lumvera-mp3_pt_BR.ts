@@ -129,6 +129,10 @@
         <source>Lumvera MP3 needs the GStreamer element &quot;%1&quot; for this file, and it is not installed. Install the package %2.</source>
         <translation>O Lumvera MP3 precisa do elemento &quot;%1&quot; do GStreamer para este arquivo, e ele não está instalado. Instale o pacote %2.</translation>
     </message>
+    <message>
+        <source>The sound output does not answer: the sound server may be busy or stopped. The track goes on as soon as it answers again.</source>
+        <translation>A saída de som não responde: talvez o servidor de som esteja ocupado ou parado. A faixa continua assim que ela voltar a responder.</translation>
+    </message>
 </context>
 <context>
     <name>Metainfo</name>

@@ -129,6 +129,10 @@
         <source>Lumvera MP3 needs the GStreamer element &quot;%1&quot; for this file, and it is not installed. Install the package %2.</source>
         <translation>Для этого файла Lumvera MP3 нужен элемент GStreamer «%1», но он не установлен. Установите пакет %2.</translation>
     </message>
+    <message>
+        <source>The sound output does not answer: the sound server may be busy or stopped. The track goes on as soon as it answers again.</source>
+        <translation>Звуковой выход не отвечает: возможно, звуковой сервер занят или остановлен. Дорожка продолжится, как только он снова ответит.</translation>
+    </message>
 </context>
 <context>
     <name>Metainfo</name>

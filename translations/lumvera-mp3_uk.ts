@@ -129,6 +129,10 @@
         <source>Lumvera MP3 needs the GStreamer element &quot;%1&quot; for this file, and it is not installed. Install the package %2.</source>
         <translation>Для цього файла Lumvera MP3 потрібен елемент GStreamer «%1», але його не встановлено. Встановіть пакунок %2.</translation>
     </message>
+    <message>
+        <source>The sound output does not answer: the sound server may be busy or stopped. The track goes on as soon as it answers again.</source>
+        <translation>Звуковий вихід не відповідає: можливо, звуковий сервер зайнятий або зупинений. Доріжка продовжиться, щойно він знову відповість.</translation>
+    </message>
 </context>
 <context>
     <name>Metainfo</name>

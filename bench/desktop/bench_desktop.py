@@ -157,7 +157,11 @@ def programs(env, binary, peers):
 # --- one round of each measure ---------------------------------------------------------------
 
 def settle(mon):
-    mon.wait_silence(timeout=15, quiet=0.3)
+    try:
+        mon.wait_silence(timeout=15, quiet=0.3)
+    except Failure as e:
+        # The next round's first sound is found after its own start anyway.
+        print(f"warning: {e}", file=sys.stderr, flush=True)
 
 
 def start_to_window(prog, folder):
@@ -335,62 +339,66 @@ def main():
         track = Track(folder, args.track_seconds)
         progs = programs(env, binary, not args.no_peers)
         with Monitor(env) as mon:
-            # Every program once before the rounds: caches warm, registries and settings made.
-            for prog in progs:
-                file_to_sound(prog, track.path, mon)
-            for measure in parts:
-                log(f"{measure} ...")
-                for r in range(args.rounds):
-                    if measure == "start":
-                        for prog in progs:
-                            add("start", prog.name, start_to_window(prog, folder))
-                    elif measure == "file":
-                        for prog in progs:
-                            add("file", prog.name, file_to_sound(prog, track.path, mon))
-                        if not args.no_peers:
-                            # The first hundred frames (2.6 s) are enough to be heard.
-                            heard, *_ = run_to_end(env, ["mpg123", "-q", "-n", "100", track.path],
-                                                   mon)
-                            add("file", "mpg123", heard)
-                    elif measure == "handover":
-                        for prog in progs:
-                            add("handover", prog.name,
-                                handover_to_sound(prog, track.path, folder, mon))
-                    elif measure == "click":
-                        add("click", OURS, click_to_sound(env, binary, folder, track, mon,
-                                                          {"HOME": progs[0].home}))
-                    elif measure == "firstrun":
-                        fresh = os.path.join(env.root, f"registry-{r}.bin")
-                        warm = os.path.join(env.root, "registry-warm.bin")
-                        if r == 0:  # made once, so that the warm rounds find it up to date
-                            click_to_sound(env, binary, folder, track, mon, {"GST_REGISTRY": warm})
-                        add("firstrun", "new registry",
-                            click_to_sound(env, binary, folder, track, mon,
-                                           {"GST_REGISTRY": fresh}))
-                        add("firstrun", "registry up to date",
-                            click_to_sound(env, binary, folder, track, mon,
-                                           {"GST_REGISTRY": warm}))
-                    elif measure == "play":
-                        for prog in progs:
-                            cpu, rss, pss = playing(prog, track.path, mon, args.track_seconds)
-                            add("cpu", prog.name, cpu)
-                            add("rss", prog.name, rss)
-                            add("pss", prog.name, pss)
-                        extra = []
-                        if args.floor:
-                            extra.append(("Qt floor", [os.path.abspath(args.floor), track.path]))
-                        if not args.no_peers:
-                            extra.append(("mpg123", ["mpg123", "-q", track.path]))
-                        for name, cmd in extra:
-                            heard, cpu, rss, pss = run_to_end(env, cmd, mon)
-                            add("cpu", name, cpu)
-                            add("rss", name, rss)
-                            add("pss", name, pss)
-                    elif measure == "idle":
-                        for prog in progs:
-                            add("idle", prog.name,
-                                idle_paused(prog, track.path, mon, args.idle_seconds))
-                    log(f"  round {r + 1} of {args.rounds}")
+            try:
+                # Every program once before the rounds: caches warm, registries and settings made.
+                for prog in progs:
+                    file_to_sound(prog, track.path, mon)
+                for measure in parts:
+                    log(f"{measure} ...")
+                    for r in range(args.rounds):
+                        if measure == "start":
+                            for prog in progs:
+                                add("start", prog.name, start_to_window(prog, folder))
+                        elif measure == "file":
+                            for prog in progs:
+                                add("file", prog.name, file_to_sound(prog, track.path, mon))
+                            if not args.no_peers:
+                                # The first hundred frames (2.6 s) are enough to be heard.
+                                heard, *_ = run_to_end(env, ["mpg123", "-q", "-n", "100", track.path],
+                                                       mon)
+                                add("file", "mpg123", heard)
+                        elif measure == "handover":
+                            for prog in progs:
+                                add("handover", prog.name,
+                                    handover_to_sound(prog, track.path, folder, mon))
+                        elif measure == "click":
+                            add("click", OURS, click_to_sound(env, binary, folder, track, mon,
+                                                              {"HOME": progs[0].home}))
+                        elif measure == "firstrun":
+                            fresh = os.path.join(env.root, f"registry-{r}.bin")
+                            warm = os.path.join(env.root, "registry-warm.bin")
+                            if r == 0:  # made once, so that the warm rounds find it up to date
+                                click_to_sound(env, binary, folder, track, mon, {"GST_REGISTRY": warm})
+                            add("firstrun", "new registry",
+                                click_to_sound(env, binary, folder, track, mon,
+                                               {"GST_REGISTRY": fresh}))
+                            add("firstrun", "registry up to date",
+                                click_to_sound(env, binary, folder, track, mon,
+                                               {"GST_REGISTRY": warm}))
+                        elif measure == "play":
+                            for prog in progs:
+                                cpu, rss, pss = playing(prog, track.path, mon, args.track_seconds)
+                                add("cpu", prog.name, cpu)
+                                add("rss", prog.name, rss)
+                                add("pss", prog.name, pss)
+                            extra = []
+                            if args.floor:
+                                extra.append(("Qt floor", [os.path.abspath(args.floor), track.path]))
+                            if not args.no_peers:
+                                extra.append(("mpg123", ["mpg123", "-q", track.path]))
+                            for name, cmd in extra:
+                                heard, cpu, rss, pss = run_to_end(env, cmd, mon)
+                                add("cpu", name, cpu)
+                                add("rss", name, rss)
+                                add("pss", name, pss)
+                        elif measure == "idle":
+                            for prog in progs:
+                                add("idle", prog.name,
+                                    idle_paused(prog, track.path, mon, args.idle_seconds))
+                        log(f"  round {r + 1} of {args.rounds}")
+            except Failure as e:
+                log(f"benchmark stopped: {e}; the rounds so far:")
+                parts = []
 
     rows = [
         ("start to visible window", "start", 1000, "ms", "{:.0f}"),
@@ -430,7 +438,7 @@ def main():
         print(f"first run: {1000 * (fresh - warm):+.0f} ms against the registry up to date "
               "(median)")
     if set(parts) != set(MEASURES) or args.no_peers:
-        return 0  # a partial run judges no goals
+        return 0 if parts else 2  # a partial run judges no goals
     med = {k: {p: statistics.median(v) for p, v in d.items()} for k, d in results.items()}
     goals = [
         ("file to the running player at most Audacious's time",

@@ -104,6 +104,10 @@ QString errorText(int code) {
         return QCoreApplication::translate(
             "MediaErrors", "Sound was lost: the sound server stopped or the output went away. "
                            "Press Play again once sound is back.");
+    case TMediaPlayer::errOutputNotAnswering:
+        return QCoreApplication::translate(
+            "MediaErrors", "The sound output does not answer: the sound server may be busy or "
+                           "stopped. The track goes on as soon as it answers again.");
     default:
         return QCoreApplication::translate("MediaErrors", "Unknown error code");
     }

@@ -4,6 +4,7 @@
 #include "ServerOutput.h"
 #include "TMediaPlayer.h"
 
+#include <gst/base/gstbasesink.h>
 #include <gst/pbutils/pbutils.h>
 
 #include <cstring>
@@ -69,6 +70,31 @@ bool isFrom(GstMessage* msg, GstElement* element) {
     GstObject* src = GST_MESSAGE_SRC(msg);
     return element && src &&
            (src == GST_OBJECT(element) || gst_object_has_as_ancestor(src, GST_OBJECT(element)));
+}
+
+// Whether decodebin asks for a decoder that is installed after all: one whose input matches the
+// stream's type but not the figures the file states (a WMA of zero channels at 0 Hz), so the
+// file is damaged, and no package would help.
+bool installedDecoderRefused(GstMessage* msg) {
+    if (!gst_is_missing_plugin_message(msg))
+        return false;
+    GstCaps* raw = nullptr;
+    if (!gst_structure_get(gst_message_get_structure(msg), "detail", GST_TYPE_CAPS, &raw,
+                           nullptr) ||
+        !raw)
+        return false;
+    CapsPtr caps(gst_caps_make_writable(raw));
+    for (guint i = 0; i < gst_caps_get_size(caps.get()); ++i)
+        gst_structure_remove_fields(gst_caps_get_structure(caps.get(), i), "channels", "rate",
+                                    "block_align", "bitrate", "depth", "width", "codec_data",
+                                    "channel-mask", nullptr);
+    GList* decoders = gst_element_factory_list_get_elements(
+        GST_ELEMENT_FACTORY_TYPE_DECODER | GST_ELEMENT_FACTORY_TYPE_MEDIA_AUDIO, GST_RANK_MARGINAL);
+    GList* taking = gst_element_factory_list_filter(decoders, caps.get(), GST_PAD_SINK, FALSE);
+    const bool installed = taking != nullptr;
+    gst_plugin_feature_list_free(taking);
+    gst_plugin_feature_list_free(decoders);
+    return installed;
 }
 
 // A sink of the sound server, or of ALSA, that could open its output; nullptr otherwise.
@@ -141,7 +167,12 @@ void Pipeline::tearDownHere() {
 }
 
 bool Pipeline::fromSink(GstMessage* msg) const {
-    return isFrom(msg, m_sink);
+    if (isFrom(msg, m_sink.load()))
+        return true;
+    for (GstObject* o = GST_MESSAGE_SRC(msg); o; o = GST_OBJECT_PARENT(o))
+        if (GST_IS_BASE_SINK(o))
+            return true;
+    return false;
 }
 
 GstBusSyncReply Pipeline::onBusSync(GstBus*, GstMessage* msg, gpointer data) {
@@ -285,7 +316,7 @@ OpenFailure Pipeline::classify(GstMessage* msg, const std::vector<MissingPiece>&
     gst_message_parse_error(msg, &raw, &debug);
     ErrorPtr err(raw);
     CharPtr debugText(debug);
-    if (isFrom(msg, m_sink) && (err->domain == GST_RESOURCE_ERROR || err->domain == GST_CORE_ERROR))
+    if (fromSink(msg) && (err->domain == GST_RESOURCE_ERROR || err->domain == GST_CORE_ERROR))
         return failure(TMediaPlayer::errNoSoundOutput);
     if ((err->domain == GST_CORE_ERROR && err->code == GST_CORE_ERROR_MISSING_PLUGIN) ||
         (err->domain == GST_STREAM_ERROR && err->code == GST_STREAM_ERROR_CODEC_NOT_FOUND) ||
@@ -308,6 +339,7 @@ std::optional<OpenFailure> Pipeline::preroll(std::chrono::steady_clock::time_poi
     GstElement* pipeline = m_pipeline.get();
     GstPtr<GstBus> bus(gst_element_get_bus(pipeline));
     std::vector<MissingPiece> missing;
+    bool refused = false;
     const GstStateChangeReturn ret = gst_element_set_state(pipeline, GST_STATE_PAUSED);
     const auto types = GstMessageType(GST_MESSAGE_ERROR | GST_MESSAGE_ASYNC_DONE |
                                       GST_MESSAGE_ELEMENT | GST_MESSAGE_APPLICATION);
@@ -328,11 +360,16 @@ std::optional<OpenFailure> Pipeline::preroll(std::chrono::steady_clock::time_poi
                 return failure(TMediaPlayer::errNotReadyInTime);
             continue;
         case GST_MESSAGE_ELEMENT: {
-            if (auto piece = missingPieceOf(msg.get()))
+            if (installedDecoderRefused(msg.get()))
+                refused = true;
+            else if (auto piece = missingPieceOf(msg.get()))
                 missing.push_back(std::move(*piece));
             continue;
         }
         case GST_MESSAGE_ERROR:
+            // A decoder that is there but would not take the stream: the file is damaged.
+            if (refused && missing.empty())
+                return damaged(m_kind);
             return classify(msg.get(), missing);
         case GST_MESSAGE_ASYNC_DONE:
             if (GST_MESSAGE_SRC(msg.get()) != GST_OBJECT(pipeline))
@@ -344,7 +381,7 @@ std::optional<OpenFailure> Pipeline::preroll(std::chrono::steady_clock::time_poi
         break;
     }
     // A stream that ends before any sound (an empty or unsyncable file) also prerolls.
-    GstPtr<GstPad> sinkPad(gst_element_get_static_pad(m_sink, "sink"));
+    GstPtr<GstPad> sinkPad(gst_element_get_static_pad(m_sink.load(), "sink"));
     CapsPtr caps(sinkPad ? gst_pad_get_current_caps(sinkPad.get()) : nullptr);
     if (!caps)
         return damaged(m_kind);
@@ -355,6 +392,13 @@ std::optional<int64_t> Pipeline::durationMs() const {
     gint64 duration = 0;
     if (gst_element_query_duration(m_pipeline.get(), GST_FORMAT_TIME, &duration) && duration > 0)
         return nsToMs(duration);
+    return std::nullopt;
+}
+
+std::optional<int64_t> Pipeline::positionMs() const {
+    gint64 pos = 0;
+    if (gst_element_query_position(m_pipeline.get(), GST_FORMAT_TIME, &pos) && pos >= 0)
+        return nsToMs(pos);
     return std::nullopt;
 }
 

@@ -37,8 +37,9 @@ public:
 
     Kind kind() const { return m_kind; }
     GstElement* element() const { return m_pipeline.get(); }
-    GstElement* sink() const { return m_sink; }
-    bool hasSoundOutput() const { return m_systemSink; }
+    // Whether the sink is the system's own output (the sound server's or ALSA's), not one a
+    // test or the command line named.
+    bool usesSystemSink() const { return m_systemSink; }
 
     // Bumped after every flushing seek, so that an end of stream posted before the seek is not
     // taken for the end of the new run.
@@ -49,7 +50,8 @@ public:
     // old news, except an error.
     void forwardBusTo(BusForward forward);
 
-    // Whether msg comes from the audio sink (or an element inside it).
+    // Whether msg comes from the audio sink (or an element inside it), also one that a Play
+    // has replaced since.
     bool fromSink(GstMessage* msg) const;
 
     // Tears down on the calling thread and waits for the streaming threads.
@@ -62,6 +64,7 @@ public:
 
     // Waits until a state change under way has ended; false when it failed or took too long.
     bool waitForState(std::chrono::nanoseconds timeout) const;
+    std::optional<int64_t> positionMs() const;
     // A flushing seek to ms that leaves the pipeline paused there; starts a new epoch.
     bool seekTo(int64_t ms, std::chrono::nanoseconds timeout);
     // Before PLAYING on a sound server's or ALSA's sink: a new sink (a fresh output stream),
@@ -83,8 +86,8 @@ private:
     Kind m_kind;
     std::shared_ptr<const UniqueFd> m_fd; // open until the pipeline is gone
     GstPtr<GstElement> m_pipeline;
-    GstElement* m_sink = nullptr;       // owned by the pipeline
-    GstElement* m_beforeSink = nullptr; // the element that feeds it
+    std::atomic<GstElement*> m_sink{nullptr}; // owned by the pipeline; Play replaces it
+    GstElement* m_beforeSink = nullptr;       // the element that feeds it
     bool m_systemSink = false;
     std::string m_sinkFactory; // of the system's sink, to make it anew
     std::atomic<uint64_t> m_epoch{0};

@@ -6,6 +6,7 @@
 #include "TMediaPlayer.h"
 
 #include "ByteSource.h"
+#include "CommandThread.h"
 #include "ContentType.h"
 #include "FileChecks.h"
 #include "FrameLength.h"
@@ -29,17 +30,42 @@ using namespace media;
 namespace {
 
 constexpr auto kSeekTimeout = std::chrono::seconds(3);
-constexpr auto kPauseTimeout = std::chrono::seconds(2);
+// How long a command may take before the window says that the output does not answer.
+constexpr auto kCommandBound = std::chrono::seconds(2);
 // The longest the window waits for a pipeline: it answers again well within 200 ms.
 constexpr auto kWindowWait = std::chrono::milliseconds(150);
 
 } // namespace
 
 struct TMediaPlayer::Impl {
-    explicit Impl(TMediaPlayer* owner) : m_owner(owner) {}
+    // How the command thread reaches the player: cleared when the player goes, so a command
+    // that ends after that reaches no one.
+    struct Link {
+        std::mutex mutex;
+        TMediaPlayer* owner = nullptr;
+        void call(std::function<void(Impl&)> f) {
+            std::lock_guard lock(mutex);
+            if (owner)
+                QMetaObject::invokeMethod(
+                    owner, [owner = owner, f = std::move(f)] { f(*owner->m); },
+                    Qt::QueuedConnection);
+        }
+    };
+
+    explicit Impl(TMediaPlayer* owner) : m_owner(owner), m_link(std::make_shared<Link>()) {
+        m_link->owner = owner;
+    }
+    ~Impl() {
+        std::lock_guard lock(m_link->mutex);
+        m_link->owner = nullptr;
+    }
 
     TMediaPlayer* m_owner;
-    std::unique_ptr<Pipeline> m_pipeline;
+    std::shared_ptr<Link> m_link;
+    CommandThread m_commands;
+    uint64_t m_commandsGiven = 0; // the commands' tickets, in the order given
+    uint64_t m_commandsDone = 0;  // all up to this one are carried out
+    std::shared_ptr<Pipeline> m_pipeline;
     std::shared_ptr<PipelineOpening> m_opening; // a pipeline still on its way
     std::shared_ptr<const UniqueFd> m_fd;
     std::unique_ptr<LengthScan> m_scan;
@@ -48,11 +74,15 @@ struct TMediaPlayer::Impl {
     Kind m_kind = Kind::General;    // the device that plays the track
     FileCheck m_check;
     int64_t m_fileSize = 0;
+    timespec m_fileTime{}; // when it was last written, as the open found it
     uint64_t m_generation = 0;
     TMPModes m_mode = mpNotReady;
     bool m_atEnd = false;
-    bool m_outputLost = false;
+    // The pipeline went under the track (its output was lost, its stream broke): the track
+    // stays open where it stood, and the next Play builds a new one there.
+    bool m_needsPipeline = false;
     bool m_failedReported = false;
+    bool m_stalledReported = false; // a command under way has been told as not answering
     bool m_playWhenReady = false;
     int64_t m_lengthMs = 0;
     bool m_lengthFixed = false; // the length came from the frames themselves
@@ -63,8 +93,7 @@ struct TMediaPlayer::Impl {
     int m_error = 0;
     QString m_errorMessage;
     std::string m_sinkDescription;
-    std::chrono::milliseconds m_openTimeout{5000};
-    bool m_autoRewind = true;
+    std::chrono::milliseconds m_openTimeout = kDefaultOpenTimeout;
     std::vector<std::string> m_soundFontFolders = defaultSoundFontFolders();
 
     std::vector<std::string> m_missingDetails; // of the last failure
@@ -152,7 +181,7 @@ struct TMediaPlayer::Impl {
     }
 
     void reportLateFailure(const OpenFailure& f) {
-        if (!m_outputLost)
+        if (!m_needsPipeline)
             m_owner->close();
         // As reportBreak, with what is missing kept for the box the report opens.
         setFailure(f);
@@ -165,16 +194,17 @@ struct TMediaPlayer::Impl {
         if (auto* f = std::get_if<OpenFailure>(&r)) {
             const OpenFailure why = f->code == errBadFormat ? damaged(m_claimed) : *f;
             // A track whose output was lost stays open, to play once the output is back.
-            if (!m_outputLost)
+            if (!m_needsPipeline)
                 m_owner->close();
             fail(why);
         }
         m_pipeline = std::move(std::get<std::unique_ptr<Pipeline>>(r));
+        m_commandsDone = m_commandsGiven; // what was under way belonged to the pipeline before
         m_kind = m_pipeline->kind() == Kind::General && m_check.kind == Kind::Aac
                      ? Kind::Aac
                      : m_pipeline->kind();
         m_mode = mpStopped;
-        m_outputLost = false;
+        m_needsPipeline = false;
         if (!m_lengthFixed)
             m_lengthMs = m_pipeline->durationMs().value_or(0);
         if (!m_lengthFixed && (m_kind == Kind::Mpeg || m_kind == Kind::Aac)) {
@@ -199,8 +229,14 @@ struct TMediaPlayer::Impl {
             fail(damaged(m_claimed));
         }
         m_pipeline->forwardBusTo(forwarder());
-        if (resumeAtMs > 0 && !seekTo(resumeAtMs))
-            m_position.reset();
+        if (resumeAtMs > 0) {
+            m_position.update(resumeAtMs);
+            command([resumeAtMs](Pipeline& p) { return p.seekTo(resumeAtMs, kSeekTimeout); },
+                    [this](bool ok) {
+                        if (!ok)
+                            m_position.reset();
+                    });
+        }
         setError(errNone);
     }
 
@@ -228,6 +264,25 @@ struct TMediaPlayer::Impl {
         emit m_owner->playbackFailed(m_errorMessage);
     }
 
+    // The stream broke where the track stands: the pipeline that broke goes, the track stays
+    // open there, and the next Play builds it anew, if the file still plays.
+    void breakHere(int code) {
+        m_position.update(currentPositionMs());
+        m_mode = mpStopped;
+        m_needsPipeline = true;
+        m_pipeline.reset();
+        reportBreak(code);
+    }
+
+    // Whether the file is no longer what was opened: shorter, or written since.
+    bool fileChangedUnderTrack() const {
+        struct stat st {};
+        if (!m_fd || ::fstat(m_fd->get().fd, &st) != 0)
+            return false;
+        return st.st_size != m_fileSize || st.st_mtim.tv_sec != m_fileTime.tv_sec ||
+               st.st_mtim.tv_nsec != m_fileTime.tv_nsec;
+    }
+
     void onMessage(uint64_t generation, uint64_t epoch, GstMessage* msg) {
         if (!m_pipeline || generation != m_generation)
             return; // from a track that has been closed since
@@ -235,23 +290,31 @@ struct TMediaPlayer::Impl {
         case GST_MESSAGE_EOS:
             if (epoch != m_pipeline->epoch() || m_mode != mpPlaying)
                 return; // the end of a run that a seek has replaced
+            if (fileChangedUnderTrack()) {
+                // Cut short or overwritten while it played: what is left ends early, and that
+                // is a break, not the end of the track.
+                breakHere(errPlaybackFailed);
+                return;
+            }
             m_atEnd = true;
             m_mode = mpStopped;
-            gst_element_set_state(m_pipeline->element(), GST_STATE_PAUSED);
+            command(pauseHere);
             emit m_owner->finished();
             break;
         case GST_MESSAGE_ERROR:
             m_position.update(currentPositionMs());
             m_mode = mpStopped;
-            if (m_pipeline->fromSink(msg) && m_pipeline->hasSoundOutput()) {
+            if (m_pipeline->fromSink(msg) && m_pipeline->usesSystemSink()) {
                 // The output went away under the track: the pipeline is of no more use, and
                 // the next play builds a new one at the same place.
-                m_outputLost = true;
+                m_needsPipeline = true;
                 m_pipeline.reset();
                 reportBreak(errSoundLost);
+            } else if (m_pipeline->fromSink(msg)) {
+                command(pauseHere);
+                reportBreak(errNoSoundOutput);
             } else {
-                gst_element_set_state(m_pipeline->element(), GST_STATE_PAUSED);
-                reportBreak(m_pipeline->fromSink(msg) ? errNoSoundOutput : errPlaybackFailed);
+                breakHere(errPlaybackFailed);
             }
             break;
         case GST_MESSAGE_DURATION_CHANGED:
@@ -275,21 +338,39 @@ struct TMediaPlayer::Impl {
         return std::min(nsToMs(pos), m_lengthMs);
     }
 
-    bool seekTo(int64_t ms) {
-        const TMPModes before = m_mode;
-        m_mode = mpSeeking;
-        const bool ok = m_pipeline->seekTo(ms, kSeekTimeout);
-        m_mode = ok ? mpStopped : before;
-        return ok;
+    static bool pauseHere(Pipeline& p) {
+        return gst_element_set_state(p.element(), GST_STATE_PAUSED) != GST_STATE_CHANGE_FAILURE;
     }
 
-    bool seekToStart() {
-        if (!seekTo(0))
-            return false;
-        m_atEnd = false;
-        m_position.reset();
-        return true;
+    // Gives work to the command thread; done (if any) runs on the UI thread afterwards, unless
+    // the track has changed since. A command that is not done within kCommandBound is told
+    // once: the window goes on meanwhile, and the command is carried out once it can be.
+    void command(std::function<bool(Pipeline&)> work, std::function<void(bool)> done = {}) {
+        if (!m_pipeline)
+            return;
+        const uint64_t ticket = ++m_commandsGiven;
+        std::shared_ptr<Pipeline> pipeline = m_pipeline;
+        m_commands.post(
+            [link = m_link, pipeline, work = std::move(work), done = std::move(done), ticket] {
+                const bool ok = work(*pipeline);
+                link->call([ticket, ok, done, which = pipeline.get()](Impl& m) {
+                    m.m_commandsDone = std::max(m.m_commandsDone, ticket);
+                    if (m.m_commandsDone == m.m_commandsGiven)
+                        m.m_stalledReported = false;
+                    if (done && m.m_pipeline.get() == which)
+                        done(ok);
+                });
+            });
+        QTimer::singleShot(kCommandBound, m_owner, [this, ticket] {
+            if (m_commandsDone >= ticket || m_stalledReported || !m_pipeline)
+                return;
+            m_stalledReported = true;
+            m_failedReported = false;
+            reportBreak(errOutputNotAnswering);
+        });
     }
+
+    bool commandsUnderWay() const { return m_commandsDone != m_commandsGiven; }
 
     // The commands that need a track raise what the program's handlers show in the error box.
     void requireTrack() {
@@ -302,27 +383,54 @@ struct TMediaPlayer::Impl {
     }
 
     // A run from a still track gets a fresh output stream (see Pipeline::restartOutput); a
-    // resume uncorks the stream it paused, which plays on from the sample it stopped at.
-    bool startPlaying(bool resuming = false) {
-        const int64_t at = currentPositionMs().value_or(m_position.last());
-        if (!resuming && !m_pipeline->restartOutput(at, kSeekTimeout)) {
-            m_position.update(at); // no output: the next Play builds the track anew
-            m_outputLost = true;
-            m_pipeline.reset();
-            m_mode = mpStopped;
-            m_failedReported = false;
-            reportBreak(errNoSoundOutput);
-            return false;
-        }
-        if (gst_element_set_state(m_pipeline->element(), GST_STATE_PLAYING) ==
-            GST_STATE_CHANGE_FAILURE) {
-            setError(errCommandFailed);
-            return false;
-        }
+    // resume uncorks the stream it paused, which plays on from the sample it stopped at. The
+    // window shows the track playing at once; a failure comes back as a break.
+    void startPlaying(bool resuming, bool fromStart) {
+        const int64_t shown = m_position.last();
+        if (!resuming)
+            m_pipeline->nextEpoch(); // an end still on its way belongs to the run before
         m_mode = mpPlaying;
-        m_failedReported = false;
+        m_atEnd = false;
         setError(errNone);
-        return true;
+        enum Outcome { Played, NoOutput, Refused };
+        auto outcome = std::make_shared<Outcome>(Played);
+        auto at = std::make_shared<int64_t>(shown);
+        command(
+            [resuming, fromStart, outcome, at](Pipeline& p) {
+                if (!resuming) {
+                    if (!fromStart)
+                        *at = p.positionMs().value_or(*at);
+                    const int64_t from = fromStart ? 0 : *at;
+                    if (p.usesSystemSink() ? !p.restartOutput(from, kSeekTimeout)
+                                           : fromStart && !p.seekTo(0, kSeekTimeout)) {
+                        *outcome = p.usesSystemSink() ? NoOutput : Refused;
+                        return false;
+                    }
+                }
+                if (gst_element_set_state(p.element(), GST_STATE_PLAYING) ==
+                    GST_STATE_CHANGE_FAILURE) {
+                    *outcome = Refused;
+                    return false;
+                }
+                return true;
+            },
+            [this, outcome, at](bool ok) {
+                if (ok) {
+                    m_failedReported = false;
+                    return;
+                }
+                m_mode = mpStopped;
+                if (*outcome == Refused) {
+                    setError(errCommandFailed);
+                    return;
+                }
+                // No output: the next Play builds the track anew at the same place.
+                m_position.update(*at);
+                m_needsPipeline = true;
+                m_pipeline.reset();
+                m_failedReported = false;
+                reportBreak(errNoSoundOutput);
+            });
     }
 };
 
@@ -371,6 +479,7 @@ void TMediaPlayer::open(const std::string& path) {
     m->m_kind = check.kind;
     m->m_check = check;
     m->m_fileSize = st.st_size;
+    m->m_fileTime = st.st_mtim;
     m->m_mode = mpNotReady;
     m->setError(errNone);
     m->startOpening(0);
@@ -386,7 +495,7 @@ void TMediaPlayer::close() {
     ++m->m_generation;
     m->m_mode = mpNotReady;
     m->m_atEnd = false;
-    m->m_outputLost = false;
+    m->m_needsPipeline = false;
     m->m_playWhenReady = false;
     m->m_lengthMs = 0;
     m->m_lengthFixed = false;
@@ -401,39 +510,43 @@ void TMediaPlayer::play() {
         m->m_playWhenReady = true; // played once it is ready
         return;
     }
-    if (m->m_outputLost) {
-        // After the output was lost: a new pipeline for the same file, at the same place.
+    if (m->m_needsPipeline) {
+        // After the output was lost or the stream broke: a new pipeline for the same file,
+        // where the track stood.
         m->m_playWhenReady = true;
         try {
             m->startOpening(m->m_position.last());
         } catch (const EMCIDeviceError&) {
             m->m_failedReported = false;
-            m->reportBreak(errNoSoundOutput);
+            m->reportBreak(m->m_error, m->m_errorMessage);
             return;
         }
         if (m->m_opening)
             return;
     }
     m->m_playWhenReady = false;
-    if (m->m_autoRewind && position() == length() && !m->seekToStart()) {
-        m->setError(errCommandFailed);
+    if (m->m_mode == mpPlaying) {
+        m->setError(errNone); // it plays on from where it is
         return;
     }
-    if (m->startPlaying())
-        m->m_atEnd = false;
+    const bool fromStart = (m->m_atEnd || position() >= length());
+    if (fromStart)
+        m->m_position.reset();
+    m->startPlaying(m->m_mode == mpPaused && !fromStart, fromStart);
 }
 
 void TMediaPlayer::pause() {
     m->requireTrack();
     if (m->m_mode == mpPlaying) {
-        if (gst_element_set_state(m->m_pipeline->element(), GST_STATE_PAUSED) ==
-                GST_STATE_CHANGE_FAILURE ||
-            !m->m_pipeline->waitForState(kPauseTimeout)) {
-            m->setError(errCommandFailed);
-            return;
-        }
+        // Where it stands now is what the window shows until it plays again.
+        if (!m->commandsUnderWay())
+            m->m_position.update(m->currentPositionMs());
         m->m_mode = mpPaused;
         m->setError(errNone);
+        m->command(Impl::pauseHere, [this](bool ok) {
+            if (!ok)
+                m->setError(errCommandFailed);
+        });
     } else if (m->m_mode == mpPaused) {
         resume();
         if (error() != errNone)
@@ -450,8 +563,11 @@ int32_t TMediaPlayer::position() {
     m->requireTrack();
     if (m->m_atEnd)
         return length();
-    const int64_t ms =
-        m->m_pipeline ? m->m_position.update(m->currentPositionMs()) : m->m_position.last();
+    // While a command is under way the pipeline may still answer from before it (a seek to the
+    // start not yet done); the window's own view holds until then.
+    const int64_t ms = m->m_pipeline && !m->commandsUnderWay() && m->m_mode == mpPlaying
+                           ? m->m_position.update(m->currentPositionMs())
+                           : m->m_position.last();
     return int32_t(std::clamp<int64_t>(ms, 0, INT32_MAX));
 }
 
@@ -464,22 +580,33 @@ void TMediaPlayer::resume() {
         m->setError(errNotPaused);
         return;
     }
-    m->startPlaying(true);
+    m->startPlaying(true, false);
 }
 
 void TMediaPlayer::rewind() {
     if (!m->m_pipeline) {
+        if (m->m_needsPipeline)
+            m->m_position.reset();                    // the next Play builds it anew at the start
         m->setError(isOpen() ? errNone : errNotOpen); // not ready yet: it starts at the start
         return;
     }
-    m->setError(m->seekToStart() ? errNone : errCommandFailed);
+    m->m_atEnd = false;
+    m->m_position.reset();
+    m->m_mode = mpStopped;
+    m->setError(errNone);
+    m->m_pipeline->nextEpoch(); // an end still on its way belongs to the run before
+    m->command([](Pipeline& p) { return p.seekTo(0, kSeekTimeout); },
+               [this](bool ok) {
+                   if (!ok)
+                       m->setError(errCommandFailed);
+               });
 }
 
 TMPModes TMediaPlayer::mode() const {
-    return m->m_pipeline || m->m_outputLost ? m->m_mode : mpNotReady;
+    return m->m_pipeline || m->m_needsPipeline ? m->m_mode : mpNotReady;
 }
 bool TMediaPlayer::isOpen() const {
-    return m->m_pipeline || m->m_opening || m->m_outputLost;
+    return m->m_pipeline || m->m_opening || m->m_needsPipeline;
 }
 int TMediaPlayer::error() const {
     return m->m_error;
@@ -499,11 +626,7 @@ std::string TMediaPlayer::fileName() const {
 }
 
 bool TMediaPlayer::autoRewind() const {
-    return m->m_autoRewind;
-}
-
-void TMediaPlayer::setAutoRewind(bool on) {
-    m->m_autoRewind = on;
+    return true;
 }
 
 void TMediaPlayer::setAudioSink(const std::string& description) {

@@ -1,7 +1,9 @@
 #pragma once
 // The hidden media player of the main window, standing in for the platform's media control
 // interface. One device (a small GStreamer pipeline chosen by the file's extension) is open at
-// a time. Every call runs on the UI thread; the end of a track is noticed by the player itself.
+// a time. Every call is made on the UI thread and returns at once: the player keeps its own
+// view of the track, and its command thread carries out each command on the pipeline in the
+// order given. The end of a track, a break and a late failure come by signal.
 #include <QObject>
 #include <QString>
 #include <chrono>
@@ -25,22 +27,23 @@ public:
     // The media layer's error codes; errorText() gives each one's text.
     enum ErrorCode : int {
         errNone = 0,
-        errNotOpen = 257,     // a command that needs an open track
-        errFileNotFound,      // also an empty path
-        errNotRegularFile,    // a folder, FIFO, socket or device
-        errAccessDenied,      // the file exists but cannot be read
-        errNoDeviceForType,   // the extension has no device
-        errBadFormat,         // damaged, empty, or not a format its device plays
-        errDecoderMissing,    // a GStreamer element is not installed
-        errNoSoundFont,       // MIDI without a General MIDI sound font
-        errNoSoundOutput,     // the audio sink cannot be opened
-        errNotReadyInTime,    // the file did not become ready within the open timeout
-        errNotPaused,         // resume of a track that is not paused
-        errCommandFailed,     // the pipeline refused a play, pause or seek
-        errPlaybackFailed,    // the stream broke while playing
-        errMediaLayerMissing, // GStreamer itself could not start
-        errTooLarge,          // a WAV file of 2 GiB or more
-        errSoundLost,         // the sound output went away while the track played
+        errNotOpen = 257,      // a command that needs an open track
+        errFileNotFound,       // also an empty path
+        errNotRegularFile,     // a folder, FIFO, socket or device
+        errAccessDenied,       // the file exists but cannot be read
+        errNoDeviceForType,    // the extension has no device
+        errBadFormat,          // damaged, empty, or not a format its device plays
+        errDecoderMissing,     // a GStreamer element is not installed
+        errNoSoundFont,        // MIDI without a General MIDI sound font
+        errNoSoundOutput,      // the audio sink cannot be opened
+        errNotReadyInTime,     // the file did not become ready within the open timeout
+        errNotPaused,          // resume of a track that is not paused
+        errCommandFailed,      // the pipeline refused a play, pause or seek
+        errPlaybackFailed,     // the stream broke while playing
+        errMediaLayerMissing,  // GStreamer itself could not start
+        errTooLarge,           // a WAV file of 2 GiB or more
+        errSoundLost,          // the sound output went away while the track played
+        errOutputNotAnswering, // a command waits for a sound output that does not answer
     };
 
     explicit TMediaPlayer(QObject* parent = nullptr);
@@ -79,17 +82,19 @@ public:
     // Empty (the default) plays to the desktop's default output.
     void setAudioSink(const std::string& description);
 
-    // How long open() waits for a track to become ready, the general decoder's try included.
-    // The default keeps the window answering: 180 ms.
+    // How long a track may take to become ready, the general decoder's try included, before
+    // its open is told as failed (errNotReadyInTime). The window never waits for it: a track
+    // not yet ready is open but mpNotReady meanwhile. A slow drive or a big sound font to load
+    // can take seconds, so the default is generous.
+    static constexpr std::chrono::milliseconds kDefaultOpenTimeout{5000};
     void setOpenTimeout(std::chrono::milliseconds timeout);
 
     // The device of the open track: "mpegaudio", "windowsmedia", "waveaudio", "sequencer" or
     // "general"; empty when none is open.
     std::string deviceName() const;
 
-    // Whether play() at the end of a track starts it again from the beginning (the default).
+    // Whether play() at the end of a track starts it again from the beginning: always.
     bool autoRewind() const;
-    void setAutoRewind(bool on);
 
     // Folders searched for a General MIDI sound font (default: the system's sf2 folders).
     void setSoundFontFolders(std::vector<std::string> folders);

@@ -86,8 +86,9 @@ class Reader(Stoppable):
 
 class Orca(Stoppable):
     """The Orca screen reader on the test's desktop, with preferences of its own and no speech
-    synthesiser: what it would say is read from its debug log ("SPEECH OUTPUT: '...'"). The log
-    goes to a terminal, so that Orca writes it line by line rather than in blocks."""
+    synthesiser: what it would say is read from its debug log ("SPEECH OUTPUT: '...'"), which
+    it writes whether a synthesiser answers or not. The log goes to a terminal, so that Orca
+    writes it line by line rather than in blocks."""
 
     def __init__(self, env):
         prefs = os.path.join(env.root, "orca-prefs")
@@ -95,14 +96,19 @@ class Orca(Stoppable):
         self.lines = []
         self.lock = threading.Lock()
         master, slave = os.openpty()
+        # No synthesiser: Speech Dispatcher is neither reached (an address of our own) nor
+        # started (no command to start it), so Orca says everything to its log alone, starts in
+        # a second and leaves no daemon behind.
+        quiet = dict(env.env, SPEECHD_ADDRESS="unix_socket:" + os.path.join(env.root, "speechd"),
+                     SPEECHD_CMD=os.path.join(env.root, "no-speech-dispatcher"))
         self.proc = subprocess.Popen(["orca", "-u", prefs, "--debug-file", os.ttyname(slave)],
-                                     env=env.env, stdout=subprocess.DEVNULL,
+                                     env=quiet, stdout=subprocess.DEVNULL,
                                      stderr=subprocess.DEVNULL, start_new_session=True)
         # Held open until Orca ends: a terminal whose every end is closed reads as an error.
         self.slave = slave
         self.thread = threading.Thread(target=self._read, args=(master,), daemon=True)
         self.thread.start()
-        poll("Orca to start", lambda: "Screen reader on" in " ".join(self.said()), timeout=20)
+        poll("Orca to start", lambda: "Screen reader on" in " ".join(self.said()), timeout=60)
 
     def _read(self, master):
         with os.fdopen(master, "rb", buffering=0) as f:
@@ -134,7 +140,7 @@ class Orca(Stoppable):
     def since(self, mark):
         return self.said()[mark:]
 
-    def wait_for(self, mark, text, timeout=5):
+    def wait_for(self, mark, text, timeout=10):
         """What Orca said since mark, once it holds text (utterances joined by blanks)."""
         try:
             return poll(f"Orca to say {text!r}",

@@ -23,6 +23,19 @@ std::string makeFile(const std::string& dir, const std::string& name, const std:
     return dir + "/" + name;
 }
 
+// The WMA fixture with its stream's format saying 0 channels at 0 Hz.
+std::string zeroChannelWma() {
+    std::string bytes = readBytes(fixture("tone.wma"));
+    // The stream properties object; its WAVEFORMATEX starts 78 bytes in.
+    static const unsigned char guid[16] = {0x91, 0x07, 0xdc, 0xb7, 0xb7, 0xa9, 0xcf, 0x11,
+                                           0x8e, 0xe6, 0x00, 0xc0, 0x0c, 0x20, 0x53, 0x65};
+    const auto at = bytes.find(std::string(reinterpret_cast<const char*>(guid), 16));
+    if (at == std::string::npos || at + 86 > bytes.size())
+        return {};
+    bytes.replace(at + 78 + 2, 6, std::string(6, '\0')); // channels, then samples a second
+    return bytes;
+}
+
 class OpenErrors : public testing::TestWithParam<ErrorCase> {};
 
 TEST_P(OpenErrors, RaiseTheMediaLayersTextAndOpenNothing) {
@@ -91,6 +104,11 @@ INSTANTIATE_TEST_SUITE_P(
                       return makeFile(d, "cut.wav", readBytes(fixture("tone.wav")).substr(0, 30));
                   },
                   TMediaPlayer::errBadFormat},
+        // An installed decoder that refuses what the file states is a damaged file, not a
+        // missing package.
+        ErrorCase{"wma_of_no_channels_at_0_hz",
+                  [](auto& d) { return makeFile(d, "zero.wma", zeroChannelWma()); },
+                  TMediaPlayer::errBadFormat},
         ErrorCase{"truncated_midi",
                   [](auto& d) { return makeFile(d, "cut.mid", midiBytes().substr(0, 20)); },
                   TMediaPlayer::errBadFormat}),
@@ -119,6 +137,22 @@ TEST_F(Media, NoSoundOutputIsReportedAsSuch) {
     p.setAudioSink("pulsesink server=unix:" + tmp("no-server"));
     EXPECT_THROW(openReady(p, fixture("cbr.mp3")), EMCIDeviceError);
     EXPECT_EQ(p.error(), TMediaPlayer::errNoSoundOutput);
+}
+
+// The default bound: long enough for a slow drive, never so long that a stuck file is left
+// unexplained.
+TEST_F(Media, ByDefaultAFileThatNeverBecomesReadyIsToldAfterFiveSeconds) {
+    EXPECT_EQ(TMediaPlayer::kDefaultOpenTimeout, std::chrono::seconds(5));
+    TMediaPlayer p;
+    p.setAudioSink("valve drop=true ! fakesink"); // nothing ever reaches the sink
+    QSignalSpy failed(&p, &TMediaPlayer::playbackFailed);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_NO_THROW(p.open(fixture("cbr.mp3")));
+    ASSERT_TRUE(failed.wait(7000)) << "the stuck open was never told";
+    EXPECT_GE(clock.elapsed(), 4900);
+    EXPECT_LT(clock.elapsed(), 6500);
+    EXPECT_EQ(p.error(), TMediaPlayer::errNotReadyInTime);
 }
 
 TEST_F(Media, AFileThatNeverBecomesReadyFailsAfterTheTimeoutWithoutHoldingTheWindow) {

@@ -16,9 +16,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <thread>
 
 using testsupport::encode;
 using testsupport::haveTestServer;
@@ -140,6 +142,65 @@ TEST(Sound, MidiPlaysAtTheLevelOfOtherMusic) {
     EXPECT_LT(level, 0.5) << "RMS " << level;
 }
 
+// A track whose file is cut short or overwritten while it plays through the real output: the
+// break is told once in plain words (not taken for the end of the track), the track stays open
+// where it broke, and Play starts it again where the file still has sound.
+TEST(Sound, AFileCutShortWhilePlayingIsABreakToldOnce) {
+    if (!haveTestServer())
+        GTEST_SKIP() << "no test sound server";
+    enum Damage { TruncatedToNothing, TruncatedToAQuarter, OverwrittenWithNoise };
+    for (const Damage damage : {TruncatedToNothing, TruncatedToAQuarter, OverwrittenWithNoise}) {
+        SCOPED_TRACE(int(damage));
+        QTemporaryDir dir;
+        const QString file = dir.filePath("cut.mp3");
+        ASSERT_TRUE(QFile::copy(g_track, file));
+        TMediaPlayer p;
+        QSignalSpy failed(&p, &TMediaPlayer::playbackFailed);
+        QSignalSpy finished(&p, &TMediaPlayer::finished);
+        ASSERT_NO_THROW(openReady(p, file.toStdString())) << p.errorMessage().toStdString();
+        const int32_t length = p.length();
+        p.play();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return p.position() > 1000; }, 5000));
+        {
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            if (damage == OverwrittenWithNoise) {
+                QByteArray noise(int(f.size()), '\0');
+                for (qsizetype i = 0; i < noise.size(); ++i)
+                    noise[i] = char((i * 7919 + 13) % 251);
+                f.write(noise);
+            } else {
+                f.resize(damage == TruncatedToAQuarter ? f.size() / 4 : 0);
+            }
+        }
+        ASSERT_TRUE(failed.wait(10000)) << "the break was not told";
+        QTest::qWait(300);
+        EXPECT_EQ(failed.count(), 1);
+        EXPECT_TRUE(failed.front().front().toString().contains("could not be read"))
+            << failed.front().front().toString().toStdString();
+        EXPECT_EQ(finished.count(), 0) << "a break is not the end of the track";
+        EXPECT_EQ(p.mode(), mpStopped);
+        EXPECT_TRUE(p.isOpen());
+        const int32_t at = p.position();
+        // What was read ahead before the cut still plays, so the break comes a little later.
+        EXPECT_LT(at, length - 2000) << "the position jumped to the end";
+
+        // Play again from the start: the quarter that is left plays; a file with no sound left
+        // says so.
+        p.rewind();
+        p.play();
+        if (damage == TruncatedToAQuarter) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return p.position() > 500; }, 5000))
+                << "what is left of the file did not play";
+            EXPECT_EQ(failed.count(), 1);
+        } else {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return failed.count() == 2; }, 10000))
+                << "Play of a file with nothing left to play was not told";
+            EXPECT_NE(p.mode(), mpPlaying);
+        }
+    }
+}
+
 // A sound server of the test's own, in a folder of its own, that it can kill and start again.
 class PrivateServer {
 public:
@@ -158,6 +219,7 @@ public:
     }
     ~PrivateServer() { stop(); }
     QString address() const { return "unix:" + m_socket; }
+    qint64 pid() const { return m_server.processId(); }
     bool start() {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("PULSE_RUNTIME_PATH", m_dir.filePath("runtime"));
@@ -223,6 +285,63 @@ TEST(Sound, ServerKilledWhilePlayingStopsWithOneReportAndPlaysOnceItIsBack) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return p.position() > at + 300; }, 5000))
             << "no playing after the server came back";
         EXPECT_GE(p.position(), at - 100) << "it should go on near where the sound was lost";
+        EXPECT_EQ(failed.count(), 1);
+    }
+    if (before.isNull())
+        qunsetenv("PULSE_SERVER");
+    else
+        qputenv("PULSE_SERVER", before);
+}
+
+// A server that stops answering (SIGSTOP) while a track plays: every command returns at once
+// and the window's view follows it, the stall is told once, and once the server answers
+// again the commands given meanwhile take effect in their order and the track plays on.
+TEST(Sound, AStalledServerHoldsNoCommandAndTheTrackGoesOnOnceItAnswers) {
+    PrivateServer server;
+    ASSERT_TRUE(server.start());
+    const QByteArray before = qgetenv("PULSE_SERVER");
+    qputenv("PULSE_SERVER", server.address().toUtf8());
+    {
+        TMediaPlayer p;
+        QSignalSpy failed(&p, &TMediaPlayer::playbackFailed);
+        ASSERT_NO_THROW(openReady(p, g_track.toStdString())) << p.errorMessage().toStdString();
+        p.play();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return p.position() > 500; }, 5000));
+
+        ASSERT_EQ(::kill(pid_t(server.pid()), SIGSTOP), 0);
+        // The server answers again after 4 s whatever happens here, so a command that waits
+        // for it fails this test instead of hanging it.
+        std::thread resume([pid = pid_t(server.pid())] {
+            std::this_thread::sleep_for(std::chrono::seconds(4));
+            ::kill(pid, SIGCONT);
+        });
+        QElapsedTimer answered;
+        answered.start();
+        p.pause();
+        EXPECT_LT(answered.elapsed(), 200) << "Pause waited for the stalled server";
+        EXPECT_EQ(p.mode(), mpPaused);
+        const int32_t pausedAt = p.position();
+        answered.restart();
+        p.pause(); // resumes
+        EXPECT_EQ(p.mode(), mpPlaying);
+        p.pause();
+        EXPECT_EQ(p.mode(), mpPaused);
+        EXPECT_LT(answered.elapsed(), 200) << "commands waited for the stalled server";
+        EXPECT_TRUE(failed.wait(3500)) << "the stall was not told";
+        EXPECT_LT(answered.elapsed(), 3500);
+        if (!failed.isEmpty())
+            EXPECT_TRUE(failed.front().front().toString().contains("does not answer"))
+                << failed.front().front().toString().toStdString();
+        resume.join();
+        QTest::qWait(1500);
+        EXPECT_EQ(failed.count(), 1) << "the stall was told more than once";
+        EXPECT_EQ(p.mode(), mpPaused) << "the last of the commands given should hold";
+        EXPECT_NEAR(p.position(), pausedAt, 300);
+
+        p.pause(); // resumes, now that the server answers
+        EXPECT_EQ(p.mode(), mpPlaying);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return p.position() > pausedAt + 500; }, 5000))
+            << "the track did not go on after the stall";
         EXPECT_EQ(failed.count(), 1);
     }
     if (before.isNull())

@@ -227,11 +227,47 @@ void SoundServer::stop(int signal, bool wholeStack) {
     });
 }
 
+namespace {
+
+// Whether every thread of the process is stopped (by SIGSTOP) or, with stopped false, none is.
+bool threadsStopped(qint64 pid, bool stopped) {
+    const QString tasks = QString("/proc/%1/task").arg(pid);
+    const QStringList threads = QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    if (threads.isEmpty())
+        return false;
+    for (const QString& thread : threads) {
+        QFile stat(tasks + "/" + thread + "/stat");
+        if (!stat.open(QIODevice::ReadOnly))
+            return false;
+        // "pid (name) S ...": the state follows the name, which may hold blanks and ")".
+        const QByteArray line = stat.readAll();
+        const qsizetype close = line.lastIndexOf(')');
+        const bool isStopped = close >= 0 && close + 2 < line.size() &&
+                               (line[close + 2] == 'T' || line[close + 2] == 't');
+        if (isStopped != stopped)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 void SoundServer::signal(int signal) {
-    for (auto& r : m_running)
-        if ((r.name == "pulseaudio" || r.name == "pipewire-pulse") && r.process &&
-            r.process->state() != QProcess::NotRunning)
-            ::kill(static_cast<pid_t>(r.process->processId()), signal);
+    for (auto& r : m_running) {
+        if ((r.name != "pulseaudio" && r.name != "pipewire-pulse") || !r.process ||
+            r.process->state() == QProcess::NotRunning)
+            continue;
+        const qint64 pid = r.process->processId();
+        ::kill(static_cast<pid_t>(pid), signal);
+        // kill() returns before a loaded machine has stopped (or woken) every thread; until
+        // then the server still answers, and a test of a stalled server would meet a live one.
+        if (signal != SIGSTOP && signal != SIGCONT)
+            continue;
+        QElapsedTimer clock;
+        clock.start();
+        while (!threadsStopped(pid, signal == SIGSTOP) && clock.elapsed() < 5000)
+            QThread::msleep(1);
+    }
 }
 
 QString SoundServer::pactl(const QStringList& args, bool* ok) {

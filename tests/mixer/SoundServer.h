@@ -41,7 +41,8 @@ public:
     // Sends signal to the processes the mixer talks to and waits for them to end. For PipeWire,
     // wholeStack stops the graph and the session manager as well, not only pipewire-pulse.
     void stop(int signal, bool wholeStack = true);
-    // Sends signal to the process the mixer talks to, and does not wait (SIGSTOP, SIGCONT).
+    // Sends signal to the process the mixer talks to; SIGSTOP and SIGCONT return once every
+    // thread of it has stopped or goes on.
     void signal(int signal);
     QString error() const { return m_error; }
     ServerKind kind() const { return m_kind; }

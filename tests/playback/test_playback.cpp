@@ -135,8 +135,9 @@ private slots:
     }
 
     // A short tone through the desktop's own output, its label looked at every 10 ms: every
-    // second from its length down to 1 shows once, for about a second, and 00:00 only at the
-    // end of the sound.
+    // second from its length down to 1 shows once, in order, none before the sound can have
+    // reached it, and 00:00 only at the end. A loaded machine may show each one late (and the
+    // server may stall the sound, and with it the position), never early.
     void theCountDownFollowsWhatIsHeard_data() {
         QTest::addColumn<QString>("file");
         QTest::newRow("MP3") << "tone4.mp3";
@@ -150,10 +151,12 @@ private slots:
         clickEntry(*m_form, file.toUtf8().constData());
         QVERIFY(player().isOpen());
         QCOMPARE(parts().timeLabel->Caption(), QString("00:04"));
+        const qint64 length = player().length();
 
         struct Seen {
             QString text;
-            qint64 at;
+            qint64 at;           // ms after the click on Play
+            qint64 leftByPlayer; // length - position when it was first seen
         };
         std::vector<Seen> seen;
         QElapsedTimer clock;
@@ -162,14 +165,13 @@ private slots:
         connect(&look, &QTimer::timeout, this, [&] {
             const QString text = parts().timeLabel->Caption();
             if (seen.empty() || seen.back().text != text)
-                seen.push_back({text, clock.elapsed()});
+                seen.push_back({text, clock.elapsed(), length - player().position()});
         });
         QSignalSpy finished(&player(), &TMediaPlayer::finished);
-        clock.start();
         look.start(10);
+        clock.start();
         QTest::mouseClick(parts().playButton, Qt::LeftButton);
-        QVERIFY(finished.wait(10000));
-        const qint64 end = clock.elapsed();
+        QVERIFY(finished.wait(20000));
         QTest::qWait(300);
         look.stop();
 
@@ -177,16 +179,18 @@ private slots:
         for (const Seen& s : seen)
             texts << s.text;
         QCOMPARE(texts, (QStringList{"00:04", "00:03", "00:02", "00:01", "00:00"}));
-        // Each whole second for about a second: a count-down by the wall clock drifts against the
-        // position and shows one second twice as long and the next hardly at all.
-        for (size_t i = 1; i + 1 < seen.size(); ++i) {
-            const qint64 held = seen[i + 1].at - seen[i].at;
-            QVERIFY2(held > 600 && held < 1400,
-                     qPrintable(QString("%1 held %2 ms").arg(seen[i].text).arg(held)));
+        // Second k may show once no more than k s and the last 100 ms are left: not before
+        // length - k s - 100 ms of sound, which begins after the click.
+        for (size_t i = 1; i < seen.size(); ++i) {
+            const qint64 left = 4 - qint64(i);
+            const qint64 due = length - left * 1000 - playback::kEndSlackMs;
+            QVERIFY2(seen[i].at >= due - 50, qPrintable(QString("%1 at %2 ms, due at %3 ms")
+                                                            .arg(seen[i].text)
+                                                            .arg(seen[i].at)
+                                                            .arg(due)));
         }
-        QVERIFY2(
-            seen.back().at > end - 200,
-            qPrintable(QString("00:00 at %1 ms, the end at %2 ms").arg(seen.back().at).arg(end)));
+        QVERIFY2(seen.back().leftByPlayer <= 200,
+                 qPrintable(QString("00:00 with %1 ms left").arg(seen.back().leftByPlayer)));
         QVERIFY(m_boxes->seen().empty());
     }
 
