@@ -4,10 +4,13 @@
 #include "ServerOutput.h"
 #include "TMediaPlayer.h"
 
+#include <gst/app/gstappsrc.h>
 #include <gst/base/gstbasesink.h>
 #include <gst/pbutils/pbutils.h>
 
+#include <algorithm>
 #include <cstring>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -95,6 +98,59 @@ bool installedDecoderRefused(GstMessage* msg) {
     gst_plugin_feature_list_free(taking);
     gst_plugin_feature_list_free(decoders);
     return installed;
+}
+
+// The file from skip on, read at random by offset: what a huge tag at the start holds (a 200 MB
+// padding) never enters the pipeline, where id3demux would keep all of it to parse it.
+struct SkippingRead {
+    std::shared_ptr<const UniqueFd> fd;
+    int64_t skip = 0;
+    std::atomic<int64_t> offset{0};
+};
+
+void skippingNeedData(GstAppSrc* src, guint length, gpointer data) {
+    auto* r = static_cast<SkippingRead*>(data);
+    const guint want = std::max<guint>(std::min<guint>(length, kSourceBlockSize), 4096);
+    GstBuffer* buffer = gst_buffer_new_allocate(nullptr, want, nullptr);
+    GstMapInfo map;
+    gst_buffer_map(buffer, &map, GST_MAP_WRITE);
+    const int64_t at = r->offset.load();
+    const ssize_t got = ::pread(r->fd->get().fd, map.data, want, off_t(r->skip + at));
+    gst_buffer_unmap(buffer, &map);
+    if (got <= 0) {
+        gst_buffer_unref(buffer);
+        gst_app_src_end_of_stream(src);
+        return;
+    }
+    gst_buffer_set_size(buffer, gsize(got));
+    GST_BUFFER_OFFSET(buffer) = guint64(at);
+    r->offset.store(at + got);
+    gst_app_src_push_buffer(src, buffer);
+}
+
+gboolean skippingSeekData(GstAppSrc*, guint64 offset, gpointer data) {
+    static_cast<SkippingRead*>(data)->offset.store(int64_t(offset));
+    return TRUE;
+}
+
+GstElement* skippingSource(const std::shared_ptr<const UniqueFd>& fd, int64_t skip) {
+    struct stat st {};
+    if (::fstat(fd->get().fd, &st) != 0 || st.st_size <= skip)
+        return nullptr;
+    GstElement* src = gst_element_factory_make("appsrc", nullptr);
+    if (!src)
+        return nullptr;
+    g_object_set(src, "stream-type", GST_APP_STREAM_TYPE_RANDOM_ACCESS, "format", GST_FORMAT_BYTES,
+                 "size", gint64(st.st_size - skip), nullptr);
+    auto* read = new SkippingRead;
+    read->fd = fd;
+    read->skip = skip;
+    GstAppSrcCallbacks callbacks{};
+    callbacks.need_data = skippingNeedData;
+    callbacks.seek_data = skippingSeekData;
+    gst_app_src_set_callbacks(GST_APP_SRC(src), &callbacks, read,
+                              [](gpointer p) { delete static_cast<SkippingRead*>(p); });
+    return src;
 }
 
 // A sink of the sound server, or of ALSA, that could open its output; nullptr otherwise.
@@ -264,16 +320,23 @@ std::optional<OpenFailure> Pipeline::build(const PipelineOptions& options) {
     // lengths). Without /proc the descriptor itself is streamed.
     const std::string self = "/proc/self/fd/" + std::to_string(m_fd->get().fd);
     const bool viaProc = ::access(self.c_str(), R_OK) == 0;
-    GstElement* src = gst_element_factory_make(viaProc ? "filesrc" : "fdsrc", nullptr);
-    if (!src)
-        return missingElement(viaProc ? "filesrc" : "fdsrc");
-    if (viaProc)
-        g_object_set(src, "location", self.c_str(), nullptr);
-    else
-        g_object_set(src, "fd", m_fd->get().fd, nullptr);
-    // Reads of 64 KiB instead of 4 KiB: a sixteenth of the buffers through the demuxer and the
-    // parser for the same music, and less CPU while a track plays.
-    g_object_set(src, "blocksize", guint(kSourceBlockSize), nullptr);
+    GstElement* src = nullptr;
+    if (options.skipBytes > 0) {
+        src = skippingSource(m_fd, options.skipBytes);
+        if (!src)
+            return missingElement("appsrc");
+    } else {
+        src = gst_element_factory_make(viaProc ? "filesrc" : "fdsrc", nullptr);
+        if (!src)
+            return missingElement(viaProc ? "filesrc" : "fdsrc");
+        if (viaProc)
+            g_object_set(src, "location", self.c_str(), nullptr);
+        else
+            g_object_set(src, "fd", m_fd->get().fd, nullptr);
+        // Reads of 64 KiB instead of 4 KiB: a sixteenth of the buffers through the demuxer and
+        // the parser for the same music, and less CPU while a track plays.
+        g_object_set(src, "blocksize", guint(kSourceBlockSize), nullptr);
+    }
     add(src);
     GstElement* convert = nullptr;
     for (const char* name : info.elements) {

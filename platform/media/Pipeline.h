@@ -23,6 +23,7 @@ namespace media {
 struct PipelineOptions {
     std::string sinkDescription; // empty: the sound server's own sink, or ALSA when none runs
     std::string soundFont;       // for the sequencer
+    int64_t skipBytes = 0;       // a tag at the start that the source reads past
 };
 
 // Called on a streaming thread for each message of interest; must not block.

@@ -30,6 +30,7 @@ using namespace media;
 namespace {
 
 constexpr auto kSeekTimeout = std::chrono::seconds(3);
+constexpr int64_t kSkippedTag = 1024 * 1024;
 // How long a command may take before the window says that the output does not answer.
 constexpr auto kCommandBound = std::chrono::seconds(2);
 // The longest the window waits for a pipeline: it answers again well within 200 ms.
@@ -122,6 +123,10 @@ struct TMediaPlayer::Impl {
         o.sinkDescription = m_sinkDescription;
         if (kind == Kind::Sequencer)
             o.soundFont = media::findSoundFont(m_soundFontFolders);
+        // A tag of more than a MiB (a long padding, many pictures) is read past: the labels
+        // read it themselves, and the pipeline would hold all of it.
+        if (m_check.audioStart >= kSkippedTag)
+            o.skipBytes = m_check.audioStart;
         return o;
     }
 

@@ -103,6 +103,10 @@ public:
         encode(tone() + " ! lamemp3enc target=quality quality=2", fixture("vbr-plain.mp3"));
         encode(tone() + " ! lamemp3enc target=bitrate bitrate=128 cbr=true ! id3v2mux",
                fixture("tagged.mp3"));
+        // A tag of 2 MiB, nearly all padding, that the media layer reads past itself.
+        writeBytes(fixture("bigtag.mp3"), std::string("ID3\x03\x00\x00\x01\x00\x00\x00", 10) +
+                                              std::string(2 * 1024 * 1024, '\0') +
+                                              readBytes(fixture("cbr.mp3")));
         encode(tone() + " ! avenc_wmav2 ! asfmux", fixture("tone.wma"));
         encode(tone() + " ! wavenc", fixture("tone.wav"));
         encode(tone() + " ! audioconvert ! vorbisenc ! oggmux", fixture("tone.ogg"));
