@@ -312,11 +312,6 @@ void TForm1::createSkinnedFrame() {
     m_skinForm->SetDefaultCaptionText(tr("Lumvera MP3"));
     m_skinForm->SetMainMenu(m_menuBar);
     m_skinForm->SetToolPanel(m_toolPanel);
-    m_skinForm->DraggAble = false;
-    m_skinForm->AlphaBlend = true;
-    m_skinForm->AlphaBlendValue = 0;
-    m_skinForm->MenusTransparent = false;
-    m_skinForm->MenusTransparentValue = 20;
 
     m_hint = named(new TspSkinHint(this), "spSkinHint1");
     m_hint->SetSkinData(m_secondSkin);
