@@ -7,6 +7,7 @@
 #include "Images.h"
 #include "MasterVolume.h"
 #include "MessageBoxes.h"
+#include "MissingCodecs.h"
 #include "Paths.h"
 #include "SkinControls.h"
 #include "SystemMixer.h"
@@ -338,7 +339,15 @@ void TForm1::connectParts() {
     connect(m_tracks, &TrackController::trackOpened, this, &TForm1::announceTrack);
     connect(m_tracks, &TrackController::labelsChanged, this, &TForm1::showTrack);
     connect(m_tracks, &TrackController::remainingTimeChanged, this, &TForm1::showRemainingTime);
-    connect(m_tracks, &TrackController::playbackFailed, this, &vcl::showErrorBox);
+    // A failure that came after the open returned offers the installer as one at once does.
+    connect(m_tracks, &TrackController::playbackFailed, this, [this](const QString& message) {
+        const std::vector<std::string> missing = m_tracks->player().missingDetails();
+        if (missing.empty())
+            vcl::showErrorBox(message);
+        else
+            vcl::showErrorBoxWithOffer(message,
+                                       media::EMissingCodecs(message.toStdString(), missing));
+    });
     connectGuarded(m_driveCombo, &vcl::TDriveComboBox::driveChosen, m_folderList,
                    &vcl::TDirectoryListBox::setDrive);
 

@@ -97,19 +97,24 @@ struct TMediaPlayer::Impl {
     std::chrono::milliseconds m_openTimeout = kDefaultOpenTimeout;
     std::vector<std::string> m_soundFontFolders = defaultSoundFontFolders();
 
+    std::vector<std::string> m_missingDetails; // of the last failure
+
     void setError(int code, QString message = {}) {
         m_error = code;
         m_errorMessage = code == 0 ? QString() : message.isEmpty() ? errorText(code) : message;
+        m_missingDetails.clear();
+    }
+
+    void setFailure(const OpenFailure& f) {
+        setError(f.code, f.message);
+        for (const MissingPiece& piece : f.missing)
+            m_missingDetails.push_back(piece.detail);
     }
 
     [[noreturn]] void fail(const OpenFailure& f) {
-        setError(f.code, f.message);
-        if (!f.missing.empty()) {
-            std::vector<std::string> details;
-            for (const MissingPiece& piece : f.missing)
-                details.push_back(piece.detail);
-            throw EMissingCodecs(f.message.toStdString(), std::move(details));
-        }
+        setFailure(f);
+        if (!f.missing.empty())
+            throw EMissingCodecs(f.message.toStdString(), m_missingDetails);
         throw EMCIDeviceError(f.message.toStdString());
     }
 
@@ -183,9 +188,10 @@ struct TMediaPlayer::Impl {
     void reportLateFailure(const OpenFailure& f) {
         if (!m_needsPipeline)
             m_owner->close();
-        setError(f.code, f.message);
-        m_failedReported = false;
-        reportBreak(f.code, f.message);
+        // As reportBreak, with what is missing kept for the box the report opens.
+        setFailure(f);
+        m_failedReported = true;
+        emit m_owner->playbackFailed(m_errorMessage);
     }
 
     // The opened pipeline becomes the track's, or its failure is raised (no track is open then).
@@ -612,6 +618,9 @@ int TMediaPlayer::error() const {
 }
 QString TMediaPlayer::errorMessage() const {
     return m->m_errorMessage;
+}
+std::vector<std::string> TMediaPlayer::missingDetails() const {
+    return m->m_missingDetails;
 }
 QString TMediaPlayer::errorText(int code) {
     return media::errorText(code);

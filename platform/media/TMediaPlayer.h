@@ -70,6 +70,9 @@ public:
     bool isOpen() const;
     int error() const; // last error code of the media layer, 0 = none
     QString errorMessage() const;
+    // GStreamer's installer details of what the last failure found missing (MissingCodecs.h);
+    // for a failure after the open returned too, which playbackFailed reports.
+    std::vector<std::string> missingDetails() const;
     static QString errorText(int code); // "Unknown error code" for a code without text
 
     // The path of the open track; empty when none is open.

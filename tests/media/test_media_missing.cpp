@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -81,15 +82,24 @@ struct Missing {
     std::vector<std::string> details;
 };
 
+// The failure as the error box gets it: raised by the open, or reported a moment later when
+// the open took longer than the window waits (a sanitizer build, a loaded machine).
 Missing openMissing(TMediaPlayer& p, const std::string& file) {
     Missing m;
     try {
         p.open(file);
-        ADD_FAILURE() << file << " opened";
+        QSignalSpy failed(&p, &TMediaPlayer::playbackFailed);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !p.isOpen() || p.mode() != mpNotReady; }, 10000));
+        EXPECT_FALSE(p.isOpen()) << file << " opened";
+        EXPECT_EQ(failed.count(), 1);
+        m.message = p.errorMessage();
+        m.details = p.missingDetails();
+        m.offer = media::EMissingCodecs(m.message.toStdString(), m.details).offerText();
     } catch (const media::EMissingCodecs& e) {
         m.message = QString::fromStdString(e.what());
         m.offer = e.offerText();
         m.details = e.details();
+        EXPECT_EQ(m.details, p.missingDetails());
     } catch (const EMCIDeviceError& e) {
         ADD_FAILURE() << "no missing codecs named: " << e.what();
     }
