@@ -3,10 +3,18 @@
 unfinished or empty entry, the same %1..%n markers as the English text, the "&" of a menu's
 key, and the "|" and patterns of none (a file type's pattern stays as it is).
 
-Usage: check_catalogues.py TS_FILE..."""
+With --lupdate, the catalogues are first brought up to date with the sources, in copies:
+a text the sources show that a catalogue lacks is then unfinished there, so a catalogue left
+behind by a change of the sources fails too.
 
+Usage: check_catalogues.py [--lupdate LUPDATE SOURCES_LIST] TS_FILE..."""
+
+import os
 import re
+import shutil
+import subprocess
 import sys
+import tempfile
 import xml.etree.ElementTree as ET
 
 
@@ -44,13 +52,28 @@ def problems(path):
     return found
 
 
-def main(paths):
-    failed = False
+def updated_copies(lupdate, sources, paths, folder):
+    """Copies of the catalogues as lupdate makes them from today's sources."""
+    copies = []
     for path in paths:
-        for problem in problems(path):
-            print(f"{path}: {problem}")
-            failed = True
-    return 1 if failed else 0
+        copies.append(os.path.join(folder, os.path.basename(path)))
+        shutil.copyfile(path, copies[-1])
+    subprocess.run([lupdate, "-silent", "-locations", "none", "-no-obsolete", f"@{sources}",
+                    "-ts", *copies], check=True, capture_output=True, text=True)
+    return copies
+
+
+def main(args):
+    with tempfile.TemporaryDirectory() as folder:
+        paths = args
+        if args[:1] == ["--lupdate"]:
+            paths = updated_copies(args[1], args[2], args[3:], folder)
+        failed = False
+        for path in paths:
+            for problem in problems(path):
+                print(f"{os.path.basename(path)}: {problem}")
+                failed = True
+        return 1 if failed else 0
 
 
 if __name__ == "__main__":
