@@ -119,9 +119,10 @@ protected:
             it->second = *GetParam().chain ? soundingMsOf(GetParam()) : kToneMs;
         ASSERT_GT(it->second, kToneMs / 2) << "the file itself does not sound as it should";
         const qint64 heard = m_monitor.heardMs(from);
-        // The decoder's and the server's filters smear a decaying tail over a few windows more.
+        // The decoder's and the server's filters smear a decaying tail over a few windows more;
+        // under a sanitizer on a loaded machine the smear has reached 70 ms.
         EXPECT_GE(heard, it->second - 20) << "part of the track was not heard";
-        EXPECT_LE(heard, std::max<qint64>(it->second, kToneMs) + 65)
+        EXPECT_LE(heard, std::max<qint64>(it->second, kToneMs) + 100)
             << "part of the track was heard twice";
     }
 
