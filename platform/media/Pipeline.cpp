@@ -483,12 +483,15 @@ bool Pipeline::restartOutput(int64_t ms, std::chrono::nanoseconds timeout) {
         return false;
     const gulong probe = gst_pad_add_probe(upstream.get(), GST_PAD_PROBE_TYPE_BLOCK_DOWNSTREAM,
                                            nullptr, nullptr, nullptr);
+    // The fresh sink is opened while the old one still holds the connection to the server:
+    // pulsesink shares one connection (and its thread) among its sinks, so the new stream goes
+    // over it at once instead of a thread started and a connection made anew.
+    GstElement* fresh = openedSink(m_sinkFactory.c_str());
     GstElement* old = m_sink;
     gst_element_set_locked_state(old, TRUE);
     gst_element_set_state(old, GST_STATE_NULL); // a push waiting in its preroll returns now
     gst_element_unlink(m_beforeSink, old);
     gst_bin_remove(GST_BIN(m_pipeline.get()), old); // the bin's reference goes with it
-    GstElement* fresh = openedSink(m_sinkFactory.c_str());
     if (!fresh) {
         gst_pad_remove_probe(upstream.get(), probe);
         m_sink = nullptr;
@@ -503,6 +506,15 @@ bool Pipeline::restartOutput(int64_t ms, std::chrono::nanoseconds timeout) {
     // The flushing seek starts the run afresh where the track stands: its first sample is
     // placed at the start of the new stream, so Play sounds at once after any wait.
     return linked && seekTo(ms, timeout);
+}
+
+bool Pipeline::replaceStuckOutput(std::chrono::nanoseconds timeout) {
+    const std::optional<bool> answer = m_systemSink ? serverHasOutput(kServerAnswer) : std::nullopt;
+    if (!answer || !*answer)
+        return true;
+    const std::optional<int64_t> at = positionMs();
+    return at && restartOutput(*at, timeout) &&
+           gst_element_set_state(m_pipeline.get(), GST_STATE_PLAYING) != GST_STATE_CHANGE_FAILURE;
 }
 
 bool Pipeline::seekTo(int64_t ms, std::chrono::nanoseconds timeout) {

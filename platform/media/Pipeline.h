@@ -74,6 +74,10 @@ public:
     // the stream and the server would play the time that passed as silence first. False when
     // the output cannot be made again (the server went away).
     bool restartOutput(int64_t ms, std::chrono::nanoseconds timeout);
+    // For a stream that stopped moving while it plays: a new output stream where the track
+    // stands, playing. Nothing is done while the server does not answer (it may be stalled
+    // still); false when the output could not be made again.
+    bool replaceStuckOutput(std::chrono::nanoseconds timeout);
 
     // The name of an application message on the bus that makes preroll() give up at once.
     static constexpr const char* kGiveUp = "lumvera-open-abandoned";

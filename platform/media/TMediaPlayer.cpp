@@ -35,6 +35,10 @@ constexpr int64_t kSkippedTag = 1024 * 1024;
 constexpr auto kCommandBound = std::chrono::seconds(2);
 // The longest the window waits for a pipeline: it answers again well within 200 ms.
 constexpr auto kWindowWait = std::chrono::milliseconds(150);
+// How often a playing track's position is looked at, and how long it may stand still before
+// its output is made anew (see watchProgress).
+constexpr auto kProgressTick = std::chrono::milliseconds(250);
+constexpr auto kStuckFor = std::chrono::milliseconds(1500);
 
 } // namespace
 
@@ -55,6 +59,8 @@ struct TMediaPlayer::Impl {
 
     explicit Impl(TMediaPlayer* owner) : m_owner(owner), m_link(std::make_shared<Link>()) {
         m_link->owner = owner;
+        m_progressTimer.setInterval(kProgressTick);
+        QObject::connect(&m_progressTimer, &QTimer::timeout, owner, [this] { watchProgress(); });
     }
     ~Impl() {
         std::lock_guard lock(m_link->mutex);
@@ -91,6 +97,9 @@ struct TMediaPlayer::Impl {
     // parser's guesses from the first frames, which would make it jump.
     bool m_lengthSampled = false;
     PositionTracker m_position;
+    QTimer m_progressTimer;
+    std::optional<int64_t> m_movedTo; // the position last seen while playing
+    std::chrono::steady_clock::time_point m_movedAt;
     int m_error = 0;
     QString m_errorMessage;
     std::string m_sinkDescription;
@@ -387,6 +396,45 @@ struct TMediaPlayer::Impl {
         }
     }
 
+    // A sound server that stalled can come back without ever asking for this stream's data
+    // again (pipewire-pulse after SIGSTOP and SIGCONT, while Pause and Play were on their way):
+    // the stream stays open, uncorked and silent, and the position stands still for good. A
+    // position that has not moved for kStuckFor while the track plays, with no command under
+    // way, gets a new output stream where the track stands, once the server answers again.
+    void watchProgress() {
+        if (m_mode != mpPlaying || !m_pipeline || !m_pipeline->usesSystemSink()) {
+            m_progressTimer.stop();
+            return;
+        }
+        const auto now = std::chrono::steady_clock::now();
+        const std::optional<int64_t> at = commandsUnderWay() ? std::nullopt : currentPositionMs();
+        if (!at || at != m_movedTo) {
+            m_movedTo = at;
+            m_movedAt = now;
+            return;
+        }
+        if (now - m_movedAt < kStuckFor)
+            return;
+        m_movedTo.reset();
+        command([](Pipeline& p) { return p.replaceStuckOutput(kSeekTimeout); },
+                [this, at](bool ok) {
+                    if (ok)
+                        return;
+                    // As a Play that finds no output: the next one builds the track anew.
+                    m_mode = mpStopped;
+                    m_position.update(*at);
+                    m_needsPipeline = true;
+                    m_pipeline.reset();
+                    m_failedReported = false;
+                    reportBreak(errNoSoundOutput);
+                });
+    }
+
+    void watchProgressFromNow() {
+        m_movedTo.reset();
+        m_progressTimer.start();
+    }
+
     // A run from a still track gets a fresh output stream (see Pipeline::restartOutput); a
     // resume uncorks the stream it paused, which plays on from the sample it stopped at. The
     // window shows the track playing at once; a failure comes back as a break.
@@ -397,6 +445,7 @@ struct TMediaPlayer::Impl {
         m_mode = mpPlaying;
         m_atEnd = false;
         setError(errNone);
+        watchProgressFromNow();
         enum Outcome { Played, NoOutput, Refused };
         auto outcome = std::make_shared<Outcome>(Played);
         auto at = std::make_shared<int64_t>(shown);
