@@ -17,9 +17,10 @@ using OpenResult = std::variant<std::unique_ptr<Pipeline>, OpenFailure>;
 
 class PipelineOpening : public std::enable_shared_from_this<PipelineOpening> {
 public:
-    // Builds and prerolls the device for kind; where that device cannot make the file ready,
-    // the general decoder gets one try. Both together get at most timeout.
-    static std::shared_ptr<PipelineOpening> start(Kind kind, std::shared_ptr<const UniqueFd> fd,
+    // Builds and prerolls the chain; where it cannot make the file ready, its fallback gets one
+    // try. Both together get at most timeout.
+    static std::shared_ptr<PipelineOpening> start(std::shared_ptr<const ElementChain> chain,
+                                                  std::shared_ptr<const UniqueFd> fd,
                                                   PipelineOptions options,
                                                   std::chrono::milliseconds timeout);
 
@@ -32,9 +33,10 @@ public:
 
 private:
     PipelineOpening() = default;
-    void run(Kind kind, std::shared_ptr<const UniqueFd> fd, PipelineOptions options,
-             std::chrono::steady_clock::time_point deadline);
-    std::unique_ptr<Pipeline> attempt(Kind kind, const std::shared_ptr<const UniqueFd>& fd,
+    void run(const std::shared_ptr<const ElementChain>& chain, std::shared_ptr<const UniqueFd> fd,
+             PipelineOptions options, std::chrono::steady_clock::time_point deadline);
+    std::unique_ptr<Pipeline> attempt(std::shared_ptr<const ElementChain> chain,
+                                      const std::shared_ptr<const UniqueFd>& fd,
                                       const PipelineOptions& options,
                                       std::chrono::steady_clock::time_point deadline,
                                       OpenFailure& why);
