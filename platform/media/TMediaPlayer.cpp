@@ -427,7 +427,7 @@ struct TMediaPlayer::Impl {
         m_progressTimer.start();
     }
 
-    // A run from a still track gets a fresh output stream (see Pipeline::restartOutput); a
+    // A run from a still track gets a fresh output stream (see Pipeline::renewOutputStream); a
     // resume uncorks the stream it paused, which plays on from the sample it stopped at. The
     // window shows the track playing at once; a failure comes back as a break.
     void startPlaying(bool resuming, bool fromStart) {
@@ -446,10 +446,15 @@ struct TMediaPlayer::Impl {
                 if (!resuming) {
                     if (!fromStart)
                         *at = p.positionMs().value_or(*at);
-                    const int64_t from = fromStart ? 0 : *at;
-                    if (p.usesSystemSink() ? !p.restartOutput(from, kSeekTimeout)
-                                           : fromStart && !p.seekTo(0, kSeekTimeout)) {
-                        *outcome = p.usesSystemSink() ? NoOutput : Refused;
+                    if (fromStart && !p.seekTo(0, kSeekTimeout)) {
+                        *outcome = Refused;
+                        return false;
+                    }
+                    // A server started anew since the open has forgotten the sink's
+                    // connection: a new sink connects again.
+                    if (!p.renewOutputStream() &&
+                        !p.restartOutput(fromStart ? 0 : *at, kSeekTimeout)) {
+                        *outcome = NoOutput;
                         return false;
                     }
                 }

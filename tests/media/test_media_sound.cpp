@@ -293,6 +293,32 @@ TEST(Sound, ServerKilledWhilePlayingStopsWithOneReportAndPlaysOnceItIsBack) {
         qputenv("PULSE_SERVER", before);
 }
 
+// A server started anew while the track is still (a desktop that restarts its sound server):
+// the sink's connection is gone, yet the first Play plays, with nothing to report.
+TEST(Sound, AServerStartedAgainWhileTheTrackIsStillPlaysAtTheFirstPlay) {
+    PrivateServer server;
+    ASSERT_TRUE(server.start());
+    const QByteArray before = qgetenv("PULSE_SERVER");
+    qputenv("PULSE_SERVER", server.address().toUtf8());
+    {
+        TMediaPlayer p;
+        QSignalSpy failed(&p, &TMediaPlayer::playbackFailed);
+        ASSERT_NO_THROW(openReady(p, g_track.toStdString())) << p.errorMessage().toStdString();
+        server.stop();
+        ASSERT_TRUE(server.start());
+        QTest::qWait(300);
+        p.play();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return p.position() > 300; }, 5000))
+            << "no playing on the server started anew";
+        EXPECT_EQ(p.mode(), mpPlaying);
+        EXPECT_EQ(failed.count(), 0) << failed.value(0).value(0).toString().toStdString();
+    }
+    if (before.isNull())
+        qunsetenv("PULSE_SERVER");
+    else
+        qputenv("PULSE_SERVER", before);
+}
+
 // A server that stops answering (SIGSTOP) while a track plays: every command returns at once
 // and the window's view follows it, the stall is told once, and once the server answers
 // again the commands given meanwhile take effect in their order and the track plays on.
