@@ -3,20 +3,19 @@
 #include "MissingCodecs.h"
 #include "TMediaPlayer.h"
 
-#include <thread>
 #include <unistd.h>
 
 namespace media {
 
-std::shared_ptr<PipelineOpening> PipelineOpening::start(Kind kind,
+std::shared_ptr<PipelineOpening> PipelineOpening::start(CommandThread& thread, Kind kind,
                                                         std::shared_ptr<const UniqueFd> fd,
                                                         PipelineOptions options,
                                                         std::chrono::milliseconds timeout) {
     std::shared_ptr<PipelineOpening> opening(new PipelineOpening);
     const auto deadline = std::chrono::steady_clock::now() + timeout;
-    std::thread([opening, kind, fd = std::move(fd), options = std::move(options), deadline] {
+    thread.post([opening, kind, fd = std::move(fd), options = std::move(options), deadline] {
         opening->run(kind, fd, options, deadline);
-    }).detach();
+    });
     return opening;
 }
 
@@ -56,6 +55,11 @@ std::unique_ptr<Pipeline> PipelineOpening::attempt(Kind kind,
 
 void PipelineOpening::run(Kind kind, std::shared_ptr<const UniqueFd> fd, PipelineOptions options,
                           std::chrono::steady_clock::time_point deadline) {
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_abandoned)
+            return; // a newer open came before this one's turn
+    }
     OpenFailure why;
     auto p = attempt(kind, fd, options, deadline, why);
     if (!p && kind != Kind::General &&
