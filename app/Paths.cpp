@@ -1,13 +1,11 @@
 #include "Paths.h"
 
-#include <QCoreApplication>
-#include <QDir>
+#include "InstallPaths.h"
 
 namespace app {
 
 QString SkinDir() {
-    return QDir::cleanPath(QCoreApplication::applicationDirPath() +
-                           QStringLiteral("/../share/lumvera-mp3/skins"));
+    return dataFolder() + QStringLiteral("/skins");
 }
 
 QString HomePageUrl() {

@@ -4,8 +4,8 @@
 
 namespace app {
 
-// The folder holding skin1/ and skin2/: share/lumvera-mp3/skins beside the executable's bin/,
-// in the build tree as after installation.
+// The folder holding skin1/ and skin2/: share/lumvera-mp3/skins of the installation (or of the
+// build tree) the running program belongs to.
 QString SkinDir();
 
 // Shown after "Lumvera MP3 page :" and opened on a click; short enough for the label's 193 px.

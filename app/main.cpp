@@ -4,6 +4,7 @@
 #include "DesktopSession.h"
 #include "LumveraMP3.h"
 #include "MediaWarmUp.h"
+#include "PlayerStart.h"
 #include "Settings.h"
 #include "SingleInstance.h"
 #include "Translations.h"
@@ -22,12 +23,6 @@
 #include <unistd.h>
 
 namespace {
-
-// The current folder as the file system's bytes.
-std::string currentFolder() {
-    std::unique_ptr<char, decltype(&free)> here(::getcwd(nullptr, 0), &free);
-    return here ? std::string(here.get()) : QFile::encodeName(QDir::currentPath()).toStdString();
-}
 
 // Qt needs a UTF-8 locale: under C or POSIX it switches the character type to C.UTF-8 itself,
 // and Qt 6.8 says so on standard error at every start. The same switch made first is silent;
@@ -60,16 +55,17 @@ int main(int argc, char** argv) {
         std::fputs(line.errors.toLocal8Bit().constData(), stderr);
         return line.exitCode;
     }
-    const std::string here = currentFolder();
+    const std::string here = app::currentFolder();
     std::vector<std::string> files;
     for (const std::string& file : line.files)
         files.push_back(app::absolutePath(file, here));
 
-    // A player that runs takes the request: so far only the session bus is needed, no display,
-    // no fonts and no skins, which a start that only hands over would load for nothing.
-    {
+    // A player that runs takes the request (the lumvera-mp3 command asked already when it
+    // started this one): so far only the session bus is needed, no display, no fonts and no
+    // skins.
+    if (!app::takeNoPlayerAnswered()) {
         QCoreApplication core(argc, argv);
-        if (app::SingleInstance::handOverFirst(files, line.action))
+        if (app::handOverFirst(files, line.action))
             return 0;
     }
 

@@ -1,7 +1,9 @@
 // libFuzzer target: any bytes as a file, through the media layer's own checks (the ID3v2 size,
-// RIFF WAVE and MIDI chunk sizes, the sniffing of what a file holds) and its frame walks (MPEG
-// and ADTS). The first byte picks the type the file's name would claim; the rest is the file.
+// RIFF WAVE and MIDI chunk sizes, the sniffing of what a file holds, the element chain chosen)
+// and its frame walks (MPEG and ADTS). The first byte picks the type the file's name would
+// claim; the rest is the file.
 #include "AdtsFrames.h"
+#include "ElementChain.h"
 #include "FileChecks.h"
 #include "MpegFrames.h"
 
@@ -31,8 +33,15 @@ constexpr int64_t kLongestFrameMs = 150;
 void checkFileChecks(const MemoryBytes& bytes, std::span<const uint8_t> file, Kind claimed) {
     const FileCheck c = checkFile(bytes, claimed);
     require(c.audioStart >= 0 && c.audioStart <= bytes.size());
-    if (c.verdict == Verdict::Playable)
-        require(c.kind == claimed || c.kind == Kind::General);
+    if (c.verdict == Verdict::Playable) {
+        // The device the name asks for plays it, or the general decoder, which has no fallback.
+        const ElementChain chain = elementChain(c, [] { return std::string("gm.sf2"); });
+        require(chain.kind == claimed || chain.kind == Kind::General);
+        require(!chain.elements.empty() && chain.named == claimed);
+        require(chain.skipBytes == 0 || chain.skipBytes == c.audioStart);
+        if (chain.fallback)
+            require(chain.fallback->kind == Kind::General && !chain.fallback->fallback);
+    }
     // Size bytes with bit 7 set never reach id3demux.
     if (file.size() >= 10 && file[0] == 'I' && file[1] == 'D' && file[2] == '3') {
         const bool synchsafe = ((file[6] | file[7] | file[8] | file[9]) & 0x80) == 0;
@@ -45,7 +54,8 @@ void checkFileChecks(const MemoryBytes& bytes, std::span<const uint8_t> file, Ki
     require(tag == Verdict::Playable || start == 0);
     // The same bytes give the same answer: nothing in the checks depends on earlier calls.
     const FileCheck again = checkFile(bytes, claimed);
-    require(again.verdict == c.verdict && again.kind == c.kind && again.audioStart == c.audioStart);
+    require(again.verdict == c.verdict && again.content == c.content &&
+            again.audioStart == c.audioStart);
 
     const Verdict wave = checkRiffWave(bytes, 0);
     const Verdict midi = checkMidi(bytes, 0);

@@ -188,13 +188,6 @@ std::optional<int64_t> FirstFrame(FrameWindow& window, const TagInfo& info, int6
 
 } // namespace
 
-void StoreFrame(std::string_view frameId, std::string_view text, TagInfo& info) {
-    for (size_t i = 0; i < FrameIds.size(); ++i) {
-        if (frameId == FrameIds[i])
-            info.FrameText[i] = text;
-    }
-}
-
 void ReadFrames(const TagFile& file, int32_t tagSize, TagInfo& info) {
     Layout layout;
     layout.version = info.Version;

@@ -5,7 +5,6 @@
 #include "TagInfo.h"
 
 #include <cstdint>
-#include <string_view>
 
 namespace ID3v2 {
 
@@ -23,9 +22,5 @@ namespace ID3v2 {
 // data are read; the rest of a large frame is passed over by position. Nothing behind the tag
 // is read unless a frame's declared size runs past it.
 void ReadFrames(const TagFile& file, int32_t tagSize, TagInfo& info);
-
-// Stores text as the FrameText of the entry of FrameIds equal to frameId (byte for byte);
-// an unknown ID changes nothing, a repeated one replaces the earlier text.
-void StoreFrame(std::string_view frameId, std::string_view text, TagInfo& info);
 
 } // namespace ID3v2

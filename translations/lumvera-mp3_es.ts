@@ -550,6 +550,14 @@ The program&apos;s name, the window&apos;s title at start; most languages keep i
     </message>
 </context>
 <context>
+    <name>app::Launcher</name>
+    <message>
+        <source>lumvera-mp3: the player %1 could not be started: %2</source>
+        <extracomment>On standard error when the player&apos;s program is missing from the installation; %1 is its path, %2 the system&apos;s reason.</extracomment>
+        <translation>lumvera-mp3: no se pudo iniciar el reproductor %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>app::Settings</name>
     <message>
         <source>cannot set the damaged settings file %1 aside</source>

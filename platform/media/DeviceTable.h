@@ -1,20 +1,12 @@
 #pragma once
-// Which device plays a file, chosen by its name's extension, and the elements of each device.
+// The device a file's name asks for, by its extension. Which elements then play it is decided
+// from the name and the file's bytes together (ElementChain.h).
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace media {
 
 enum class Kind { Mpeg, WindowsMedia, Wave, Sequencer, Aac, General };
-
-struct DeviceInfo {
-    Kind kind;
-    const char* name;                  // as deviceName() reports it
-    std::vector<const char*> elements; // between the source and the sink
-};
-
-const DeviceInfo& deviceInfo(Kind kind);
 
 // Nothing for a name without an extension or with one no device plays.
 std::optional<Kind> kindForPath(const std::string& path);

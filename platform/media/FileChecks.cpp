@@ -15,8 +15,6 @@ constexpr int64_t kMpegSearch = 64 * 1024;
 // More chunks than any real file has: a file of tiny chunks is refused, not walked for ever.
 constexpr int kMaxChunks = 4096;
 
-enum class Content { Mpeg, Adts, Wave, Wave64, Midi, Asf, OtherAudio, Unknown };
-
 uint32_t le32(const uint8_t* p) {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
@@ -55,24 +53,6 @@ Content sniff(const ByteSource& bytes, int64_t start) {
     if (findMpegFrames(bytes, start, start + kMpegSearch, end))
         return Content::Mpeg;
     return Content::Unknown;
-}
-
-bool matches(Kind claimed, Content content) {
-    switch (claimed) {
-    case Kind::Mpeg:
-        return content == Content::Mpeg;
-    case Kind::Aac:
-        return content == Content::Adts;
-    case Kind::Wave:
-        return content == Content::Wave;
-    case Kind::Sequencer:
-        return content == Content::Midi;
-    case Kind::WindowsMedia:
-        return content == Content::Asf;
-    case Kind::General:
-        return true;
-    }
-    return false;
 }
 
 } // namespace
@@ -178,15 +158,15 @@ Verdict checkMidi(const ByteSource& bytes, int64_t offset) {
     return trackChunks > 0 ? Verdict::Playable : Verdict::Damaged;
 }
 
-FileCheck checkFile(const ByteSource& bytes, Kind claimed) {
+FileCheck checkFile(const ByteSource& bytes, Kind named) {
     FileCheck r;
-    r.kind = claimed;
+    r.named = named;
     if (bytes.size() <= 0)
         return r; // an empty file is damaged whatever its name
     if ((r.verdict = checkId3Tag(bytes, r.audioStart)) != Verdict::Playable)
         return r;
-    const Content content = sniff(bytes, r.audioStart);
-    switch (content) {
+    r.content = sniff(bytes, r.audioStart);
+    switch (r.content) {
     case Content::Wave:
         r.verdict = checkRiffWave(bytes, r.audioStart);
         break;
@@ -200,12 +180,6 @@ FileCheck checkFile(const ByteSource& bytes, Kind claimed) {
         r.verdict = Verdict::Playable;
         break;
     }
-    if (r.verdict != Verdict::Playable)
-        return r;
-    // A name that lies about the contents: the general decoder finds out what they are, and
-    // says the file is damaged when they are not audio at all.
-    if (!matches(claimed, content))
-        r.kind = Kind::General;
     return r;
 }
 

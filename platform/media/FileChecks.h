@@ -3,7 +3,7 @@
 // elements trust the sizes a file states (id3demux asserts on a tag size that is not synchsafe,
 // midiparse reads past a track length that overruns the file), so those sizes are checked here
 // against the file itself. The same look at the first bytes tells what the file really holds,
-// so a file whose name lies about its contents goes to the general decoder.
+// which together with its name decides the elements that play it (ElementChain.h).
 #include <cstdint>
 
 #include "ByteSource.h"
@@ -13,14 +13,18 @@ namespace media {
 
 enum class Verdict { Playable, Damaged, TooLarge };
 
+// What the first bytes behind any ID3v2 tag are. OtherAudio: Ogg, FLAC or an MP4 container.
+enum class Content { Mpeg, Adts, Wave, Wave64, Midi, Asf, OtherAudio, Unknown };
+
 struct FileCheck {
     Verdict verdict = Verdict::Damaged;
-    Kind kind = Kind::General; // the device to play it with
-    int64_t audioStart = 0;    // behind an ID3v2 tag
+    Kind named = Kind::General;         // the device the file's extension asks for
+    Content content = Content::Unknown; // known only for a file that got as far as the sniff
+    int64_t audioStart = 0;             // behind an ID3v2 tag
 };
 
-// claimed is the device the file's extension names.
-FileCheck checkFile(const ByteSource& bytes, Kind claimed);
+// named is the device the file's extension asks for.
+FileCheck checkFile(const ByteSource& bytes, Kind named);
 
 // The parts, for tests and the fuzzer. Each returns Playable or why not.
 // The ID3v2 tag at the start, if any: its size bytes synchsafe and the tag within the file.

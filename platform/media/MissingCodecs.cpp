@@ -147,10 +147,10 @@ void installerFinished(GstInstallPluginsReturn result, gpointer data) {
 
 } // namespace
 
-std::vector<MissingPiece> missingPieces(Kind kind) {
+std::vector<MissingPiece> missingPieces(const ElementChain& chain) {
     initPbUtils();
     std::vector<MissingPiece> pieces;
-    for (const char* element : deviceInfo(kind).elements) {
+    for (const char* element : chain.elements) {
         GstPtr<GstElementFactory> factory(gst_element_factory_find(element));
         if (!factory)
             pieces.push_back(pieceOfElement(element));

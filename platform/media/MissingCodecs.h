@@ -2,7 +2,7 @@
 // What a file needs of GStreamer that is not installed, named by GStreamer's own descriptions
 // ("Windows Media Audio 8 decoder"), all of it in one failure, and the distribution's plugin
 // installer where the system has one (GStreamer's gst-install-plugins-helper).
-#include "DeviceTable.h"
+#include "ElementChain.h"
 #include "ErrorOffer.h"
 #include "MediaErrors.h"
 #include "TMediaPlayer.h"
@@ -16,9 +16,9 @@
 
 namespace media {
 
-// The elements of kind's device that are not installed, each with the installer detail of
-// what it decodes or demuxes where GStreamer can name that, else of the element itself.
-std::vector<MissingPiece> missingPieces(Kind kind);
+// The elements of the chain that are not installed, each with the installer detail of what it
+// decodes or demuxes where GStreamer can name that, else of the element itself.
+std::vector<MissingPiece> missingPieces(const ElementChain& chain);
 
 // The missing piece a missing-plugin message of decodebin names, when it is one that keeps
 // the sound from playing (an audio decoder or a demuxer, not a video decoder).

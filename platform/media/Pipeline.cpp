@@ -190,8 +190,8 @@ struct Pipeline::Link {
     const Pipeline* pipeline = nullptr;
 };
 
-Pipeline::Pipeline(Kind kind, std::shared_ptr<const UniqueFd> fd)
-    : m_kind(kind), m_fd(std::move(fd)), m_link(std::make_shared<Link>()) {}
+Pipeline::Pipeline(std::shared_ptr<const ElementChain> chain, std::shared_ptr<const UniqueFd> fd)
+    : m_chain(std::move(chain)), m_fd(std::move(fd)), m_link(std::make_shared<Link>()) {}
 
 Pipeline::~Pipeline() {
     if (!m_pipeline)
@@ -304,7 +304,6 @@ GstElement* Pipeline::makeSink(const PipelineOptions& options, std::optional<Ope
 }
 
 std::optional<OpenFailure> Pipeline::build(const PipelineOptions& options) {
-    const DeviceInfo& info = deviceInfo(m_kind);
     GstElement* pipeline = gst_pipeline_new("lumvera-media");
     m_pipeline.reset(GST_ELEMENT(gst_object_ref_sink(pipeline)));
     GstBin* bin = GST_BIN(pipeline);
@@ -321,8 +320,8 @@ std::optional<OpenFailure> Pipeline::build(const PipelineOptions& options) {
     const std::string self = "/proc/self/fd/" + std::to_string(m_fd->get().fd);
     const bool viaProc = ::access(self.c_str(), R_OK) == 0;
     GstElement* src = nullptr;
-    if (options.skipBytes > 0) {
-        src = skippingSource(m_fd, options.skipBytes);
+    if (m_chain->skipBytes > 0) {
+        src = skippingSource(m_fd, m_chain->skipBytes);
         if (!src)
             return missingElement("appsrc");
     } else {
@@ -339,13 +338,22 @@ std::optional<OpenFailure> Pipeline::build(const PipelineOptions& options) {
     }
     add(src);
     GstElement* convert = nullptr;
-    for (const char* name : info.elements) {
+    GstElement* decodebin = nullptr;
+    for (const char* name : m_chain->elements) {
         GstElement* e = gst_element_factory_make(name, nullptr);
         if (!e)
-            return missingCodecs(missingPieces(m_kind)); // every piece at once, not one a try
+            return missingCodecs(missingPieces(*m_chain)); // every piece at once, not one a try
         add(e);
-        if (std::strcmp(name, "audioconvert") == 0)
+        if (std::strcmp(name, "audioconvert") == 0) {
             convert = e;
+        } else if (std::strcmp(name, "decodebin") == 0) {
+            decodebin = e;
+        } else if (std::strcmp(name, "fluiddec") == 0) {
+            g_object_set(e, "soundfont", m_chain->soundFont.c_str(), nullptr);
+            // The synthesiser's own default leaves General MIDI music far quieter than other
+            // files; this gain brings a typical file near the level of a mastered recording.
+            g_object_set(e, "synth-gain", 1.0, nullptr);
+        }
     }
     std::optional<OpenFailure> why;
     GstElement* sink = makeSink(options, why);
@@ -358,15 +366,9 @@ std::optional<OpenFailure> Pipeline::build(const PipelineOptions& options) {
     chain.push_back(sink);
     m_sink = sink;
 
-    if (m_kind == Kind::Sequencer) {
-        g_object_set(chain[2], "soundfont", options.soundFont.c_str(), nullptr);
-        // The synthesiser's own default leaves General MIDI music far quieter than other
-        // files; this gain brings a typical file near the level of a mastered recording.
-        g_object_set(chain[2], "synth-gain", 1.0, nullptr);
-    }
-    if (m_kind == Kind::General || m_kind == Kind::Aac) {
-        g_signal_connect(chain[1], "autoplug-select", G_CALLBACK(skipPictures), nullptr);
-        g_signal_connect(chain[1], "no-more-pads", G_CALLBACK(checkAudioFound), convert);
+    if (decodebin) {
+        g_signal_connect(decodebin, "autoplug-select", G_CALLBACK(skipPictures), nullptr);
+        g_signal_connect(decodebin, "no-more-pads", G_CALLBACK(checkAudioFound), convert);
     }
     for (size_t i = 0; i + 1 < chain.size(); ++i)
         linkOrDefer(chain[i], chain[i + 1]);
@@ -395,7 +397,7 @@ OpenFailure Pipeline::classify(GstMessage* msg, const std::vector<MissingPiece>&
             err->code == GST_RESOURCE_ERROR_NOT_AUTHORIZED)
             return failure(TMediaPlayer::errAccessDenied);
     }
-    return damaged(m_kind);
+    return damaged(m_chain->named);
 }
 
 std::optional<OpenFailure> Pipeline::preroll(std::chrono::steady_clock::time_point deadline) {
@@ -414,7 +416,7 @@ std::optional<OpenFailure> Pipeline::preroll(std::chrono::steady_clock::time_poi
         MessagePtr msg(gst_bus_timed_pop_filtered(bus.get(), left.count(), types));
         if (!msg) {
             if (ret == GST_STATE_CHANGE_FAILURE)
-                return damaged(m_kind);
+                return damaged(m_chain->named);
             return failure(TMediaPlayer::errNotReadyInTime);
         }
         switch (GST_MESSAGE_TYPE(msg.get())) {
@@ -432,7 +434,7 @@ std::optional<OpenFailure> Pipeline::preroll(std::chrono::steady_clock::time_poi
         case GST_MESSAGE_ERROR:
             // A decoder that is there but would not take the stream: the file is damaged.
             if (refused && missing.empty())
-                return damaged(m_kind);
+                return damaged(m_chain->named);
             return classify(msg.get(), missing);
         case GST_MESSAGE_ASYNC_DONE:
             if (GST_MESSAGE_SRC(msg.get()) != GST_OBJECT(pipeline))
@@ -447,7 +449,7 @@ std::optional<OpenFailure> Pipeline::preroll(std::chrono::steady_clock::time_poi
     GstPtr<GstPad> sinkPad(gst_element_get_static_pad(m_sink.load(), "sink"));
     CapsPtr caps(sinkPad ? gst_pad_get_current_caps(sinkPad.get()) : nullptr);
     if (!caps)
-        return damaged(m_kind);
+        return damaged(m_chain->named);
     return std::nullopt;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// One track's GStreamer pipeline: built for its device, brought to PAUSED on a thread of its
-// own, its bus messages handed to whoever owns it, and torn down away from the caller.
-//   fdsrc ! <device elements> ! <audio sink>
+// One track's GStreamer pipeline: built from its element chain, brought to PAUSED on a thread of
+// its own, its bus messages handed to whoever owns it, and torn down away from the caller.
+//   filesrc ! <the chain's elements> ! <audio sink>
 #include <gst/gst.h>
 
 #include <atomic>
@@ -14,7 +14,7 @@
 #include <string>
 #include <variant>
 
-#include "DeviceTable.h"
+#include "ElementChain.h"
 #include "GstHandles.h"
 #include "MediaErrors.h"
 
@@ -22,8 +22,6 @@ namespace media {
 
 struct PipelineOptions {
     std::string sinkDescription; // empty: the sound server's own sink, or ALSA when none runs
-    std::string soundFont;       // for the sequencer
-    int64_t skipBytes = 0;       // a tag at the start that the source reads past
 };
 
 // Called on a streaming thread for each message of interest; must not block.
@@ -31,12 +29,12 @@ using BusForward = std::function<void(GstMessage* msg, uint64_t epoch)>;
 
 class Pipeline {
 public:
-    Pipeline(Kind kind, std::shared_ptr<const UniqueFd> fd);
+    Pipeline(std::shared_ptr<const ElementChain> chain, std::shared_ptr<const UniqueFd> fd);
     ~Pipeline(); // stops forwarding, then tears the pipeline down on a thread of its own
     Pipeline(const Pipeline&) = delete;
     Pipeline& operator=(const Pipeline&) = delete;
 
-    Kind kind() const { return m_kind; }
+    const std::shared_ptr<const ElementChain>& chain() const { return m_chain; }
     GstElement* element() const { return m_pipeline.get(); }
     // Whether the sink is the system's own output (the sound server's or ALSA's), not one a
     // test or the command line named.
@@ -84,7 +82,7 @@ private:
     OpenFailure classify(GstMessage* msg, const std::vector<MissingPiece>& missing) const;
     GstElement* makeSink(const PipelineOptions& options, std::optional<OpenFailure>& why);
 
-    Kind m_kind;
+    std::shared_ptr<const ElementChain> m_chain;
     std::shared_ptr<const UniqueFd> m_fd; // open until the pipeline is gone
     GstPtr<GstElement> m_pipeline;
     std::atomic<GstElement*> m_sink{nullptr}; // owned by the pipeline; Play replaces it

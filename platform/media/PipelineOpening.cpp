@@ -7,25 +7,26 @@
 
 namespace media {
 
-std::shared_ptr<PipelineOpening> PipelineOpening::start(CommandThread& thread, Kind kind,
+std::shared_ptr<PipelineOpening> PipelineOpening::start(CommandThread& thread,
+                                                        std::shared_ptr<const ElementChain> chain,
                                                         std::shared_ptr<const UniqueFd> fd,
                                                         PipelineOptions options,
                                                         std::chrono::milliseconds timeout) {
     std::shared_ptr<PipelineOpening> opening(new PipelineOpening);
     const auto deadline = std::chrono::steady_clock::now() + timeout;
-    thread.post([opening, kind, fd = std::move(fd), options = std::move(options), deadline] {
-        opening->run(kind, fd, options, deadline);
-    });
+    thread.post([opening, chain = std::move(chain), fd = std::move(fd),
+                 options = std::move(options),
+                 deadline] { opening->run(chain, fd, options, deadline); });
     return opening;
 }
 
-std::unique_ptr<Pipeline> PipelineOpening::attempt(Kind kind,
+std::unique_ptr<Pipeline> PipelineOpening::attempt(std::shared_ptr<const ElementChain> chain,
                                                    const std::shared_ptr<const UniqueFd>& fd,
                                                    const PipelineOptions& options,
                                                    std::chrono::steady_clock::time_point deadline,
                                                    OpenFailure& why) {
     ::lseek(fd->get().fd, 0, SEEK_SET); // where the descriptor itself is streamed
-    auto p = std::make_unique<Pipeline>(kind, fd);
+    auto p = std::make_unique<Pipeline>(std::move(chain), fd);
     if (auto f = p->build(options)) {
         why = *f;
         p->tearDownHere();
@@ -53,7 +54,8 @@ std::unique_ptr<Pipeline> PipelineOpening::attempt(Kind kind,
     return p;
 }
 
-void PipelineOpening::run(Kind kind, std::shared_ptr<const UniqueFd> fd, PipelineOptions options,
+void PipelineOpening::run(const std::shared_ptr<const ElementChain>& chain,
+                          std::shared_ptr<const UniqueFd> fd, PipelineOptions options,
                           std::chrono::steady_clock::time_point deadline) {
     {
         std::lock_guard lock(m_mutex);
@@ -61,13 +63,11 @@ void PipelineOpening::run(Kind kind, std::shared_ptr<const UniqueFd> fd, Pipelin
             return; // a newer open came before this one's turn
     }
     OpenFailure why;
-    auto p = attempt(kind, fd, options, deadline, why);
-    if (!p && kind != Kind::General &&
+    auto p = attempt(chain, fd, options, deadline, why);
+    if (!p && chain->fallback &&
         (why.code == TMediaPlayer::errBadFormat || why.code == TMediaPlayer::errDecoderMissing)) {
-        // A file whose own device cannot make it ready gets one try with the general decoder
-        // (a WAV file named .mp3 still plays).
         OpenFailure second;
-        p = attempt(Kind::General, fd, options, deadline, second);
+        p = attempt(chain->fallback, fd, options, deadline, second);
         // Where both fail, the device's own missing element is the more useful advice, and
         // the damaged-file text names the type the file claims to be.
         if (!p && why.code == TMediaPlayer::errDecoderMissing &&

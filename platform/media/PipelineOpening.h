@@ -18,11 +18,11 @@ using OpenResult = std::variant<std::unique_ptr<Pipeline>, OpenFailure>;
 
 class PipelineOpening : public std::enable_shared_from_this<PipelineOpening> {
 public:
-    // Builds and prerolls the device for kind on thread, after what was given to it before;
-    // where that device cannot make the file ready, the general decoder gets one try. Both
-    // together get at most timeout, counted from now. One given up before its turn builds
-    // nothing.
-    static std::shared_ptr<PipelineOpening> start(CommandThread& thread, Kind kind,
+    // Builds and prerolls the chain on thread, after what was given to it before; where it
+    // cannot make the file ready, its fallback gets one try. Both together get at most timeout,
+    // counted from now. One given up before its turn builds nothing.
+    static std::shared_ptr<PipelineOpening> start(CommandThread& thread,
+                                                  std::shared_ptr<const ElementChain> chain,
                                                   std::shared_ptr<const UniqueFd> fd,
                                                   PipelineOptions options,
                                                   std::chrono::milliseconds timeout);
@@ -36,9 +36,10 @@ public:
 
 private:
     PipelineOpening() = default;
-    void run(Kind kind, std::shared_ptr<const UniqueFd> fd, PipelineOptions options,
-             std::chrono::steady_clock::time_point deadline);
-    std::unique_ptr<Pipeline> attempt(Kind kind, const std::shared_ptr<const UniqueFd>& fd,
+    void run(const std::shared_ptr<const ElementChain>& chain, std::shared_ptr<const UniqueFd> fd,
+             PipelineOptions options, std::chrono::steady_clock::time_point deadline);
+    std::unique_ptr<Pipeline> attempt(std::shared_ptr<const ElementChain> chain,
+                                      const std::shared_ptr<const UniqueFd>& fd,
                                       const PipelineOptions& options,
                                       std::chrono::steady_clock::time_point deadline,
                                       OpenFailure& why);

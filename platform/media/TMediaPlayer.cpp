@@ -8,7 +8,7 @@
 #include "ByteSource.h"
 #include "CommandThread.h"
 #include "ContentType.h"
-#include "FileChecks.h"
+#include "ElementChain.h"
 #include "FrameLength.h"
 #include "MediaErrors.h"
 #include "MissingCodecs.h"
@@ -31,7 +31,6 @@ using namespace media;
 namespace {
 
 constexpr auto kSeekTimeout = std::chrono::seconds(3);
-constexpr int64_t kSkippedTag = 1024 * 1024;
 // How long a command may take before the window says that the output does not answer.
 constexpr auto kCommandBound = std::chrono::seconds(2);
 
@@ -73,9 +72,9 @@ struct TMediaPlayer::Impl {
     std::shared_ptr<const UniqueFd> m_fd;
     std::unique_ptr<LengthScan> m_scan;
     std::string m_path;
-    Kind m_claimed = Kind::General; // the device the name asks for
-    Kind m_kind = Kind::General;    // the device that plays the track
-    FileCheck m_check;
+    // What plays the track: its device and elements. The one that made it ready last, so a
+    // track the general decoder took over is built by it again after a break.
+    std::shared_ptr<const ElementChain> m_chain;
     int64_t m_fileSize = 0;
     timespec m_fileTime{}; // when it was last written, as the open found it
     uint64_t m_generation = 0;
@@ -136,15 +135,9 @@ struct TMediaPlayer::Impl {
             Qt::QueuedConnection);
     }
 
-    PipelineOptions options(Kind kind) const {
+    PipelineOptions options() const {
         PipelineOptions o;
         o.sinkDescription = m_sinkDescription;
-        if (kind == Kind::Sequencer)
-            o.soundFont = media::findSoundFont(m_soundFontFolders);
-        // A tag of more than a MiB (a long padding, many pictures) is read past: the labels
-        // read it themselves, and the pipeline would hold all of it.
-        if (m_check.audioStart >= kSkippedTag)
-            o.skipBytes = m_check.audioStart;
         return o;
     }
 
@@ -159,8 +152,7 @@ struct TMediaPlayer::Impl {
     // ---- opening ----------------------------------------------------------------------
 
     void startOpening(int64_t resumeAtMs) {
-        m_opening = PipelineOpening::start(m_openings, m_check.kind, m_fd, options(m_check.kind),
-                                           m_openTimeout);
+        m_opening = PipelineOpening::start(m_openings, m_chain, m_fd, options(), m_openTimeout);
         const uint64_t generation = m_generation;
         TMediaPlayer* owner = m_owner;
         m_opening->whenDone([owner, generation, resumeAtMs] {
@@ -188,11 +180,11 @@ struct TMediaPlayer::Impl {
         if (!r)
             return;
         if (auto* f = std::get_if<OpenFailure>(&*r)) {
-            reportLateFailure(f->code == errBadFormat ? damaged(m_claimed) : *f);
+            reportLateFailure(*f); // the result goes with the track it was for
             return;
         }
         if (!takeOver(std::move(std::get<std::unique_ptr<Pipeline>>(*r)), resumeAtMs)) {
-            reportLateFailure(damaged(m_claimed));
+            reportLateFailure(damaged(m_chain->named));
             return;
         }
         if (m_playWhenReady) {
@@ -232,19 +224,18 @@ struct TMediaPlayer::Impl {
         m_pipeline = std::move(opened);
         m_commandsDone = m_commandsGiven; // what was under way belonged to the pipeline before
         m_lastToggle.reset();
-        m_kind = m_pipeline->kind() == Kind::General && m_check.kind == Kind::Aac
-                     ? Kind::Aac
-                     : m_pipeline->kind();
+        m_chain = m_pipeline->chain();
+        const Kind kind = m_chain->kind;
         m_mode = mpStopped;
         m_needsPipeline = false;
         if (!m_lengthFixed)
             m_lengthMs = m_pipeline->durationMs().value_or(0);
-        if (!m_lengthFixed && (m_kind == Kind::Mpeg || m_kind == Kind::Aac)) {
-            FrameLengthPlan plan = planFrameLength(m_kind, m_fd, m_fileSize, m_check.audioStart);
+        if (!m_lengthFixed && (kind == Kind::Mpeg || kind == Kind::Aac)) {
+            FrameLengthPlan plan = planFrameLength(kind, m_fd, m_fileSize, m_chain->audioStart);
             if (plan.exactMs)
                 setLength(*plan.exactMs, true);
-            else if (plan.guessMs && (m_kind == Kind::Mpeg || m_lengthMs <= 0)) {
-                m_lengthSampled = m_kind == Kind::Mpeg;
+            else if (plan.guessMs && (kind == Kind::Mpeg || m_lengthMs <= 0)) {
+                m_lengthSampled = kind == Kind::Mpeg;
                 setLength(*plan.guessMs, false);
             }
             if (plan.walk) {
@@ -526,28 +517,28 @@ void TMediaPlayer::open(const std::string& path) {
     if (::fstat(fd.get().fd, &st) != 0 || !S_ISREG(st.st_mode))
         return m->failOpen(failure(errNotRegularFile));
 
-    const std::optional<Kind> claimed = kindForPath(path);
-    if (!claimed)
+    const std::optional<Kind> named = kindForPath(path);
+    if (!named)
         return m->failOpen(unknownType(path));
 
     const FileBytes bytes(fd.get().fd, st.st_size);
-    const FileCheck check = checkFile(bytes, *claimed);
+    const FileCheck check = checkFile(bytes, *named);
     if (check.verdict == Verdict::TooLarge)
         return m->failOpen(failure(errTooLarge));
     if (check.verdict == Verdict::Damaged)
-        return m->failOpen(damaged(*claimed));
+        return m->failOpen(damaged(*named));
+    auto chain = std::make_shared<const ElementChain>(
+        elementChain(check, [this] { return media::findSoundFont(m->m_soundFontFolders); }));
     // Contents that no decoder plays are told at once, without a pipeline.
-    if (check.kind == Kind::General && !looksLikeAudio(bytes, check.audioStart))
-        return m->failOpen(damaged(*claimed));
-    if (check.kind == Kind::Sequencer && media::findSoundFont(m->m_soundFontFolders).empty())
-        return m->failOpen(missingCodecs(missingPieces(Kind::Sequencer), true));
+    if (chain->kind == Kind::General && !looksLikeAudio(bytes, chain->audioStart))
+        return m->failOpen(damaged(*named));
+    if (chain->kind == Kind::Sequencer && chain->soundFont.empty())
+        return m->failOpen(missingCodecs(missingPieces(*chain), true));
 
     ++m->m_generation;
     m->m_fd = std::make_shared<const UniqueFd>(std::move(fd));
     m->m_path = path;
-    m->m_claimed = *claimed;
-    m->m_kind = check.kind;
-    m->m_check = check;
+    m->m_chain = std::move(chain);
     m->m_fileSize = st.st_size;
     m->m_fileTime = st.st_mtim;
     m->m_mode = mpNotReady;
@@ -729,7 +720,7 @@ void TMediaPlayer::setOpenTimeout(std::chrono::milliseconds timeout) {
 }
 
 std::string TMediaPlayer::deviceName() const {
-    return isOpen() ? deviceInfo(m->m_kind).name : std::string();
+    return isOpen() ? m->m_chain->device : std::string();
 }
 
 void TMediaPlayer::setSoundFontFolders(std::vector<std::string> folders) {

@@ -103,13 +103,16 @@ def check_window(binary, env, texts):
 
 
 def installed_copy(binary, root, catalogues):
-    """The program laid out as installed under root, its catalogue folder holding these
-    files (name -> bytes)."""
+    """The program laid out as installed under root (the command and the player it becomes),
+    its catalogue folder holding these files (name -> bytes)."""
     share = os.path.join(root, "share", "lumvera-mp3")
+    player = os.path.join("libexec", "lumvera-mp3", "lumvera-mp3-player")
     os.makedirs(os.path.join(root, "bin"))
+    os.makedirs(os.path.dirname(os.path.join(root, player)))
     os.makedirs(os.path.join(share, "translations"))
     copy = os.path.join(root, "bin", "lumvera-mp3")
     shutil.copy(binary, copy)
+    shutil.copy(os.path.join(os.path.dirname(binary), "..", player), os.path.join(root, player))
     os.symlink(os.path.realpath(os.path.join(os.path.dirname(binary), "..", "share",
                                              "lumvera-mp3", "skins")),
                os.path.join(share, "skins"))

@@ -1,6 +1,7 @@
-// The media layer's own checks over bytes: sizes a file states against the file, the frame walks
-// that give a length, and the position that never runs back.
+// The media layer's own checks over bytes: sizes a file states against the file, the element
+// chain they choose, the frame walks that give a length, and the position that never runs back.
 #include "AdtsFrames.h"
+#include "ElementChain.h"
 #include "FileChecks.h"
 #include "MpegFrames.h"
 #include "PositionTracker.h"
@@ -73,7 +74,7 @@ TEST_P(Checks, GiveTheVerdictAndTheDevice) {
     const FileCheck r = check(c.bytes, c.claimed);
     EXPECT_EQ(int(r.verdict), int(c.verdict));
     if (c.verdict == Verdict::Playable) {
-        EXPECT_EQ(int(r.kind), int(c.kind));
+        EXPECT_EQ(int(elementChain(r, [] { return std::string("gm.sf2"); }).kind), int(c.kind));
     }
 }
 
@@ -137,6 +138,124 @@ INSTANTIATE_TEST_SUITE_P(
                   Kind::Wave},
         CheckCase{"wave_named_mp3", wave(kFmt + "data" + le32(4) + Bytes(4, '\0'), 40), Kind::Mpeg,
                   Verdict::Playable, Kind::General}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// What the checks found -> the elements that play it. The device the name asks for where the
+// bytes agree, else the general decoder; a device falls back to the general decoder.
+struct ChainCase {
+    const char* name;
+    Kind named;
+    Content content;
+    int64_t audioStart;
+    Kind kind;
+    const char* device;
+    const char* elements; // joined by " ! "
+    bool fallback;
+    int64_t skipBytes;
+};
+
+const char* const kMpegChain =
+    "id3demux ! mpegaudioparse ! mpg123audiodec ! audioconvert ! audioresample";
+const char* const kGeneralChain = "decodebin ! audioconvert ! audioresample";
+
+void PrintTo(const ChainCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Chains : public testing::TestWithParam<ChainCase> {};
+
+TEST_P(Chains, FollowFromTheNameAndTheBytes) {
+    const ChainCase& c = GetParam();
+    FileCheck file;
+    file.verdict = Verdict::Playable;
+    file.named = c.named;
+    file.content = c.content;
+    file.audioStart = c.audioStart;
+    int fontLookups = 0;
+    const ElementChain chain = elementChain(file, [&] {
+        ++fontLookups;
+        return std::string("/usr/share/sounds/sf2/gm.sf2");
+    });
+    std::string elements;
+    for (const char* e : chain.elements)
+        elements += (elements.empty() ? "" : " ! ") + std::string(e);
+    EXPECT_EQ(int(chain.kind), int(c.kind));
+    EXPECT_STREQ(chain.device, c.device);
+    EXPECT_EQ(elements, c.elements);
+    EXPECT_EQ(int(chain.named), int(c.named)) << "the damaged-file text names the claimed type";
+    EXPECT_EQ(chain.audioStart, c.audioStart);
+    EXPECT_EQ(chain.skipBytes, c.skipBytes);
+    // The sound font is looked for only where the synthesiser plays.
+    EXPECT_EQ(fontLookups, c.kind == Kind::Sequencer ? 1 : 0);
+    EXPECT_EQ(chain.soundFont, c.kind == Kind::Sequencer ? "/usr/share/sounds/sf2/gm.sf2" : "");
+    ASSERT_EQ(chain.fallback != nullptr, c.fallback);
+    if (chain.fallback) {
+        const ElementChain& general = *chain.fallback;
+        EXPECT_EQ(int(general.kind), int(Kind::General));
+        EXPECT_STREQ(general.device, "general");
+        EXPECT_EQ(general.elements.size(), 3u);
+        EXPECT_STREQ(general.elements.front(), "decodebin");
+        EXPECT_EQ(int(general.named), int(c.named));
+        EXPECT_EQ(general.skipBytes, c.skipBytes) << "the fallback reads past the same tag";
+        EXPECT_EQ(general.fallback, nullptr);
+    }
+}
+
+constexpr int64_t kHugeTag = 200 * 1024 * 1024;
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, Chains,
+    testing::Values(ChainCase{"mp3", Kind::Mpeg, Content::Mpeg, 0, Kind::Mpeg, "mpegaudio",
+                              kMpegChain, true, 0},
+                    ChainCase{"mp3_small_tag", Kind::Mpeg, Content::Mpeg, 4096, Kind::Mpeg,
+                              "mpegaudio", kMpegChain, true, 0},
+                    ChainCase{"mp3_tag_just_under_a_mib", Kind::Mpeg, Content::Mpeg,
+                              kSkippedTag - 1, Kind::Mpeg, "mpegaudio", kMpegChain, true, 0},
+                    ChainCase{"mp3_tag_of_a_mib", Kind::Mpeg, Content::Mpeg, kSkippedTag,
+                              Kind::Mpeg, "mpegaudio", kMpegChain, true, kSkippedTag},
+                    ChainCase{"mp3_huge_tag", Kind::Mpeg, Content::Mpeg, kHugeTag, Kind::Mpeg,
+                              "mpegaudio", kMpegChain, true, kHugeTag},
+                    ChainCase{"wma", Kind::WindowsMedia, Content::Asf, 0, Kind::WindowsMedia,
+                              "windowsmedia",
+                              "asfdemux ! avdec_wmav2 ! audioconvert ! audioresample", true, 0},
+                    ChainCase{"wav", Kind::Wave, Content::Wave, 0, Kind::Wave, "waveaudio",
+                              "wavparse ! audioconvert ! audioresample", true, 0},
+                    ChainCase{"midi", Kind::Sequencer, Content::Midi, 0, Kind::Sequencer,
+                              "sequencer", "midiparse ! fluiddec ! audioconvert ! audioresample",
+                              true, 0},
+                    ChainCase{"aac", Kind::Aac, Content::Adts, 0, Kind::Aac, "general",
+                              kGeneralChain, false, 0},
+                    ChainCase{"ogg", Kind::General, Content::OtherAudio, 0, Kind::General,
+                              "general", kGeneralChain, false, 0},
+                    ChainCase{"flac_behind_a_huge_tag", Kind::General, Content::OtherAudio,
+                              kHugeTag, Kind::General, "general", kGeneralChain, false, kHugeTag},
+                    ChainCase{"m4a_of_unknown_bytes", Kind::General, Content::Unknown, 0,
+                              Kind::General, "general", kGeneralChain, false, 0},
+                    ChainCase{"ogg_holding_mpeg", Kind::General, Content::Mpeg, 0, Kind::General,
+                              "general", kGeneralChain, false, 0},
+                    // Names that lie about the bytes.
+                    ChainCase{"wave_named_mp3", Kind::Mpeg, Content::Wave, 0, Kind::General,
+                              "general", kGeneralChain, false, 0},
+                    ChainCase{"m4a_named_mp3", Kind::Mpeg, Content::OtherAudio, 0, Kind::General,
+                              "general", kGeneralChain, false, 0},
+                    ChainCase{"noise_named_mp3", Kind::Mpeg, Content::Unknown, 0, Kind::General,
+                              "general", kGeneralChain, false, 0},
+                    ChainCase{"adts_named_mp3", Kind::Mpeg, Content::Adts, 0, Kind::General,
+                              "general", kGeneralChain, false, 0},
+                    ChainCase{"mpeg_named_wav", Kind::Wave, Content::Mpeg, 0, Kind::General,
+                              "general", kGeneralChain, false, 0},
+                    ChainCase{"midi_named_wav", Kind::Wave, Content::Midi, 0, Kind::General,
+                              "general", kGeneralChain, false, 0},
+                    ChainCase{"ogg_named_wma", Kind::WindowsMedia, Content::OtherAudio, 0,
+                              Kind::General, "general", kGeneralChain, false, 0},
+                    ChainCase{"mpeg_named_midi", Kind::Sequencer, Content::Mpeg, 0, Kind::General,
+                              "general", kGeneralChain, false, 0},
+                    ChainCase{"asf_named_midi", Kind::Sequencer, Content::Asf, 0, Kind::General,
+                              "general", kGeneralChain, false, 0},
+                    ChainCase{"mpeg_named_aac", Kind::Aac, Content::Mpeg, 0, Kind::General,
+                              "general", kGeneralChain, false, 0},
+                    ChainCase{"mpeg_named_aac_behind_a_huge_tag", Kind::Aac, Content::Mpeg,
+                              kHugeTag, Kind::General, "general", kGeneralChain, false, kHugeTag}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MpegWalk, AddsUpEveryFrameAndSkipsWhatIsNoFrame) {

@@ -206,6 +206,14 @@ def scenario_installed_tree(build, source, version, icongen):
                        env=dict(tree.env, MANWIDTH="80", LC_ALL="C.UTF-8")).stdout
             check(program in text and "SYNOPSIS" in text, f"{page} does not describe {program}")
 
+        # The command finds the player where it was installed, and becomes it.
+        player = os.path.join(tree.prefix, "libexec", "lumvera-mp3", "lumvera-mp3-player")
+        check(os.access(player, os.X_OK), "the player is not installed under libexec")
+        r = run([os.path.join(tree.prefix, "bin", "lumvera-mp3"), "--version"], env=tree.env,
+                check_rc=False)
+        check(r.returncode == 0 and r.stdout == f"lumvera-mp3 {version}\n",
+              f"the installed command's --version: {r.returncode} {r.stdout!r} {r.stderr!r}")
+
         doc = tree.path("doc", "lumvera-mp3")
         with open(os.path.join(doc, "copyright"), encoding="utf-8") as f:
             copyright_text = f.read()

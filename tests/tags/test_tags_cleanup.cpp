@@ -1,7 +1,6 @@
 // The clean-up rules, table by table, on frame texts as the walk hands them over: the frame's
 // data followed by zero bytes up to 250.
 #include "CleanUp.h"
-#include "FrameWalk.h"
 #include "NamedCase.h"
 #include "TagBuilder.h"
 #include "TagHeader.h"
@@ -258,19 +257,5 @@ INSTANTIATE_TEST_SUITE_P(
                     SizeCase{{0, 0, 0, 0}, 9, 0},
                     SizeCase{{0xFF, 0xFF, 0xFF, 0xFF}, int64_t{1} << 40, 538984585},
                     SizeCase{{0x7F, 0x7F, 0x7F, 0x7F}, int64_t{3} << 30, 268435465}));
-
-TEST(StoreFrameTest, MatchesIdsByteForByteAndLastWins) {
-    ID3v2::TagInfo info;
-    ID3v2::StoreFrame("TIT2", "first", info);
-    ID3v2::StoreFrame("TIT2", "second", info);
-    ID3v2::StoreFrame("tit2", "lower", info);
-    ID3v2::StoreFrame("TIT", "short", info);
-    ID3v2::StoreFrame("APIC", "picture", info);
-    ID3v2::StoreFrame("WXXX", "link", info);
-    for (size_t i = 0; i < ID3v2::FrameIds.size(); ++i) {
-        const std::string expected = i == 0 ? "second" : i == 11 ? "link" : "";
-        EXPECT_EQ(info.FrameText[i], expected) << ID3v2::FrameIds[i];
-    }
-}
 
 } // namespace

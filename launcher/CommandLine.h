@@ -24,6 +24,9 @@ struct CommandLine {
 // arguments[0] is the program's own name, as in argv.
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
+// The process's current folder as the file system's bytes.
+std::string currentFolder();
+
 // A file argument as an absolute path, relative ones taken from folder; a file:// URI becomes
 // its local path. Another kind of URI stays as it is, so opening it fails with a clear error.
 std::string absolutePath(const std::string& file, const std::string& folder);

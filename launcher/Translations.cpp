@@ -1,7 +1,8 @@
 #include "Translations.h"
 
+#include "InstallPaths.h"
+
 #include <QCoreApplication>
-#include <QDir>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -28,9 +29,7 @@ QLocale messagesLocale() {
 }
 
 QStringList catalogueFolders() {
-    return {QDir::cleanPath(QCoreApplication::applicationDirPath() +
-                            QStringLiteral("/../share/lumvera-mp3/translations")),
-            QStringLiteral(":/i18n")};
+    return {dataFolder() + QStringLiteral("/translations"), QStringLiteral(":/i18n")};
 }
 
 bool loadCatalogue(QTranslator& translator, const QLocale& locale, const QString& name,

@@ -15,8 +15,8 @@ namespace app {
 // says, as gettext has it.
 QLocale messagesLocale();
 
-// Where the program's catalogues are looked for, in order: the installed folder beside the
-// executable's bin/ (share/lumvera-mp3/translations), then the copies compiled into it.
+// Where the program's catalogues are looked for, in order: the installed folder
+// (share/lumvera-mp3/translations), then the copies compiled into the player.
 QStringList catalogueFolders();
 
 // Loads the first catalogue "<name>_<language>.qm" for the locale's languages from the folders,

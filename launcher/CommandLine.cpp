@@ -2,11 +2,16 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QStringList>
 #include <QUrl>
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <memory>
 #include <string_view>
+#include <unistd.h>
 
 #ifndef LUMVERA_VERSION
 #define LUMVERA_VERSION "unknown"
@@ -166,6 +171,11 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     else if (parser.isSet(pause))
         result.action = QStringLiteral("pause");
     return result;
+}
+
+std::string currentFolder() {
+    std::unique_ptr<char, decltype(&free)> here(::getcwd(nullptr, 0), &free);
+    return here ? std::string(here.get()) : QFile::encodeName(QDir::currentPath()).toStdString();
 }
 
 std::string absolutePath(const std::string& file, const std::string& folder) {
