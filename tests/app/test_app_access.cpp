@@ -9,7 +9,9 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QComboBox>
 #include <QFileDialog>
+#include <QHash>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -255,6 +257,28 @@ private slots:
             QCOMPARE(a->role(), c.role);
             QCOMPARE(a->text(QAccessible::Name), QString::fromLatin1(c.name));
             QVERIFY(a->state().focusable);
+        }
+
+        // A combo box's choice is read wherever a reader looks for it (Orca 43 the text, 47 and
+        // later the "valuetext" attribute), and follows a new choice.
+        QComboBox* filter = p.filterCombo;
+        QVERIFY(filter && filter->count() > 1);
+        for (int index : {1, 0}) {
+            filter->setCurrentIndex(index);
+            const QString choice = filter->itemText(index);
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(filter);
+            QCOMPARE(a->text(QAccessible::Name), QStringLiteral("File type"));
+            QCOMPARE(a->text(QAccessible::Value), choice);
+            QAccessibleTextInterface* text = a->textInterface();
+            QVERIFY(text);
+            QCOMPARE(text->text(0, text->characterCount()), choice);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+            QAccessibleAttributesInterface* attributes = a->attributesInterface();
+            QVERIFY(attributes);
+            const auto custom = attributes->attributeValue(QAccessible::Attribute::Custom)
+                                    .value<QHash<QString, QString>>();
+            QCOMPARE(custom.value(QStringLiteral("valuetext")), choice);
+#endif
         }
 
         // The bar as a slider: its range and value, and steps a screen reader can ask for.
