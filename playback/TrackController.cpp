@@ -25,24 +25,24 @@ TrackController::TrackController(QObject* parent)
     m_timer->setTimerType(Qt::PreciseTimer);
     connect(m_timer, &QTimer::timeout, this, &TrackController::tick);
     connect(m_player, &TMediaPlayer::finished, this, &TrackController::updatePlayState);
-    connect(m_player, &TMediaPlayer::playbackFailed, this, &TrackController::updatePlayState);
+    connect(m_player, &TMediaPlayer::ready, this, &TrackController::trackReady);
     connect(m_player, &TMediaPlayer::lengthChanged, this, &TrackController::lengthChanged);
-    connect(m_player, &TMediaPlayer::playbackFailed, this, &TrackController::playbackFailed);
+    connect(m_player, &TMediaPlayer::failed, this, &TrackController::playerFailed);
 }
 
 void TrackController::select(const std::string& path) {
     m_tag = std::make_unique<TID3v2>();
     m_containerTag.reset();
     m_stopped = false;
-    try {
-        m_player->open(path);
-    } catch (const EMCIDeviceError& e) {
+    m_selectedPath = path;
+    m_player->open(path);
+    if (!m_player->isOpen()) {
+        // Its failure comes by the player's signal in a moment; the track that was open has
+        // been closed, and that is a change at once.
         m_trackPath.clear();
-        // The failed open has closed the track that was open: that is a change too.
         updatePlayState();
-        emit trackClosed();
-        // The box is captioned with the last track that opened, so it says which file failed.
-        throw EMCIDeviceError(openFailureText(path, QString::fromUtf8(e.what())).toStdString());
+        emit trackClosed(m_shownFields);
+        return;
     }
     updatePlayState();
     if (!m_timer->isActive())
@@ -53,9 +53,47 @@ void TrackController::select(const std::string& path) {
     m_tag->ReadTag(path);
     m_containerTag = tagformats::ReadContainerTag(path, *m_tag);
     m_trackPath = path;
-    emit trackOpened(fieldsOf(*m_tag, path));
+    m_shownBefore = m_shownFields;
+    m_shownFields = fieldsOf(*m_tag, path);
+    emit trackOpened(m_shownFields);
     m_shownRemaining.reset();
     tick();
+}
+
+void TrackController::trackReady() {
+    updatePlayState();
+    emit lengthChanged(m_player->length());
+    // The label shows the whole length now, not only at the next tick.
+    m_shownRemaining.reset();
+    tick();
+}
+
+void TrackController::playerFailed(const MediaFailure& failure) {
+    MediaFailure told = failure;
+    if (failure.whileOpening) {
+        // The box is captioned with the last track that opened, so it says which file failed.
+        told.message = openFailureText(m_selectedPath, failure.message);
+        if (!m_trackPath.empty()) {
+            // It showed as chosen, and never became ready: the views go back to the track
+            // before it.
+            m_trackPath.clear();
+            m_shownFields = m_shownBefore;
+            emit trackClosed(m_shownFields);
+        }
+    }
+    updatePlayState();
+    emit failed(told);
+}
+
+template <class F> void TrackController::command(F&& f) {
+    try {
+        f();
+    } catch (const EMCIDeviceError& e) {
+        updatePlayState();
+        emit failed(MediaFailure{m_player->error(), QString::fromUtf8(e.what()), {}, false});
+        return;
+    }
+    updatePlayState();
 }
 
 QString openFailureText(const std::string& path, const QString& reason) {
@@ -79,18 +117,18 @@ void TrackController::setCodePage(ID3v2::CodePage page) {
     if (page == m_codePage)
         return;
     m_codePage = page;
-    if (m_tag && !m_trackPath.empty())
-        emit labelsChanged(fieldsOf(*m_tag, m_trackPath));
+    if (m_tag && !m_trackPath.empty()) {
+        m_shownFields = fieldsOf(*m_tag, m_trackPath);
+        emit labelsChanged(m_shownFields);
+    }
 }
 
 void TrackController::play() {
-    m_player->play();
-    updatePlayState();
+    command([this] { m_player->play(); });
 }
 
 void TrackController::pause() {
-    m_player->pause();
-    updatePlayState();
+    command([this] { m_player->pause(); });
 }
 
 void TrackController::stop() {
@@ -139,7 +177,8 @@ void TrackController::pauseIfPlaying() {
 
 void TrackController::selectAndPlay(const std::string& path) {
     select(path);
-    play();
+    if (m_player->isOpen())
+        play();
 }
 
 int64_t TrackController::position() const {
