@@ -257,7 +257,7 @@ TEST(Break, ADecoderErrorWhilePlayingStopsTheTrackWithOneReport) {
     Monitor monitor;
     ASSERT_TRUE(monitor.started());
     TMediaPlayer p;
-    QSignalSpy failed(&p, &TMediaPlayer::playbackFailed);
+    QSignalSpy failed(&p, &TMediaPlayer::failed);
     QSignalSpy finished(&p, &TMediaPlayer::finished);
     ASSERT_NO_THROW(openReady(p, g_dir + "/damaged.m4a")) << p.errorMessage().toStdString();
     for (int run = 1; run <= 2; ++run) {
@@ -276,8 +276,10 @@ TEST(Break, ADecoderErrorWhilePlayingStopsTheTrackWithOneReport) {
         EXPECT_GT(heard, 500) << "the break came before the track was heard";
         EXPECT_LT(monitor.heardMs(told + 200), 100) << "sound went on after the break";
         EXPECT_EQ(failed.count(), run) << "one break, one report";
-        const QString message = failed.back().front().toString();
-        EXPECT_TRUE(message.contains("could not be read")) << message.toStdString();
+        const auto failure = failed.back().front().value<MediaFailure>();
+        EXPECT_EQ(failure.code, TMediaPlayer::errPlaybackFailed);
+        EXPECT_FALSE(failure.whileOpening);
+        EXPECT_TRUE(failure.message.contains("could not be read")) << failure.message.toStdString();
         EXPECT_EQ(finished.count(), 0) << "a break is not the end of the track";
         EXPECT_EQ(p.mode(), mpStopped);
         EXPECT_TRUE(p.isOpen());
