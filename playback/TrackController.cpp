@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <utility>
 
 namespace playback {
 
@@ -27,15 +28,42 @@ TrackController::TrackController(QObject* parent)
     connect(m_player, &TMediaPlayer::finished, this, &TrackController::updatePlayState);
     connect(m_player, &TMediaPlayer::playbackFailed, this, &TrackController::updatePlayState);
     connect(m_player, &TMediaPlayer::lengthChanged, this, &TrackController::lengthChanged);
-    connect(m_player, &TMediaPlayer::playbackFailed, this, &TrackController::playbackFailed);
+    connect(m_player, &TMediaPlayer::playbackFailed, this, &TrackController::playerFailed);
+}
+
+void TrackController::prepare(const std::string& path) {
+    m_prepared = path;
+    m_heldFailures.clear();
+    try {
+        m_player->open(path);
+        m_player->play();
+    } catch (const std::exception&) {
+        // The select opens it again and tells why it failed, as for any selection.
+        m_prepared.reset();
+        m_player->close();
+    }
+}
+
+void TrackController::playerFailed(const QString& message) {
+    if (m_prepared)
+        m_heldFailures.push_back(message);
+    else
+        emit playbackFailed(message);
 }
 
 void TrackController::select(const std::string& path) {
+    const bool prepared = m_prepared == path;
+    m_prepared.reset();
+    // What the prepared track met is told now if it is this one, else it is of no interest.
+    const std::vector<QString> held =
+        prepared ? std::exchange(m_heldFailures, {}) : std::vector<QString>{};
+    m_heldFailures.clear();
     m_tag = std::make_unique<TID3v2>();
     m_containerTag.reset();
     m_stopped = false;
     try {
-        m_player->open(path);
+        if (!prepared)
+            m_player->open(path);
     } catch (const EMCIDeviceError& e) {
         m_trackPath.clear();
         // The failed open has closed the track that was open: that is a change too.
@@ -56,6 +84,8 @@ void TrackController::select(const std::string& path) {
     emit trackOpened(fieldsOf(*m_tag, path));
     m_shownRemaining.reset();
     tick();
+    for (const QString& message : held)
+        emit playbackFailed(message);
 }
 
 QString openFailureText(const std::string& path, const QString& reason) {
@@ -138,8 +168,11 @@ void TrackController::pauseIfPlaying() {
 }
 
 void TrackController::selectAndPlay(const std::string& path) {
+    // A prepared track was given its Play already.
+    const bool playing = m_prepared == path;
     select(path);
-    play();
+    if (!playing)
+        play();
 }
 
 int64_t TrackController::position() const {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ContainerTag.h"
 #include "ID3v2.h"
@@ -53,6 +54,12 @@ public:
     void pauseIfPlaying();
     // select(path), then play(); a failed open ends it before the play.
     void selectAndPlay(const std::string& path);
+    // Opens path and plays it ahead of its selection: a file given at start sounds while the
+    // window is still being made. Nothing is shown or told of it until the select of the same
+    // path, which takes the track over as it stands rather than opening it again, and tells
+    // then what there is to tell, a failure too (one that came meanwhile is held until then).
+    // A select of another path closes it, and what it held is dropped.
+    void prepare(const std::string& path);
     // One tick of the timer: emits remainingTimeChanged with the length minus the position;
     // while the track plays on from where the last tick saw it, never more than that tick
     // showed. While the track plays, the next tick comes just after the text's next change by
@@ -94,6 +101,7 @@ signals:
 
 private:
     void updatePlayState();
+    void playerFailed(const QString& message);
     TrackFields fieldsOf(const TID3v2& tag, const std::string& path) const;
 
     TMediaPlayer* m_player;
@@ -103,7 +111,9 @@ private:
     PlayState m_state = PlayState::Stopped;
     bool m_stopped = false; // paused by stop(): shown as stopped
     ID3v2::CodePage m_codePage = ID3v2::CodePage::Latin1;
-    std::string m_trackPath; // of the open track's labels; empty after a failed open
+    std::string m_trackPath;               // of the open track's labels; empty after a failed open
+    std::optional<std::string> m_prepared; // prepared and not yet selected
+    std::vector<QString> m_heldFailures;   // of the prepared track, for its select
     // What the label showed last, and where the track stood then: while a track plays on, a
     // better length (the background walk of an MP3 without a length header) must not make
     // the count-down go up. A new track, Stop and a rewind start afresh.

@@ -229,6 +229,108 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(EMCIDeviceError, tracks.play());
     }
 
+    // A file given at start plays before the window has it: its select then takes the track
+    // over where it stands, and tells it as a select tells a track it opened.
+    void aPreparedTrackPlaysAndItsSelectTakesItOver() {
+        playback::TrackController tracks;
+        tracks.player().setAudioSink("fakesink sync=true");
+        QSignalSpy opened(&tracks, &playback::TrackController::trackOpened);
+        QSignalSpy times(&tracks, &playback::TrackController::remainingTimeChanged);
+        const std::string track = bytes(m_dir.filePath("tagged.mp3"));
+        tracks.prepare(track);
+        QTRY_VERIFY_WITH_TIMEOUT(tracks.player().position() >= 300, 3000);
+        QCOMPARE(tracks.player().mode(), mpPlaying);
+        QCOMPARE(opened.count(), 0);
+        QCOMPARE(times.count(), 0);
+        QVERIFY(!tracks.timer().isActive());
+
+        tracks.selectAndPlay(track);
+        QCOMPARE(opened.count(), 1);
+        QCOMPARE(opened.at(0).at(0).value<playback::TrackFields>().title, QString("Short one"));
+        QCOMPARE(times.count(), 1);
+        QVERIFY(tracks.timer().isActive());
+        QCOMPARE(tracks.playState(), playback::PlayState::Playing);
+        // Not opened again: it plays on from where it was.
+        QVERIFY(tracks.player().position() >= 300);
+        QCOMPARE(tracks.player().mode(), mpPlaying);
+
+        // The next select of the same file is an ordinary one: it starts it again.
+        tracks.select(track);
+        QVERIFY(tracks.player().position() < 200);
+        QCOMPARE(tracks.player().mode(), mpStopped);
+    }
+
+    void aSelectOfAnotherFileClosesThePreparedTrack() {
+        playback::TrackController tracks;
+        tracks.player().setAudioSink("fakesink sync=true");
+        tracks.prepare(bytes(m_dir.filePath("long.mp3")));
+        QTRY_VERIFY_WITH_TIMEOUT(tracks.player().position() >= 200, 3000);
+        const std::string other = bytes(m_dir.filePath("short.mp3"));
+        tracks.select(other);
+        QCOMPARE(tracks.player().fileName(), other);
+        QCOMPARE(tracks.player().mode(), mpStopped);
+        QVERIFY(tracks.player().position() < 200);
+    }
+
+    // What went wrong with the prepared track is told by its select, once, as for a file
+    // selected at that moment.
+    void aFailureOfThePreparedTrackIsToldAtItsSelectOnce() {
+        playback::TrackController tracks;
+        QSignalSpy failures(&tracks, &playback::TrackController::playbackFailed);
+        QSignalSpy opened(&tracks, &playback::TrackController::trackOpened);
+
+        // Refused at once: nothing open, nothing told, and the select fails as it always has.
+        const std::string broken = bytes(m_dir.filePath("broken.mp3"));
+        tracks.player().setAudioSink("fakesink sync=true");
+        tracks.prepare(broken);
+        QVERIFY(!tracks.player().isOpen());
+        QCOMPARE(failures.count(), 0);
+        QVERIFY_THROWS_EXCEPTION(EMCIDeviceError, tracks.select(broken));
+        QCOMPARE(opened.count(), 0);
+
+        // Failing later, before its select: held until then.
+        tracks.player().setAudioSink("valve drop=true ! fakesink");
+        tracks.player().setOpenTimeout(std::chrono::milliseconds(300));
+        const std::string track = bytes(m_dir.filePath("long.mp3"));
+        tracks.prepare(track);
+        QTest::qWait(1000);
+        QCOMPARE(failures.count(), 0);
+        tracks.selectAndPlay(track);
+        QCOMPARE(opened.count(), 1);
+        QCOMPARE(failures.count(), 1);
+        QCOMPARE(failures.at(0).at(0).toString(),
+                 TMediaPlayer::errorText(TMediaPlayer::errNotReadyInTime));
+        QTest::qWait(300);
+        QCOMPARE(failures.count(), 1);
+
+        // One held for a file that is then not selected is never told.
+        tracks.prepare(track);
+        QTest::qWait(700);
+        tracks.select(bytes(m_dir.filePath("short.mp3")));
+        QTest::qWait(700);
+        QCOMPARE(failures.count(), 2); // the short track cannot become ready either
+        QCOMPARE(failures.at(1).at(0).toString(),
+                 TMediaPlayer::errorText(TMediaPlayer::errNotReadyInTime));
+    }
+
+    // The window started with a file: the track plays while the window is made, and opening
+    // the file then (as the start does once the window is up) shows it without a new start.
+    void aFirstTrackPlaysBeforeTheWindowShows() {
+        const std::string track = bytes(m_dir.filePath("tagged.mp3"));
+        m_form = std::make_unique<TForm1>(TForm1Options{"fakesink sync=true", {}, track});
+        QTRY_VERIFY_WITH_TIMEOUT(player().position() >= 200, 3000);
+        QCOMPARE(player().mode(), mpPlaying);
+        QCOMPARE(parts().titleValue->Caption(), QString());
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        m_form->openFile(track);
+        QCOMPARE(parts().titleValue->Caption(), QString("Short one"));
+        QCOMPARE(parts().fileList->filePath(), track);
+        QVERIFY(player().position() >= 200);
+        QCOMPARE(player().mode(), mpPlaying);
+        QVERIFY(m_boxes->seen().empty());
+    }
+
     void playAndPauseBeforeAnySelection() {
         makeForm(true);
         QTest::mouseClick(parts().playButton, Qt::LeftButton);
