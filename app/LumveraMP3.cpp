@@ -346,15 +346,10 @@ void TForm1::connectParts() {
     connect(m_tracks, &TrackController::trackOpened, this, &TForm1::announceTrack);
     connect(m_tracks, &TrackController::labelsChanged, this, &TForm1::showTrack);
     connect(m_tracks, &TrackController::remainingTimeChanged, this, &TForm1::showRemainingTime);
-    // A failure that came after the open returned offers the installer as one at once does.
-    connect(m_tracks, &TrackController::playbackFailed, this, [this](const QString& message) {
-        const std::vector<std::string> missing = m_tracks->player().missingDetails();
-        if (missing.empty())
-            vcl::showErrorBox(message);
-        else
-            vcl::showErrorBoxWithOffer(message,
-                                       media::EMissingCodecs(message.toStdString(), missing));
-    });
+    // A failed selection leaves the labels and the title on the last track that opened.
+    connect(m_tracks, &TrackController::trackClosed, this, &TForm1::showTrack);
+    // Every failure reaches the error box this one way; a missing codec offers the installer.
+    connect(m_tracks, &TrackController::failed, this, &TForm1::showFailure);
     connectGuarded(m_driveCombo, &vcl::TDriveComboBox::driveChosen, m_folderList,
                    &vcl::TDirectoryListBox::setDrive);
 
@@ -432,7 +427,8 @@ void TForm1::showTrack(const playback::TrackFields& fields) {
     m_yearValue->SetCaption(fields.year);
     m_commentValue->SetCaption(fields.comment);
     m_genreValue->SetCaption(fields.genre);
-    vcl::setApplicationTitle(vcl::displayName(fields.path));
+    vcl::setApplicationTitle(fields.path.empty() ? tr("Lumvera MP3")
+                                                 : vcl::displayName(fields.path));
 }
 
 void TForm1::announceTrack(const playback::TrackFields& fields) {
@@ -443,6 +439,15 @@ void TForm1::announceTrack(const playback::TrackFields& fields) {
     }
     const QString artist = fields.artist.trimmed();
     m_trackAnnouncer->announce(artist.isEmpty() ? title : tr("%1 by %2").arg(title, artist));
+}
+
+void TForm1::showFailure(const MediaFailure& failure) {
+    if (failure.missingDetails.empty())
+        vcl::showErrorBox(failure.message);
+    else
+        vcl::showErrorBoxWithOffer(
+            failure.message,
+            media::EMissingCodecs(failure.message.toStdString(), failure.missingDetails));
 }
 
 void TForm1::showRemainingTime(const QString& text) {

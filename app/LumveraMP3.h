@@ -23,6 +23,7 @@ class TspSkinLabel;
 class TspSkinPanel;
 class TspSkinButton;
 class TrackAnnouncer;
+struct MediaFailure;
 
 namespace mixer {
 class IMixer;
@@ -98,7 +99,12 @@ private slots:
     // The home-page link.
     void spSkinLabel14Click();
 
+    // The labels and the application title of a track; before any track opened, the window's
+    // first look.
     void showTrack(const playback::TrackFields& fields);
+    // The error box for any failure of the track, with the installer's button where a codec is
+    // missing.
+    void showFailure(const MediaFailure& failure);
     // Tells a screen reader of a new track: its title (or file name) and artist, once.
     void announceTrack(const playback::TrackFields& fields);
     void showRemainingTime(const QString& text);

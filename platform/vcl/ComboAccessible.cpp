@@ -4,12 +4,49 @@
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QHash>
+#include <QtGlobal>
 
 namespace vcl {
 
 namespace {
 
-class ComboAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+// Orca 47 and later read a combo box's choice from its "valuetext" attribute first; a box
+// without one and without a child list is read by its name, so "Drive" would be heard twice and
+// "/" never. Qt carries object attributes to AT-SPI from 6.8 on; Orca 43 reads the text
+// interface instead.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+class ChoiceAttributes : public QAccessibleAttributesInterface {
+public:
+    QList<QAccessible::Attribute> attributeKeys() const override {
+        return {QAccessible::Attribute::Custom};
+    }
+    QVariant attributeValue(QAccessible::Attribute key) const override {
+        if (key != QAccessible::Attribute::Custom)
+            return {};
+        return QVariant::fromValue(
+            QHash<QString, QString>{{QStringLiteral("valuetext"), choice()}});
+    }
+
+protected:
+    void* attributesCast(QAccessible::InterfaceType type) {
+        return type == QAccessible::AttributesInterface
+                   ? static_cast<QAccessibleAttributesInterface*>(this)
+                   : nullptr;
+    }
+    virtual QString choice() const = 0;
+};
+#else
+class ChoiceAttributes {
+protected:
+    void* attributesCast(QAccessible::InterfaceType) { return nullptr; }
+    virtual QString choice() const = 0;
+};
+#endif
+
+class ComboAccessible : public QAccessibleWidget,
+                        public QAccessibleTextInterface,
+                        public ChoiceAttributes {
 public:
     explicit ComboAccessible(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {
         addControllingSignal(QStringLiteral("activated(int)"));
@@ -18,6 +55,8 @@ public:
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface)
             return static_cast<QAccessibleTextInterface*>(this);
+        if (void* attributes = attributesCast(type))
+            return attributes;
         return QAccessibleWidget::interface_cast(type);
     }
 
@@ -44,8 +83,8 @@ public:
     }
 
     // The shown choice as read-only text, so a reader's "where am I" says it with the name.
-    QString text(int start, int end) const override { return shown().mid(start, end - start); }
-    int characterCount() const override { return int(shown().size()); }
+    QString text(int start, int end) const override { return choice().mid(start, end - start); }
+    int characterCount() const override { return int(choice().size()); }
     void selection(int, int* start, int* end) const override { *start = *end = 0; }
     int selectionCount() const override { return 0; }
     void addSelection(int, int) override {}
@@ -75,13 +114,15 @@ public:
         return {};
     }
 
+protected:
+    QString choice() const override { return combo()->currentText(); }
+
 private:
     QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
-    QString shown() const { return combo()->currentText(); }
     QString whole(int* start, int* end) const {
         *start = 0;
         *end = characterCount();
-        return shown();
+        return choice();
     }
 };
 

@@ -9,12 +9,15 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QComboBox>
 #include <QFileDialog>
+#include <QHash>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <memory>
 
+using testsupport::becomesReady;
 using testsupport::bytes;
 using testsupport::clickEntry;
 using testsupport::FormParts;
@@ -166,6 +169,7 @@ private slots:
         m_boxes->clear();
 
         QVERIFY(clickEntry(*m_form, "three.mp3"));
+        QVERIFY(becomesReady(*p.player));
         focus(p.fileList); // back from the box
         const struct {
             Qt::Key key;
@@ -224,6 +228,7 @@ private slots:
         QCOMPARE(name(p.timeLabel), QStringLiteral("Time remaining"));
         QCOMPARE(shown(p.timeLabel), QStringLiteral("00:00"));
         QVERIFY(clickEntry(*m_form, "long.mp3"));
+        QVERIFY(becomesReady(*p.player));
         QCOMPARE(name(p.titleValue), QStringLiteral("Title: ") + QLatin1String(kLongTitle));
         QCOMPARE(shown(p.titleValue), QLatin1String(kLongTitle));
         QCOMPARE(m_form->windowTitle(), QString::fromStdString(bytes(m_dir.filePath("long.mp3"))));
@@ -252,6 +257,28 @@ private slots:
             QCOMPARE(a->role(), c.role);
             QCOMPARE(a->text(QAccessible::Name), QString::fromLatin1(c.name));
             QVERIFY(a->state().focusable);
+        }
+
+        // A combo box's choice is read wherever a reader looks for it (Orca 43 the text, 47 and
+        // later the "valuetext" attribute), and follows a new choice.
+        QComboBox* filter = p.filterCombo;
+        QVERIFY(filter && filter->count() > 1);
+        for (int index : {1, 0}) {
+            filter->setCurrentIndex(index);
+            const QString choice = filter->itemText(index);
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(filter);
+            QCOMPARE(a->text(QAccessible::Name), QStringLiteral("File type"));
+            QCOMPARE(a->text(QAccessible::Value), choice);
+            QAccessibleTextInterface* text = a->textInterface();
+            QVERIFY(text);
+            QCOMPARE(text->text(0, text->characterCount()), choice);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+            QAccessibleAttributesInterface* attributes = a->attributesInterface();
+            QVERIFY(attributes);
+            const auto custom = attributes->attributeValue(QAccessible::Attribute::Custom)
+                                    .value<QHash<QString, QString>>();
+            QCOMPARE(custom.value(QStringLiteral("valuetext")), choice);
+#endif
         }
 
         // The bar as a slider: its range and value, and steps a screen reader can ask for.
@@ -299,11 +326,17 @@ private slots:
         const FormParts p = parts();
         QCOMPARE(p.timeLabel->Caption(), QStringLiteral("  00:00"));
         QVERIFY(clickEntry(*m_form, "seven.mp3"));
+        // Shown the moment the track is ready (ready() is handled before the mode says so).
+        QVERIFY(becomesReady(*p.player));
         QCOMPARE(p.timeLabel->Caption(), QStringLiteral("00:07"));
         p.player->play();
         QTRY_VERIFY_WITH_TIMEOUT(p.timeLabel->Caption() != QStringLiteral("00:07"), 2500);
-        // The next track's time shows with the track, not at the next tick.
+        const QString before = p.timeLabel->Caption();
+        // The next track's time shows with the track, not at the next tick, and the old one's
+        // is gone at once.
         QVERIFY(clickEntry(*m_form, "three.mp3"));
+        QVERIFY(p.timeLabel->Caption() != before);
+        QVERIFY(becomesReady(*p.player));
         QCOMPARE(p.timeLabel->Caption(), QStringLiteral("00:03"));
         QVERIFY(m_boxes->seen().empty());
     }

@@ -149,6 +149,37 @@ class Orca(Stoppable):
         except Failure:
             raise Failure(f"Orca said {self.since(mark)}, nothing with {text!r}")
 
+    def wait_for_words(self, mark, *parts, timeout=10):
+        """What Orca said since mark, once it holds the words of parts one after the other. Only
+        the words and the roles count: Orca 43 says "Drive combo box. /" and "Play push button",
+        Orca 47 and later "Drive combo box /." and "Play button.", the same to a listener."""
+        wanted = [w for part in parts for w in words(part)]
+
+        def heard():
+            said = words(" ".join(self.since(mark)))
+            return any(said[i:i + len(wanted)] == wanted for i in range(len(said)))
+        try:
+            return poll(f"Orca to say {' '.join(parts)!r}", heard, timeout=timeout)
+        except Failure:
+            raise Failure(f"Orca said {self.since(mark)}, not the words {wanted}")
+
+
+def words(text):
+    """The blank-separated words of text, without the stops and commas a reader puts between
+    the parts of what it says ("/." and "/" are the same word; "(*.*)" keeps its dots), and a
+    push button named a button, as newer readers name it."""
+    said = [w.rstrip(".,;:") or w for w in text.split()]
+    return [w for i, w in enumerate(said)
+            if not (w == "push" and said[i + 1:i + 2] == ["button"])]
+
+
+def volume_of(path):
+    """The mount point that holds path: the drive the browser shows for it."""
+    path = os.path.realpath(path)
+    while not os.path.ismount(path):
+        path = os.path.dirname(path)
+    return path
+
 
 class AccessTracks(Tracks):
     """The desktop tests' tracks and a tagged one whose title is too long for its field."""
@@ -377,23 +408,25 @@ def scenario_orca(binary):
                   f"the time was told: {said}")
 
             # Through the browser to the tool bar and the bar, one key at a time.
-            for expected in ("Folders", "Drive combo box. /", "File type combo box. All files",
-                             "Play push button"):
+            # The combo boxes by name, role and the choice they show.
+            drive = volume_of(tracks.dir)
+            for expected in (("Folders",), ("Drive", "combo box", drive),
+                             ("File type", "combo box", "All files (*.*)"), ("Play push button",)):
                 mark = orca.mark()
                 app.key("Tab")
-                orca.wait_for(mark, expected)
+                orca.wait_for_words(mark, *expected)
             mark = orca.mark()
             app.key("ctrl+o")
             orca.wait_for(mark, "Open dialog")
             mark = orca.mark()
             app.key("Escape")
-            orca.wait_for(mark, "Play push button")
+            orca.wait_for_words(mark, "Play push button")
             for _ in range(4):  # Pause, the two volume buttons, Close
                 app.key("Tab")
                 time.sleep(0.3)
             mark = orca.mark()
             app.key("Tab")
-            orca.wait_for(mark, "Volume slider 60.")
+            orca.wait_for_words(mark, "Volume slider 60")  # 47 and later add "60 percent"
 
 
 def scenario_screen_reader(binary):

@@ -142,7 +142,7 @@ TEST_P(EachFormat, IsHeardAtOnceOnPlayAndToItsEnd) {
 TEST_P(EachFormat, IsHeardAfterAWaitAPauseAndTheEnd) {
     TMediaPlayer p;
     QSignalSpy finished(&p, &TMediaPlayer::finished);
-    QSignalSpy failed(&p, &TMediaPlayer::playbackFailed);
+    QSignalSpy failed(&p, &TMediaPlayer::failed);
     ASSERT_NO_THROW(openReady(p, path(GetParam()))) << p.errorMessage().toStdString();
     QTest::qWait(kStillMs);
 
@@ -191,7 +191,7 @@ TEST(Stall, OnPipeWireNoCommandWaitsAndTheTrackGoesOnAfterwards) {
     const pid_t server = pipewirePulseOfThisEnvironment();
     ASSERT_GT(server, 0) << "no pipewire-pulse of this environment";
     TMediaPlayer p;
-    QSignalSpy failed(&p, &TMediaPlayer::playbackFailed);
+    QSignalSpy failed(&p, &TMediaPlayer::failed);
     ASSERT_NO_THROW(openReady(p, g_dir + "/long.mp3")) << p.errorMessage().toStdString();
     p.play();
     ASSERT_TRUE(QTest::qWaitFor([&] { return p.position() > 500; }, 5000));
