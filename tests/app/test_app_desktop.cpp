@@ -566,6 +566,43 @@ private slots:
         QVERIFY2(becomes("Stopped"), "still playing after the end"); // at the end
     }
 
+    // A track that opens and then fails before it is ready: the metadata goes back to the track
+    // before it, with the same id, as the labels do; a track refused at once never moves it.
+    void mediaControlsStayOnTheLastTrackThatOpened() {
+        QTemporaryDir dir;
+        const QString first = dir.filePath(QStringLiteral("first.mp3"));
+        const QString second = dir.filePath(QStringLiteral("second.mp3"));
+        QVERIFY(testsupport::MakeMp3(first, 0.6));
+        QVERIFY(QFile::copy(first, second));
+        volume::MasterVolume volume(std::make_unique<testsupport::ScriptedMixer>(
+            std::make_shared<testsupport::MixerScript>()));
+        QVERIFY(volume.setUp());
+        playback::TrackController tracks;
+        tracks.player().setAudioSink("fakesink");
+        mpris::MprisHost host(nullptr);
+        mpris::MprisPlayer player(&host, tracks, volume);
+        const auto metadata = [&player] { return player.property("Metadata").toMap(); };
+        const auto url = [&metadata] { return metadata().value("xesam:url").toString(); };
+        tracks.select(bytes(first));
+        QVERIFY(testsupport::becomesReady(tracks.player()));
+        const QVariantMap opened = metadata();
+        QVERIFY(url().endsWith("/first.mp3"));
+        QVERIFY(opened.value("mpris:length").toLongLong() > 0);
+
+        QSignalSpy failed(&tracks, &playback::TrackController::failed);
+        tracks.player().setAudioSink("valve drop=true ! fakesink"); // never ready
+        tracks.player().setOpenTimeout(std::chrono::milliseconds(300));
+        tracks.select(bytes(second));
+        QVERIFY(url().endsWith("/second.mp3"));
+        QVERIFY(failed.wait(3000));
+        QCOMPARE(metadata(), opened);
+        QCOMPARE(player.property("CanPlay").toBool(), false);
+
+        tracks.select(bytes(dir.filePath(QStringLiteral("missing.mp3"))));
+        QVERIFY(failed.wait(3000));
+        QCOMPARE(metadata(), opened);
+    }
+
     // The volume as a share of the mixer's range, whatever its bounds, and what a client's
     // value sets; values outside 0..1 are held to it, a NaN changes nothing.
     // The volume reads back what the output has: a value at silence is written as silence and
