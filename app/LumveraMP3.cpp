@@ -26,6 +26,7 @@
 #include <QShortcut>
 #include <QUrl>
 #include <QWindowStateChangeEvent>
+#include <sys/stat.h>
 
 namespace {
 
@@ -106,6 +107,15 @@ template <class T> T* named(T* object, const char* name) {
 } // namespace
 
 TForm1::TForm1(const TForm1Options& options, QWidget* parent) : QMainWindow(parent) {
+    // The track first: a file given at start prerolls and plays while the controls are made
+    // and the skins are read, a good part of the time to the window.
+    m_tracks = new playback::TrackController(this);
+    if (!options.audioSink.empty())
+        m_tracks->player().setAudioSink(options.audioSink);
+    struct stat st {};
+    if (!options.firstTrack.empty() &&
+        !(::stat(options.firstTrack.c_str(), &st) == 0 && S_ISDIR(st.st_mode)))
+        m_tracks->prepare(options.firstTrack);
     setObjectName(QStringLiteral("Form1"));
     vcl::setMainWindow(this);
     setFont(windowFont());
@@ -121,9 +131,6 @@ TForm1::TForm1(const TForm1Options& options, QWidget* parent) : QMainWindow(pare
     createToolBar();
     createBrowser();
     createLabels();
-    m_tracks = new playback::TrackController(this);
-    if (!options.audioSink.empty())
-        m_tracks->player().setAudioSink(options.audioSink);
     createMenu();
     createSkinnedFrame();
     m_openDialog = named(new vcl::TOpenDialog(this), "OpenDialog1");
@@ -339,15 +346,10 @@ void TForm1::connectParts() {
     connect(m_tracks, &TrackController::trackOpened, this, &TForm1::announceTrack);
     connect(m_tracks, &TrackController::labelsChanged, this, &TForm1::showTrack);
     connect(m_tracks, &TrackController::remainingTimeChanged, this, &TForm1::showRemainingTime);
-    // A failure that came after the open returned offers the installer as one at once does.
-    connect(m_tracks, &TrackController::playbackFailed, this, [this](const QString& message) {
-        const std::vector<std::string> missing = m_tracks->player().missingDetails();
-        if (missing.empty())
-            vcl::showErrorBox(message);
-        else
-            vcl::showErrorBoxWithOffer(message,
-                                       media::EMissingCodecs(message.toStdString(), missing));
-    });
+    // A failed selection leaves the labels and the title on the last track that opened.
+    connect(m_tracks, &TrackController::trackClosed, this, &TForm1::showTrack);
+    // Every failure reaches the error box this one way; a missing codec offers the installer.
+    connect(m_tracks, &TrackController::failed, this, &TForm1::showFailure);
     connectGuarded(m_driveCombo, &vcl::TDriveComboBox::driveChosen, m_folderList,
                    &vcl::TDirectoryListBox::setDrive);
 
@@ -425,7 +427,8 @@ void TForm1::showTrack(const playback::TrackFields& fields) {
     m_yearValue->SetCaption(fields.year);
     m_commentValue->SetCaption(fields.comment);
     m_genreValue->SetCaption(fields.genre);
-    vcl::setApplicationTitle(vcl::displayName(fields.path));
+    vcl::setApplicationTitle(fields.path.empty() ? tr("Lumvera MP3")
+                                                 : vcl::displayName(fields.path));
 }
 
 void TForm1::announceTrack(const playback::TrackFields& fields) {
@@ -436,6 +439,15 @@ void TForm1::announceTrack(const playback::TrackFields& fields) {
     }
     const QString artist = fields.artist.trimmed();
     m_trackAnnouncer->announce(artist.isEmpty() ? title : tr("%1 by %2").arg(title, artist));
+}
+
+void TForm1::showFailure(const MediaFailure& failure) {
+    if (failure.missingDetails.empty())
+        vcl::showErrorBox(failure.message);
+    else
+        vcl::showErrorBoxWithOffer(
+            failure.message,
+            media::EMissingCodecs(failure.message.toStdString(), failure.missingDetails));
 }
 
 void TForm1::showRemainingTime(const QString& text) {

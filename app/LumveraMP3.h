@@ -23,6 +23,7 @@ class TspSkinLabel;
 class TspSkinPanel;
 class TspSkinButton;
 class TrackAnnouncer;
+struct MediaFailure;
 
 namespace mixer {
 class IMixer;
@@ -48,6 +49,10 @@ struct TForm1Options {
     std::string audioSink;
     // Makes the mixer whose speakers the volume bar shows; empty = the system's mixer.
     std::function<std::unique_ptr<mixer::IMixer>()> makeMixer;
+    // A track to start playing while the window is made (a file given at start), so that its
+    // sound need not wait for the window; openFile of the same path shows it and takes it over.
+    // A folder is left to openFile.
+    std::string firstTrack = {};
 };
 
 class TForm1 : public QMainWindow {
@@ -94,7 +99,12 @@ private slots:
     // The home-page link.
     void spSkinLabel14Click();
 
+    // The labels and the application title of a track; before any track opened, the window's
+    // first look.
     void showTrack(const playback::TrackFields& fields);
+    // The error box for any failure of the track, with the installer's button where a codec is
+    // missing.
+    void showFailure(const MediaFailure& failure);
     // Tells a screen reader of a new track: its title (or file name) and artist, once.
     void announceTrack(const playback::TrackFields& fields);
     void showRemainingTime(const QString& text);

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <utility>
 
 namespace playback {
 
@@ -25,24 +26,43 @@ TrackController::TrackController(QObject* parent)
     m_timer->setTimerType(Qt::PreciseTimer);
     connect(m_timer, &QTimer::timeout, this, &TrackController::tick);
     connect(m_player, &TMediaPlayer::finished, this, &TrackController::updatePlayState);
-    connect(m_player, &TMediaPlayer::playbackFailed, this, &TrackController::updatePlayState);
+    connect(m_player, &TMediaPlayer::ready, this, &TrackController::trackReady);
     connect(m_player, &TMediaPlayer::lengthChanged, this, &TrackController::lengthChanged);
-    connect(m_player, &TMediaPlayer::playbackFailed, this, &TrackController::playbackFailed);
+    connect(m_player, &TMediaPlayer::failed, this, &TrackController::playerFailed);
+}
+
+void TrackController::prepare(const std::string& path) {
+    m_prepared = path;
+    m_heldFailures.clear();
+    m_player->open(path);
+    // Kept by the player until the track is ready; a file it refused at once has its failure
+    // on the way.
+    if (m_player->isOpen())
+        m_player->play();
 }
 
 void TrackController::select(const std::string& path) {
+    const bool prepared = m_prepared == path;
+    m_prepared.reset();
+    // What the prepared track met is told now if it is this one, else it is of no interest.
+    const std::vector<MediaFailure> held =
+        prepared ? std::exchange(m_heldFailures, {}) : std::vector<MediaFailure>{};
+    m_heldFailures.clear();
     m_tag = std::make_unique<TID3v2>();
     m_containerTag.reset();
     m_stopped = false;
-    try {
+    m_selectedPath = path;
+    ++m_selections;
+    if (!prepared)
         m_player->open(path);
-    } catch (const EMCIDeviceError& e) {
+    if (!m_player->isOpen()) {
+        // Its failure comes by the player's signal in a moment (or was held, and comes now);
+        // the track that was open has been closed, and that is a change at once.
         m_trackPath.clear();
-        // The failed open has closed the track that was open: that is a change too.
         updatePlayState();
-        emit trackClosed();
-        // The box is captioned with the last track that opened, so it says which file failed.
-        throw EMCIDeviceError(openFailureText(path, QString::fromUtf8(e.what())).toStdString());
+        emit trackClosed(m_shownFields);
+        tellLater(held);
+        return;
     }
     updatePlayState();
     if (!m_timer->isActive())
@@ -53,9 +73,73 @@ void TrackController::select(const std::string& path) {
     m_tag->ReadTag(path);
     m_containerTag = tagformats::ReadContainerTag(path, *m_tag);
     m_trackPath = path;
-    emit trackOpened(fieldsOf(*m_tag, path));
+    m_shownBefore = m_shownFields;
+    m_shownFields = fieldsOf(*m_tag, path);
+    emit trackOpened(m_shownFields);
     m_shownRemaining.reset();
     tick();
+    tellLater(held);
+}
+
+void TrackController::trackReady() {
+    if (m_prepared)
+        return; // its select tells it as it stands then
+    updatePlayState();
+    emit lengthChanged(m_player->length());
+    // The label shows the whole length now, not only at the next tick.
+    m_shownRemaining.reset();
+    tick();
+}
+
+void TrackController::playerFailed(const MediaFailure& failure) {
+    if (m_prepared)
+        m_heldFailures.push_back(failure);
+    else
+        tellFailure(failure);
+}
+
+void TrackController::tellLater(const std::vector<MediaFailure>& failures) {
+    if (failures.empty())
+        return;
+    // As the player tells a failure: a moment after the select, and not at all once another
+    // selection came.
+    QMetaObject::invokeMethod(
+        this,
+        [this, failures, selection = m_selections] {
+            if (selection != m_selections)
+                return;
+            for (const MediaFailure& failure : failures)
+                tellFailure(failure);
+        },
+        Qt::QueuedConnection);
+}
+
+void TrackController::tellFailure(const MediaFailure& failure) {
+    MediaFailure told = failure;
+    if (failure.whileOpening) {
+        // The box is captioned with the last track that opened, so it says which file failed.
+        told.message = openFailureText(m_selectedPath, failure.message);
+        if (!m_trackPath.empty()) {
+            // It showed as chosen, and never became ready: the views go back to the track
+            // before it.
+            m_trackPath.clear();
+            m_shownFields = m_shownBefore;
+            emit trackClosed(m_shownFields);
+        }
+    }
+    updatePlayState();
+    emit failed(told);
+}
+
+template <class F> void TrackController::command(F&& f) {
+    try {
+        f();
+    } catch (const EMCIDeviceError& e) {
+        updatePlayState();
+        emit failed(MediaFailure{m_player->error(), QString::fromUtf8(e.what()), {}, false});
+        return;
+    }
+    updatePlayState();
 }
 
 QString openFailureText(const std::string& path, const QString& reason) {
@@ -79,18 +163,18 @@ void TrackController::setCodePage(ID3v2::CodePage page) {
     if (page == m_codePage)
         return;
     m_codePage = page;
-    if (m_tag && !m_trackPath.empty())
-        emit labelsChanged(fieldsOf(*m_tag, m_trackPath));
+    if (m_tag && !m_trackPath.empty()) {
+        m_shownFields = fieldsOf(*m_tag, m_trackPath);
+        emit labelsChanged(m_shownFields);
+    }
 }
 
 void TrackController::play() {
-    m_player->play();
-    updatePlayState();
+    command([this] { m_player->play(); });
 }
 
 void TrackController::pause() {
-    m_player->pause();
-    updatePlayState();
+    command([this] { m_player->pause(); });
 }
 
 void TrackController::stop() {
@@ -138,8 +222,11 @@ void TrackController::pauseIfPlaying() {
 }
 
 void TrackController::selectAndPlay(const std::string& path) {
+    // A prepared track was given its Play already.
+    const bool playing = m_prepared == path;
     select(path);
-    play();
+    if (!playing && m_player->isOpen())
+        play();
 }
 
 int64_t TrackController::position() const {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ContainerTag.h"
 #include "ID3v2.h"
@@ -33,14 +34,15 @@ class TrackController : public QObject {
 public:
     explicit TrackController(QObject* parent = nullptr);
 
-    // Opens path stopped at its start (closing the track that was open), starts the timer
-    // unless it runs already, reads the tag (the ID3 reader's, or the container's own where
-    // the file has one: ContainerTag.h), emits trackOpened and, at once, the new track's
-    // remaining time (the label must not show the old track's time until the next tick). A
-    // failed open emits trackClosed and raises EMCIDeviceError with openFailureText; the timer
-    // keeps its state; the tag of the failed track is the new, empty one.
+    // Opens path stopped at its start (closing the track that was open) and returns at once.
+    // A file that passes the media layer's checks starts the timer unless it runs already, has
+    // its tag read (the ID3 reader's, or the container's own where the file has one:
+    // ContainerTag.h) and emits trackOpened and its remaining time; the time again once the
+    // track is ready. A failed open (at once, or before the track became ready) emits
+    // trackClosed and failed, with openFailureText; the timer keeps its state; the tag of a
+    // file that failed at once is the new, empty one.
     void select(const std::string& path);
-    // Both raise EMCIDeviceError("No MCI device open") when no track is open.
+    // Both tell failed("No MCI device open") when no track is open.
     void play();
     void pause();
     // Pauses a playing track and goes back to its start; with no track open it does nothing.
@@ -51,8 +53,15 @@ public:
     // pause is no error.
     void playOrPause();
     void pauseIfPlaying();
-    // select(path), then play(); a failed open ends it before the play.
+    // select(path), then play(); a failed open ends it before the play (a Play given while the
+    // track is not ready is kept for then).
     void selectAndPlay(const std::string& path);
+    // Opens path and plays it ahead of its selection: a file given at start sounds while the
+    // window is still being made. Nothing is shown or told of it until the select of the same
+    // path, which takes the track over as it stands rather than opening it again, and tells
+    // then what there is to tell, a failure too (one that came meanwhile is held until then).
+    // A select of another path closes it, and what it held is dropped.
+    void prepare(const std::string& path);
     // One tick of the timer: emits remainingTimeChanged with the length minus the position;
     // while the track plays on from where the last tick saw it, never more than that tick
     // showed. While the track plays, the next tick comes just after the text's next change by
@@ -81,19 +90,27 @@ signals:
     void trackOpened(const playback::TrackFields& fields);
     // The open track's texts, decoded again after the code page changed.
     void labelsChanged(const playback::TrackFields& fields);
-    // A selection failed: no track is open any more.
-    void trackClosed();
+    // A selection failed, at once or before its track became ready: no track is open any more.
+    // shown is the last track that opened and did not fail (no path: none has), which every
+    // view goes back to showing where it showed the one that failed.
+    void trackClosed(const playback::TrackFields& shown);
     void remainingTimeChanged(const QString& text);
     // After every command, at the end of the track and when the stream broke.
     void playStateChanged(playback::PlayState state);
     // A better length of the open track became known.
     void lengthChanged(qint64 ms);
-    // The track broke after its open (the sound output went away, it never became ready, the
-    // file could not be read): once for each break, with the text for the error box.
-    void playbackFailed(const QString& message);
+    // Every failure, once each, with the text for the error box: an open that failed (the text
+    // names the file), a break of the track (the sound output went away or does not answer,
+    // the file could not be read), Play or Pause with no track open.
+    void failed(const MediaFailure& failure);
 
 private:
     void updatePlayState();
+    void trackReady();
+    void playerFailed(const MediaFailure& failure);
+    void tellFailure(const MediaFailure& failure);
+    void tellLater(const std::vector<MediaFailure>& failures);
+    template <class F> void command(F&& f);
     TrackFields fieldsOf(const TID3v2& tag, const std::string& path) const;
 
     TMediaPlayer* m_player;
@@ -103,7 +120,15 @@ private:
     PlayState m_state = PlayState::Stopped;
     bool m_stopped = false; // paused by stop(): shown as stopped
     ID3v2::CodePage m_codePage = ID3v2::CodePage::Latin1;
-    std::string m_trackPath; // of the open track's labels; empty after a failed open
+    std::string m_trackPath;    // of the open track's labels; empty after a failed open
+    std::string m_selectedPath; // of the latest selection, which a failure of its open names
+    // What the views show (the last track that opened and did not fail), and what they showed
+    // before it, which they go back to when it fails before it is ready.
+    TrackFields m_shownFields;
+    TrackFields m_shownBefore;
+    std::optional<std::string> m_prepared;    // prepared and not yet selected
+    std::vector<MediaFailure> m_heldFailures; // of the prepared track, for its select
+    uint64_t m_selections = 0;                // selects so far
     // What the label showed last, and where the track stood then: while a track plays on, a
     // better length (the background walk of an MP3 without a length header) must not make
     // the count-down go up. A new track, Stop and a rewind start afresh.

@@ -34,6 +34,7 @@ MprisPlayer::MprisPlayer(MprisHost* host, playback::TrackController& tracks,
     connect(&tracks, &TrackController::labelsChanged, this, &MprisPlayer::trackRelabelled);
     connect(&tracks, &TrackController::trackClosed, this, &MprisPlayer::trackClosed);
     connect(&tracks, &TrackController::playStateChanged, this, &MprisPlayer::announceChanges);
+    // A length comes once the track is ready, and whenever a better one is known.
     connect(&tracks, &TrackController::lengthChanged, this, [this] {
         if (!m_trackPath.empty() && hasTrack())
             m_metadata.insert(QStringLiteral("mpris:length"),
@@ -131,13 +132,15 @@ void MprisPlayer::OpenUri(const QString& uri) {
 
 void MprisPlayer::trackOpened(const playback::TrackFields& fields) {
     ++m_trackNumber;
+    m_metadataBefore = m_metadata;
+    m_shownBefore = m_shownPath;
     m_trackPath = fields.path;
+    m_shownPath = fields.path;
     QVariantMap data;
-    data.insert(QStringLiteral("mpris:trackid"),
-                QVariant::fromValue(QDBusObjectPath(
-                    QStringLiteral("/org/lumvera/LumveraMP3/track/%1").arg(m_trackNumber))));
+    data.insert(QStringLiteral("mpris:trackid"), QVariant::fromValue(trackId(m_trackNumber)));
     qlonglong lengthMs = 0;
-    vcl::guard([&] { lengthMs = m_tracks.player().length(); });
+    if (hasTrack())
+        vcl::guard([&] { lengthMs = m_tracks.player().length(); });
     data.insert(QStringLiteral("mpris:length"), lengthMs * 1000);
     data.insert(QStringLiteral("xesam:url"),
                 QString::fromLatin1(
@@ -150,10 +153,24 @@ void MprisPlayer::trackOpened(const playback::TrackFields& fields) {
     m_covers->request(m_trackNumber, fields.path);
 }
 
+QDBusObjectPath MprisPlayer::trackId(qulonglong track) {
+    return QDBusObjectPath(QStringLiteral("/org/lumvera/LumveraMP3/track/%1").arg(track));
+}
+
 void MprisPlayer::coverReady(quint64 track, const QString& url) {
-    if (track != m_trackNumber || m_trackPath.empty() || url.isEmpty())
+    if (url.isEmpty())
         return;
-    m_metadata.insert(QStringLiteral("mpris:artUrl"), url);
+    const auto describes = [track](const QVariantMap& data) {
+        return data.value(QStringLiteral("mpris:trackid")).value<QDBusObjectPath>() ==
+               trackId(track);
+    };
+    const QString key = QStringLiteral("mpris:artUrl");
+    if (describes(m_metadataBefore))
+        m_metadataBefore.insert(key, url);
+    // Only for the track the metadata describes now: a late cover of an older one is dropped.
+    if (!describes(m_metadata))
+        return;
+    m_metadata.insert(key, url);
     announceChanges();
 }
 
@@ -188,10 +205,15 @@ void MprisPlayer::putTexts(QVariantMap& data, const playback::TrackFields& field
     put(QStringLiteral("xesam:trackNumber"), int(fields.trackNumber), fields.trackNumber == 0);
 }
 
-void MprisPlayer::trackClosed() {
+void MprisPlayer::trackClosed(const playback::TrackFields& shown) {
     // A failed open leaves the window's labels and title on the last track that opened; the
-    // metadata stays with them, so every view names the same track. That nothing is open shows
+    // metadata goes with them, so every view names the same track. That nothing is open shows
     // in CanPlay and CanPause.
+    if (shown.path != m_shownPath) {
+        m_metadata = shown.path == m_shownBefore ? m_metadataBefore : QVariantMap();
+        m_shownPath = m_shownBefore = shown.path;
+        m_metadataBefore = m_metadata;
+    }
     m_trackPath.clear();
     announceChanges();
 }

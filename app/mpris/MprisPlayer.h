@@ -82,7 +82,8 @@ private:
     // field the tag does not have is left out.
     static void putTexts(QVariantMap& data, const playback::TrackFields& fields);
     void coverReady(quint64 track, const QString& url);
-    void trackClosed();
+    static QDBusObjectPath trackId(qulonglong track);
+    void trackClosed(const playback::TrackFields& shown);
     QVariantMap signalledValues() const;
 
     MprisHost* m_host;
@@ -91,7 +92,11 @@ private:
     QVariantMap m_metadata;
     QVariantMap m_sent;
     qulonglong m_trackNumber = 0;
-    std::string m_trackPath;
+    std::string m_trackPath; // of the open track; empty while none is open
+    std::string m_shownPath; // of the track the metadata describes
+    // What the metadata was before the latest track opened, which a failed open goes back to.
+    QVariantMap m_metadataBefore;
+    std::string m_shownBefore;
     CoverCache* m_covers;
     std::function<void(const std::string&)> m_open;
 };

@@ -24,14 +24,14 @@ int main(int argc, char** argv) {
     TMediaPlayer player;
     QObject::connect(&player, &TMediaPlayer::finished, &app, &QApplication::quit);
     // Like the player: the track is opened from the running window's event loop.
+    QObject::connect(&player, &TMediaPlayer::failed, &app, [](const MediaFailure& why) {
+        std::fprintf(stderr, "%s\n", qPrintable(why.message));
+        QApplication::exit(1);
+    });
     QTimer::singleShot(0, [&] {
-        try {
-            player.open(argv[1]);
+        player.open(argv[1]);
+        if (player.isOpen())
             player.play();
-        } catch (const EMCIDeviceError& e) {
-            std::fprintf(stderr, "%s\n", e.what());
-            QApplication::exit(1);
-        }
     });
     QTimer tick; // the player's one-second tick
     QObject::connect(&tick, &QTimer::timeout, [&] { (void)(player.length() - player.position()); });

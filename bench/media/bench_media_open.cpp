@@ -41,10 +41,12 @@ void BM_Open(benchmark::State& state, const char* file, const char* sink) {
     TMediaPlayer player;
     player.setAudioSink(sink);
     for (auto _ : state) {
-        try {
-            player.open(path(file));
-        } catch (const EMCIDeviceError& e) {
-            state.SkipWithError(e.what());
+        // From the open to a ready track, as the window sees it.
+        player.open(path(file));
+        while (player.isOpen() && player.mode() == mpNotReady)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (!player.isOpen()) {
+            state.SkipWithError(player.errorMessage().toStdString().c_str());
             break;
         }
         benchmark::DoNotOptimize(player.length());

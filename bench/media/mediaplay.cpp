@@ -16,19 +16,15 @@ int main(int argc, char** argv) {
     TMediaPlayer player;
     if (argc > 2)
         player.setAudioSink(argv[2]);
-    try {
-        player.open(argv[1]);
-        QObject::connect(&player, &TMediaPlayer::finished, &app, &QCoreApplication::quit);
-        // A break after the open ends the run as a failure, never as a wait for ever.
-        QObject::connect(&player, &TMediaPlayer::playbackFailed, &app, [](const QString& why) {
-            std::fprintf(stderr, "%s\n", qPrintable(why));
-            QCoreApplication::exit(1);
-        });
+    QObject::connect(&player, &TMediaPlayer::finished, &app, &QCoreApplication::quit);
+    // A failed open or a break ends the run as a failure, never as a wait for ever.
+    QObject::connect(&player, &TMediaPlayer::failed, &app, [](const MediaFailure& why) {
+        std::fprintf(stderr, "%s\n", qPrintable(why.message));
+        QCoreApplication::exit(1);
+    });
+    player.open(argv[1]);
+    if (player.isOpen())
         player.play();
-    } catch (const EMCIDeviceError& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    }
     // Like the window's timer: ask for the remaining time once a second.
     QTimer tick;
     QObject::connect(&tick, &QTimer::timeout, [&] { (void)(player.length() - player.position()); });

@@ -3,21 +3,20 @@
 #include "MissingCodecs.h"
 #include "TMediaPlayer.h"
 
-#include <thread>
 #include <unistd.h>
 
 namespace media {
 
-std::shared_ptr<PipelineOpening> PipelineOpening::start(std::shared_ptr<const ElementChain> chain,
+std::shared_ptr<PipelineOpening> PipelineOpening::start(CommandThread& thread,
+                                                        std::shared_ptr<const ElementChain> chain,
                                                         std::shared_ptr<const UniqueFd> fd,
                                                         PipelineOptions options,
                                                         std::chrono::milliseconds timeout) {
     std::shared_ptr<PipelineOpening> opening(new PipelineOpening);
     const auto deadline = std::chrono::steady_clock::now() + timeout;
-    std::thread([opening, chain = std::move(chain), fd = std::move(fd),
-                 options = std::move(options), deadline] {
-        opening->run(chain, fd, options, deadline);
-    }).detach();
+    thread.post([opening, chain = std::move(chain), fd = std::move(fd),
+                 options = std::move(options),
+                 deadline] { opening->run(chain, fd, options, deadline); });
     return opening;
 }
 
@@ -58,6 +57,11 @@ std::unique_ptr<Pipeline> PipelineOpening::attempt(std::shared_ptr<const Element
 void PipelineOpening::run(const std::shared_ptr<const ElementChain>& chain,
                           std::shared_ptr<const UniqueFd> fd, PipelineOptions options,
                           std::chrono::steady_clock::time_point deadline) {
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_abandoned)
+            return; // a newer open came before this one's turn
+    }
     OpenFailure why;
     auto p = attempt(chain, fd, options, deadline, why);
     if (!p && chain->fallback &&

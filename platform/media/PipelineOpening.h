@@ -1,6 +1,6 @@
 #pragma once
-// Opening a track's pipeline on a worker thread. The window waits for it a moment at most; a
-// pipeline that takes longer finishes (or fails, or is given up) while the window goes on.
+// Opening a track's pipeline on a worker thread, while the window goes on: the pipeline
+// becomes ready, or fails, or is given up.
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -9,6 +9,7 @@
 #include <optional>
 #include <variant>
 
+#include "CommandThread.h"
 #include "Pipeline.h"
 
 namespace media {
@@ -17,9 +18,11 @@ using OpenResult = std::variant<std::unique_ptr<Pipeline>, OpenFailure>;
 
 class PipelineOpening : public std::enable_shared_from_this<PipelineOpening> {
 public:
-    // Builds and prerolls the chain; where it cannot make the file ready, its fallback gets one
-    // try. Both together get at most timeout.
-    static std::shared_ptr<PipelineOpening> start(std::shared_ptr<const ElementChain> chain,
+    // Builds and prerolls the chain on thread, after what was given to it before; where it
+    // cannot make the file ready, its fallback gets one try. Both together get at most timeout,
+    // counted from now. One given up before its turn builds nothing.
+    static std::shared_ptr<PipelineOpening> start(CommandThread& thread,
+                                                  std::shared_ptr<const ElementChain> chain,
                                                   std::shared_ptr<const UniqueFd> fd,
                                                   PipelineOptions options,
                                                   std::chrono::milliseconds timeout);

@@ -1,8 +1,8 @@
 // TMediaPlayer's commands and state. The UI thread owns the open track; opening, teardown and
 // the length walk run on threads of their own, and the bus messages the player cares about
-// come back to the UI thread as queued calls. The window waits for an open a moment at most:
-// a track that takes longer to become ready is open but not ready until it is (a Play meanwhile
-// is kept for then), and a failure after that moment is reported by playbackFailed.
+// come back to the UI thread as queued calls. The window never waits for an open: a track is
+// open but not ready until its pipeline is (a Play meanwhile is kept for then), and whatever
+// fails, at once or later, is told by failed().
 #include "TMediaPlayer.h"
 
 #include "ByteSource.h"
@@ -21,6 +21,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -32,8 +33,6 @@ namespace {
 constexpr auto kSeekTimeout = std::chrono::seconds(3);
 // How long a command may take before the window says that the output does not answer.
 constexpr auto kCommandBound = std::chrono::seconds(2);
-// The longest the window waits for a pipeline: it answers again well within 200 ms.
-constexpr auto kWindowWait = std::chrono::milliseconds(150);
 // How often a playing track's position is looked at, and how long it may stand still before
 // its output is made anew (see watchProgress).
 constexpr auto kProgressTick = std::chrono::milliseconds(250);
@@ -69,6 +68,9 @@ struct TMediaPlayer::Impl {
     TMediaPlayer* m_owner;
     std::shared_ptr<Link> m_link;
     CommandThread m_commands;
+    // Pipelines are made here one after another: an open that a newer one replaced before its
+    // turn is never built, so a burst of track changes builds the last one only.
+    CommandThread m_openings;
     uint64_t m_commandsGiven = 0; // the commands' tickets, in the order given
     uint64_t m_commandsDone = 0;  // all up to this one are carried out
     std::shared_ptr<Pipeline> m_pipeline;
@@ -89,7 +91,12 @@ struct TMediaPlayer::Impl {
     bool m_needsPipeline = false;
     bool m_failedReported = false;
     bool m_stalledReported = false; // a command under way has been told as not answering
+    // What the window asked of a track while its pipeline was on its way, carried out once it
+    // is ready: a Play, or a Play and a Pause (the track is then paused at its start).
     bool m_playWhenReady = false;
+    bool m_pausedWhenReady = false;
+    // Paused before it ever played: its resume is a Play, which gives it a fresh output stream.
+    bool m_pausedUnplayed = false;
     int64_t m_lengthMs = 0;
     bool m_lengthFixed = false; // the length came from the frames themselves
     // Guessed from frames spread over the file, until the walk has ended: closer than the
@@ -119,11 +126,22 @@ struct TMediaPlayer::Impl {
             m_missingDetails.push_back(piece.detail);
     }
 
-    [[noreturn]] void fail(const OpenFailure& f) {
+    MediaFailure lastFailure(bool whileOpening) const {
+        return {m_error, m_errorMessage, m_missingDetails, whileOpening};
+    }
+
+    // An open that failed its checks: nothing is open, and the failure is told once the caller
+    // has returned, unless the track has changed again by then (a newer open wins).
+    void failOpen(const OpenFailure& f) {
         setFailure(f);
-        if (!f.missing.empty())
-            throw EMissingCodecs(f.message.toStdString(), m_missingDetails);
-        throw EMCIDeviceError(f.message.toStdString());
+        const uint64_t generation = m_generation;
+        QMetaObject::invokeMethod(
+            m_owner,
+            [owner = m_owner, generation, failure = lastFailure(true)] {
+                if (owner->m->m_generation == generation)
+                    emit owner->failed(failure);
+            },
+            Qt::QueuedConnection);
     }
 
     PipelineOptions options() const {
@@ -143,12 +161,7 @@ struct TMediaPlayer::Impl {
     // ---- opening ----------------------------------------------------------------------
 
     void startOpening(int64_t resumeAtMs) {
-        m_opening = PipelineOpening::start(m_chain, m_fd, options(), m_openTimeout);
-        if (auto r = m_opening->waitFor(kWindowWait)) {
-            m_opening.reset();
-            takeOver(std::move(*r), resumeAtMs);
-            return;
-        }
+        m_opening = PipelineOpening::start(m_openings, m_chain, m_fd, options(), m_openTimeout);
         const uint64_t generation = m_generation;
         TMediaPlayer* owner = m_owner;
         m_opening->whenDone([owner, generation, resumeAtMs] {
@@ -175,37 +188,51 @@ struct TMediaPlayer::Impl {
         m_opening.reset();
         if (!r)
             return;
-        try {
-            takeOver(std::move(*r), resumeAtMs);
-        } catch (const EMCIDeviceError&) {
-            m_failedReported = false;
-            reportBreak(m_error, m_errorMessage);
+        if (auto* f = std::get_if<OpenFailure>(&*r)) {
+            reportLateFailure(*f); // the result goes with the track it was for
             return;
         }
-        if (m_playWhenReady)
-            m_owner->play();
+        if (!takeOver(std::move(std::get<std::unique_ptr<Pipeline>>(*r)), resumeAtMs)) {
+            reportLateFailure(damaged(m_chain->named));
+            return;
+        }
+        if (m_playWhenReady) {
+            startKeptPlay();
+        } else if (m_pausedWhenReady) {
+            m_mode = mpPaused;
+            m_pausedUnplayed = true;
+        }
+        m_pausedWhenReady = false;
+        emit m_owner->ready();
     }
 
+    // A track whose output was lost stays open, to play once the output is back; a track that
+    // never became ready is closed.
     void reportLateFailure(const OpenFailure& f) {
-        if (!m_needsPipeline)
+        const bool reopening = m_needsPipeline;
+        m_playWhenReady = false;
+        m_pausedWhenReady = false;
+        if (!reopening)
             m_owner->close();
-        // As reportBreak, with what is missing kept for the box the report opens.
         setFailure(f);
         m_failedReported = true;
-        emit m_owner->playbackFailed(m_errorMessage);
+        emit m_owner->failed(lastFailure(!reopening));
     }
 
-    // The opened pipeline becomes the track's, or its failure is raised (no track is open then).
-    void takeOver(OpenResult r, int64_t resumeAtMs) {
-        if (auto* f = std::get_if<OpenFailure>(&r)) {
-            const OpenFailure why = *f; // the result goes with the track it was for
-            // A track whose output was lost stays open, to play once the output is back.
-            if (!m_needsPipeline)
-                m_owner->close();
-            fail(why);
+    void startKeptPlay() {
+        try {
+            m_owner->play();
+        } catch (const EMCIDeviceError&) {
+            // Nothing open to play: the failure that closed it has been told.
         }
-        m_pipeline = std::move(std::get<std::unique_ptr<Pipeline>>(r));
+    }
+
+    // The opened pipeline becomes the track's; false when it has no length (nothing to play),
+    // and then it is let go.
+    bool takeOver(std::unique_ptr<Pipeline> opened, int64_t resumeAtMs) {
+        m_pipeline = std::move(opened);
         m_commandsDone = m_commandsGiven; // what was under way belonged to the pipeline before
+        m_lastToggle.reset();
         m_chain = m_pipeline->chain();
         const Kind kind = m_chain->kind;
         m_mode = mpStopped;
@@ -230,9 +257,9 @@ struct TMediaPlayer::Impl {
             }
         }
         if (m_lengthMs <= 0) {
-            const OpenFailure why = damaged(m_chain->named);
-            m_owner->close();
-            fail(why);
+            m_pipeline.reset();
+            m_scan.reset();
+            return false;
         }
         m_pipeline->forwardBusTo(forwarder());
         if (resumeAtMs > 0) {
@@ -244,6 +271,7 @@ struct TMediaPlayer::Impl {
                     });
         }
         setError(errNone);
+        return true;
     }
 
     // ---- bus messages -----------------------------------------------------------------
@@ -267,7 +295,7 @@ struct TMediaPlayer::Impl {
         if (m_failedReported)
             return;
         m_failedReported = true;
-        emit m_owner->playbackFailed(m_errorMessage);
+        emit m_owner->failed(lastFailure(false));
     }
 
     // The stream broke where the track stands: the pipeline that broke goes, the track stays
@@ -321,6 +349,11 @@ struct TMediaPlayer::Impl {
                 reportBreak(errNoSoundOutput);
             } else {
                 breakHere(errPlaybackFailed);
+                // The file is as it was opened, so the stream itself cannot be read on from
+                // where it broke: Play would only break there again, and starts the track from
+                // its beginning instead.
+                if (!fileChangedUnderTrack())
+                    m_position.reset();
             }
             break;
         case GST_MESSAGE_DURATION_CHANGED:
@@ -348,25 +381,50 @@ struct TMediaPlayer::Impl {
         return gst_element_set_state(p.element(), GST_STATE_PAUSED) != GST_STATE_CHANGE_FAILURE;
     }
 
+    // A pause or a resume on the command thread: waiting for its turn, taken, or withdrawn
+    // because the other one came before its turn (the two cancel out).
+    enum ToggleState : int { Waiting, Taken, Withdrawn };
+    using Toggle = std::shared_ptr<std::atomic<int>>;
+    Toggle m_lastToggle; // the last command given, when it is a pause or a resume
+    bool m_lastToggleIsPause = false;
+
+    // Whether the last command given is a pause (pause) or a resume (!pause) that had not been
+    // started yet and now never will be: a burst of Play/Pause costs the output nothing, and
+    // what the window shows is what the pipeline does. One under way is left to finish, so
+    // that a pause and a play given slowly are both carried out.
+    bool withdrawToggle(bool pause) {
+        if (!m_lastToggle || m_lastToggleIsPause != pause)
+            return false;
+        int waiting = Waiting;
+        const bool withdrawn = m_lastToggle->compare_exchange_strong(waiting, Withdrawn);
+        m_lastToggle.reset();
+        return withdrawn;
+    }
+
     // Gives work to the command thread; done (if any) runs on the UI thread afterwards, unless
     // the track has changed since. A command that is not done within kCommandBound is told
     // once: the window goes on meanwhile, and the command is carried out once it can be.
-    void command(std::function<bool(Pipeline&)> work, std::function<void(bool)> done = {}) {
+    // A toggle's work is skipped when it was withdrawn before its turn.
+    void command(std::function<bool(Pipeline&)> work, std::function<void(bool)> done = {},
+                 Toggle toggle = {}) {
+        m_lastToggle = toggle;
         if (!m_pipeline)
             return;
         const uint64_t ticket = ++m_commandsGiven;
         std::shared_ptr<Pipeline> pipeline = m_pipeline;
-        m_commands.post(
-            [link = m_link, pipeline, work = std::move(work), done = std::move(done), ticket] {
-                const bool ok = work(*pipeline);
-                link->call([ticket, ok, done, which = pipeline.get()](Impl& m) {
-                    m.m_commandsDone = std::max(m.m_commandsDone, ticket);
-                    if (m.m_commandsDone == m.m_commandsGiven)
-                        m.m_stalledReported = false;
-                    if (done && m.m_pipeline.get() == which)
-                        done(ok);
-                });
+        m_commands.post([link = m_link, pipeline, work = std::move(work), done = std::move(done),
+                         ticket, toggle] {
+            int waiting = Waiting;
+            const bool ok =
+                toggle && !toggle->compare_exchange_strong(waiting, Taken) ? true : work(*pipeline);
+            link->call([ticket, ok, done, which = pipeline.get()](Impl& m) {
+                m.m_commandsDone = std::max(m.m_commandsDone, ticket);
+                if (m.m_commandsDone == m.m_commandsGiven)
+                    m.m_stalledReported = false;
+                if (done && m.m_pipeline.get() == which)
+                    done(ok);
             });
+        });
         QTimer::singleShot(kCommandBound, m_owner, [this, ticket] {
             if (m_commandsDone >= ticket || m_stalledReported || !m_pipeline)
                 return;
@@ -431,6 +489,8 @@ struct TMediaPlayer::Impl {
     // resume uncorks the stream it paused, which plays on from the sample it stopped at. The
     // window shows the track playing at once; a failure comes back as a break.
     void startPlaying(bool resuming, bool fromStart) {
+        resuming = resuming && !m_pausedUnplayed;
+        m_pausedUnplayed = false;
         const int64_t shown = m_position.last();
         if (!resuming)
             m_pipeline->nextEpoch(); // an end still on its way belongs to the run before
@@ -438,6 +498,13 @@ struct TMediaPlayer::Impl {
         m_atEnd = false;
         setError(errNone);
         watchProgressFromNow();
+        if (resuming && withdrawToggle(true))
+            return; // the pause it follows was never carried out: the track plays on
+        Toggle toggle;
+        if (resuming) {
+            toggle = std::make_shared<std::atomic<int>>(Waiting);
+            m_lastToggleIsPause = false;
+        }
         enum Outcome { Played, NoOutput, Refused };
         auto outcome = std::make_shared<Outcome>(Played);
         auto at = std::make_shared<int64_t>(shown);
@@ -481,7 +548,8 @@ struct TMediaPlayer::Impl {
                 m_pipeline.reset();
                 m_failedReported = false;
                 reportBreak(errNoSoundOutput);
-            });
+            },
+            toggle);
     }
 };
 
@@ -494,36 +562,37 @@ TMediaPlayer::~TMediaPlayer() {
 void TMediaPlayer::open(const std::string& path) {
     close();
     if (!gstreamerReady())
-        m->fail(failure(errMediaLayerMissing));
+        return m->failOpen(failure(errMediaLayerMissing));
     if (path.empty())
-        m->fail(failure(errFileNotFound));
+        return m->failOpen(failure(errFileNotFound));
 
     // The file is opened once, here, and only a regular file goes on: a FIFO or a device could
     // block a reader for ever. GStreamer reads this same file, whatever happens to the name.
     UniqueFd fd(UniqueFd::pointer(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)));
     if (!fd)
-        m->fail(failure(errno == EACCES || errno == EPERM ? errAccessDenied : errFileNotFound));
+        return m->failOpen(
+            failure(errno == EACCES || errno == EPERM ? errAccessDenied : errFileNotFound));
     struct stat st {};
     if (::fstat(fd.get().fd, &st) != 0 || !S_ISREG(st.st_mode))
-        m->fail(failure(errNotRegularFile));
+        return m->failOpen(failure(errNotRegularFile));
 
     const std::optional<Kind> named = kindForPath(path);
     if (!named)
-        m->fail(unknownType(path));
+        return m->failOpen(unknownType(path));
 
     const FileBytes bytes(fd.get().fd, st.st_size);
     const FileCheck check = checkFile(bytes, *named);
     if (check.verdict == Verdict::TooLarge)
-        m->fail(failure(errTooLarge));
+        return m->failOpen(failure(errTooLarge));
     if (check.verdict == Verdict::Damaged)
-        m->fail(damaged(*named));
+        return m->failOpen(damaged(*named));
     auto chain = std::make_shared<const ElementChain>(
         elementChain(check, [this] { return media::findSoundFont(m->m_soundFontFolders); }));
     // Contents that no decoder plays are told at once, without a pipeline.
     if (chain->kind == Kind::General && !looksLikeAudio(bytes, chain->audioStart))
-        m->fail(damaged(*named));
+        return m->failOpen(damaged(*named));
     if (chain->kind == Kind::Sequencer && chain->soundFont.empty())
-        m->fail(missingCodecs(missingPieces(*chain), true));
+        return m->failOpen(missingCodecs(missingPieces(*chain), true));
 
     ++m->m_generation;
     m->m_fd = std::make_shared<const UniqueFd>(std::move(fd));
@@ -542,12 +611,15 @@ void TMediaPlayer::close() {
     m->m_opening.reset();
     m->m_scan.reset();
     m->m_pipeline.reset();
+    m->m_lastToggle.reset();
     m->m_fd.reset();
     ++m->m_generation;
     m->m_mode = mpNotReady;
     m->m_atEnd = false;
     m->m_needsPipeline = false;
     m->m_playWhenReady = false;
+    m->m_pausedWhenReady = false;
+    m->m_pausedUnplayed = false;
     m->m_lengthMs = 0;
     m->m_lengthFixed = false;
     m->m_lengthSampled = false;
@@ -559,21 +631,17 @@ void TMediaPlayer::play() {
     m->requireTrack();
     if (m->m_opening) {
         m->m_playWhenReady = true; // played once it is ready
+        m->m_pausedWhenReady = false;
         return;
     }
     if (m->m_needsPipeline) {
         // After the output was lost or the stream broke: a new pipeline for the same file,
         // where the track stood.
         m->m_playWhenReady = true;
-        try {
-            m->startOpening(m->m_position.last());
-        } catch (const EMCIDeviceError&) {
-            m->m_failedReported = false;
-            m->reportBreak(m->m_error, m->m_errorMessage);
-            return;
-        }
-        if (m->m_opening)
-            return;
+        m->m_pausedWhenReady = false;
+        m->m_failedReported = false;
+        m->startOpening(m->m_position.last());
+        return;
     }
     m->m_playWhenReady = false;
     if (m->m_mode == mpPlaying) {
@@ -588,16 +656,33 @@ void TMediaPlayer::play() {
 
 void TMediaPlayer::pause() {
     m->requireTrack();
+    if (m->m_opening) {
+        // Before the track is ready, a Pause toggles the Play kept for then, as it would
+        // toggle a playing track; with nothing kept it does nothing.
+        if (m->m_playWhenReady || m->m_pausedWhenReady) {
+            m->m_playWhenReady = m->m_pausedWhenReady;
+            m->m_pausedWhenReady = !m->m_playWhenReady;
+        }
+        m->setError(errNone);
+        return;
+    }
     if (m->m_mode == mpPlaying) {
+        m->m_mode = mpPaused;
+        m->setError(errNone);
+        if (m->withdrawToggle(false))
+            return; // the resume it follows was never carried out: the track stays paused
         // Where it stands now is what the window shows until it plays again.
         if (!m->commandsUnderWay())
             m->m_position.update(m->currentPositionMs());
-        m->m_mode = mpPaused;
-        m->setError(errNone);
-        m->command(Impl::pauseHere, [this](bool ok) {
-            if (!ok)
-                m->setError(errCommandFailed);
-        });
+        auto toggle = std::make_shared<std::atomic<int>>(Impl::Waiting);
+        m->m_lastToggleIsPause = true;
+        m->command(
+            Impl::pauseHere,
+            [this](bool ok) {
+                if (!ok)
+                    m->setError(errCommandFailed);
+            },
+            toggle);
     } else if (m->m_mode == mpPaused) {
         resume();
         if (error() != errNone)
@@ -654,6 +739,11 @@ void TMediaPlayer::rewind() {
 }
 
 TMPModes TMediaPlayer::mode() const {
+    // What was kept for a pipeline on its way shows as done: that is what the window asked.
+    if (m->m_opening && m->m_playWhenReady)
+        return mpPlaying;
+    if (m->m_opening && m->m_pausedWhenReady)
+        return mpPaused;
     return m->m_pipeline || m->m_needsPipeline ? m->m_mode : mpNotReady;
 }
 bool TMediaPlayer::isOpen() const {

@@ -3,7 +3,8 @@
 // interface. One device (a small GStreamer pipeline chosen by the file's extension) is open at
 // a time. Every call is made on the UI thread and returns at once: the player keeps its own
 // view of the track, and its command thread carries out each command on the pipeline in the
-// order given. The end of a track, a break and a late failure come by signal.
+// order given. The end of a track comes by signal, and so does every failure, one signal for
+// all of them.
 #include <QObject>
 #include <QString>
 #include <chrono>
@@ -20,6 +21,18 @@ public:
 };
 
 enum TMPModes { mpNotReady, mpStopped, mpPlaying, mpSeeking, mpPaused };
+
+// What went wrong with the track, as the window tells it.
+struct MediaFailure {
+    int code = 0;    // one of TMediaPlayer's error codes
+    QString message; // the media layer's text
+    // GStreamer's installer details of what was found missing (MissingCodecs.h), for the error
+    // box's Install button; empty for any other failure.
+    std::vector<std::string> missingDetails;
+    // The track never became ready: its open failed, and no track is open.
+    bool whileOpening = false;
+};
+Q_DECLARE_METATYPE(MediaFailure)
 
 class TMediaPlayer : public QObject {
     Q_OBJECT
@@ -50,14 +63,18 @@ public:
     ~TMediaPlayer() override; // closes the track
 
     // Closes any open track, then opens path (the file system's bytes: names that are not
-    // valid UTF-8 open too) and waits until the track is ready or has failed, at most the open
-    // timeout. On success the track is stopped at its start; a length that needs the whole
-    // file read follows by lengthChanged. Raises EMCIDeviceError with the media layer's text
-    // on failure; no track is open then.
+    // valid UTF-8 open too) and returns at once. A file that passes the checks made here (it
+    // is a regular file of a type some device plays, its sizes hold) is open, mpNotReady until
+    // its pipeline is ready (then ready() comes, the track stopped at its start) or has failed
+    // (failed() with whileOpening). A file that does not pass leaves no track open; failed()
+    // comes for it too, a moment later, unless another open or a close came first.
     void open(const std::string& path);
     void close();
 
-    // Raise EMCIDeviceError("No MCI device open") when no track is open.
+    // Raise EMCIDeviceError("No MCI device open") when no track is open. Given before the track
+    // is ready, they are kept for then, and mode() shows them done (a Play and a Pause: the
+    // track is paused at its start). A pause and a resume given so quickly after each other
+    // that the first has not been carried out yet cancel out: neither reaches the pipeline.
     void play();      // from the current position; rewinds first at the end (autoRewind); no wait
     void pause();     // playing -> paused; paused -> resume (a refused resume plays); else nothing
     int32_t length(); // milliseconds
@@ -70,8 +87,7 @@ public:
     bool isOpen() const;
     int error() const; // last error code of the media layer, 0 = none
     QString errorMessage() const;
-    // GStreamer's installer details of what the last failure found missing (MissingCodecs.h);
-    // for a failure after the open returned too, which playbackFailed reports.
+    // GStreamer's installer details of what the last failure found missing (MissingCodecs.h).
     std::vector<std::string> missingDetails() const;
     static QString errorText(int code); // "Unknown error code" for a code without text
 
@@ -102,13 +118,17 @@ public:
     std::string findSoundFont() const;
 
 signals:
+    // The open track's pipeline is ready: the track is stopped at its start (or playing, when
+    // a Play was given meanwhile) and its length is known.
+    void ready();
     // The track reached its end; the mode is then mpStopped and position() == length().
     void finished();
     // A better length of the open track became known.
     void lengthChanged(qint64 ms);
-    // The stream broke while playing (the sound output went away, the file could not be read);
-    // the track is then stopped. Once for each break.
-    void playbackFailed(QString message);
+    // Every failure of the track: an open that failed (whileOpening; no track is open then), a
+    // stream that broke while playing, an output that went away or does not answer (the track
+    // stays open, stopped where it stood). Once for each.
+    void failed(const MediaFailure& failure);
 
 private:
     struct Impl;

@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <deque>
@@ -200,12 +201,19 @@ inline std::string bytes(const QString& path) {
 // The media layer's own text for a file that can't be opened.
 inline QString openError(const std::string& path) {
     TMediaPlayer player;
-    try {
-        player.open(path);
-    } catch (const EMCIDeviceError& e) {
-        return QString::fromUtf8(e.what());
-    }
-    return {};
+    QSignalSpy failed(&player, &TMediaPlayer::failed);
+    player.open(path);
+    static_cast<void>(QTest::qWaitFor(
+        [&] { return !failed.isEmpty() || (player.isOpen() && player.mode() != mpNotReady); },
+        10000));
+    return failed.isEmpty() ? QString() : failed.front().front().value<MediaFailure>().message;
+}
+
+// A track chosen in the window is open at once and ready a moment later; false when it failed.
+inline bool becomesReady(const TMediaPlayer& player) {
+    static_cast<void>(
+        QTest::qWaitFor([&] { return !player.isOpen() || player.mode() != mpNotReady; }, 10000));
+    return player.isOpen() && player.mode() != mpNotReady;
 }
 
 // The six tag labels, from title to genre.

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <memory>
 
+using testsupport::becomesReady;
 using testsupport::bytes;
 using testsupport::entryIndex;
 using testsupport::FormParts;
@@ -255,6 +256,7 @@ private slots:
         QVERIFY(m_boxes->seen().empty());
         QCOMPARE(p.fileList->filePath(), path("tagged.mp3"));
         QVERIFY(p.player->isOpen());
+        QVERIFY(becomesReady(*p.player));
         QCOMPARE(p.player->mode(), mpStopped);
         QCOMPARE(p.player->fileName(), path("tagged.mp3"));
         QVERIFY(p.timer->isActive());
@@ -281,7 +283,7 @@ private slots:
         QVERIFY(!message.isEmpty());
 
         QVERIFY(clickEntry(f, "broken.mp3"));
-        QCOMPARE(m_boxes->seen().size(), size_t(1));
+        QTRY_COMPARE(m_boxes->seen().size(), size_t(1));
         const ModalWatcher::Seen box = m_boxes->seen().front();
         QCOMPARE(box.name, QString(vcl::kErrorBoxName));
         QCOMPARE(box.caption, QString::fromStdString(path("tagged.mp3")));
@@ -298,7 +300,7 @@ private slots:
         TForm1& f = *m_form;
         const FormParts p(f);
         QVERIFY(clickEntry(f, "notes.txt"));
-        QCOMPARE(m_boxes->seen().size(), size_t(1));
+        QTRY_COMPARE(m_boxes->seen().size(), size_t(1));
         QCOMPARE(m_boxes->seen().front().caption, QString("Lumvera MP3"));
         QVERIFY(!p.timer->isActive());
         QCOMPARE(vcl::applicationTitle(), QString("Lumvera MP3"));
@@ -351,7 +353,7 @@ private slots:
         m_boxes->Then(
             [&](QWidget* w) { testsupport::ChooseInDialog(w, QString::fromStdString(missing)); });
         p.openAction->trigger();
-        QCOMPARE(m_boxes->seen().size(), size_t(3));
+        QTRY_COMPARE(m_boxes->seen().size(), size_t(3));
         QCOMPARE(m_boxes->seen()[2].name, QString(vcl::kErrorBoxName));
         QCOMPARE(m_boxes->seen()[2].text,
                  vcl::errorBoxText(playback::openFailureText(missing, openError(missing))));
@@ -401,9 +403,12 @@ private slots:
     void openingAFolderShowsIt_data() {
         QTest::addColumn<QString>("given");
         QTest::addColumn<QString>("shown");
-        QTest::addRow("folder") << "sub" << "sub";
-        QTest::addRow("with a slash") << "sub/inner/" << "sub/inner";
-        QTest::addRow("hidden") << ".hidden" << ".hidden";
+        QTest::addRow("folder") << "sub"
+                                << "sub";
+        QTest::addRow("with a slash") << "sub/inner/"
+                                      << "sub/inner";
+        QTest::addRow("hidden") << ".hidden"
+                                << ".hidden";
     }
 
     void openingAFolderShowsIt() {
@@ -433,6 +438,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(p.player->position() >= 400, 3000);
         QVERIFY(clickEntry(f, "plain.mp3"));
         QVERIFY(m_boxes->seen().empty());
+        QVERIFY(becomesReady(*p.player));
         QCOMPARE(p.player->mode(), mpStopped);
         QVERIFY(p.player->position() < 100);
     }

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <memory>
 
+using testsupport::becomesReady;
 using testsupport::bytes;
 using testsupport::clickEntry;
 using testsupport::FormParts;
@@ -168,6 +169,7 @@ private slots:
         m_boxes->clear();
 
         QVERIFY(clickEntry(*m_form, "three.mp3"));
+        QVERIFY(becomesReady(*p.player));
         focus(p.fileList); // back from the box
         const struct {
             Qt::Key key;
@@ -226,6 +228,7 @@ private slots:
         QCOMPARE(name(p.timeLabel), QStringLiteral("Time remaining"));
         QCOMPARE(shown(p.timeLabel), QStringLiteral("00:00"));
         QVERIFY(clickEntry(*m_form, "long.mp3"));
+        QVERIFY(becomesReady(*p.player));
         QCOMPARE(name(p.titleValue), QStringLiteral("Title: ") + QLatin1String(kLongTitle));
         QCOMPARE(shown(p.titleValue), QLatin1String(kLongTitle));
         QCOMPARE(m_form->windowTitle(), QString::fromStdString(bytes(m_dir.filePath("long.mp3"))));
@@ -323,11 +326,17 @@ private slots:
         const FormParts p = parts();
         QCOMPARE(p.timeLabel->Caption(), QStringLiteral("  00:00"));
         QVERIFY(clickEntry(*m_form, "seven.mp3"));
+        // Shown the moment the track is ready (ready() is handled before the mode says so).
+        QVERIFY(becomesReady(*p.player));
         QCOMPARE(p.timeLabel->Caption(), QStringLiteral("00:07"));
         p.player->play();
         QTRY_VERIFY_WITH_TIMEOUT(p.timeLabel->Caption() != QStringLiteral("00:07"), 2500);
-        // The next track's time shows with the track, not at the next tick.
+        const QString before = p.timeLabel->Caption();
+        // The next track's time shows with the track, not at the next tick, and the old one's
+        // is gone at once.
         QVERIFY(clickEntry(*m_form, "three.mp3"));
+        QVERIFY(p.timeLabel->Caption() != before);
+        QVERIFY(becomesReady(*p.player));
         QCOMPARE(p.timeLabel->Caption(), QStringLiteral("00:03"));
         QVERIFY(m_boxes->seen().empty());
     }

@@ -33,6 +33,8 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 using Args = std::vector<std::string>;
 Q_DECLARE_METATYPE(Args)
 Q_DECLARE_METATYPE(std::optional<QPoint>)
@@ -195,29 +197,29 @@ private slots:
         QTest::addColumn<QString>("uri");
         QTest::addColumn<QByteArray>("path"); // empty: refused
         QTest::addColumn<QString>("reason");  // a part of the refusal
-        QTest::addRow("plain") << u"file:///m/a.mp3"_qs << QByteArray("/m/a.mp3") << QString();
+        QTest::addRow("plain") << u"file:///m/a.mp3"_s << QByteArray("/m/a.mp3") << QString();
         QTest::addRow("localhost")
-            << u"file://localhost/m/a.mp3"_qs << QByteArray("/m/a.mp3") << QString();
+            << u"file://localhost/m/a.mp3"_s << QByteArray("/m/a.mp3") << QString();
         QTest::addRow("LOCALHOST, FILE")
-            << u"FILE://LocalHost/m/a.mp3"_qs << QByteArray("/m/a.mp3") << QString();
+            << u"FILE://LocalHost/m/a.mp3"_s << QByteArray("/m/a.mp3") << QString();
         QTest::addRow("escaped bytes that are no UTF-8")
-            << u"file:///m/caf%E9%20x.mp3"_qs << QByteArray("/m/caf\xe9 x.mp3") << QString();
+            << u"file:///m/caf%E9%20x.mp3"_s << QByteArray("/m/caf\xe9 x.mp3") << QString();
         QTest::addRow("left unescaped, as some clients send it")
-            << u"file:///m/\u041c\u0443\u0437\u044b\u043a\u0430 \u00fcn\u00ef.mp3"_qs
+            << u"file:///m/\u041c\u0443\u0437\u044b\u043a\u0430 \u00fcn\u00ef.mp3"_s
             << QByteArray("/m/\xd0\x9c\xd1\x83\xd0\xb7\xd1\x8b\xd0\xba\xd0\xb0 "
                           "\xc3\xbcn\xc3\xaf.mp3")
             << QString();
         QTest::addRow("an escaped percent")
-            << u"file:///m/100%25.mp3"_qs << QByteArray("/m/100%.mp3") << QString();
+            << u"file:///m/100%25.mp3"_s << QByteArray("/m/100%.mp3") << QString();
         QTest::addRow("another host")
-            << u"file://otherhost/m/a.mp3"_qs << QByteArray() << u"otherhost"_qs;
+            << u"file://otherhost/m/a.mp3"_s << QByteArray() << u"otherhost"_s;
         QTest::addRow("a NUL cuts the name")
-            << u"file:///m/good.mp3%00.wav"_qs << QByteArray() << u"NUL"_qs;
-        QTest::addRow("relative") << u"file:a.mp3"_qs << QByteArray() << u"not absolute"_qs;
-        QTest::addRow("no path") << u"file://"_qs << QByteArray() << u"not absolute"_qs;
+            << u"file:///m/good.mp3%00.wav"_s << QByteArray() << u"NUL"_s;
+        QTest::addRow("relative") << u"file:a.mp3"_s << QByteArray() << u"not absolute"_s;
+        QTest::addRow("no path") << u"file://"_s << QByteArray() << u"not absolute"_s;
         QTest::addRow("other scheme")
-            << u"http://example.org/a.mp3"_qs << QByteArray() << u"only file://"_qs;
-        QTest::addRow("no scheme") << u"/m/a.mp3"_qs << QByteArray() << u"only file://"_qs;
+            << u"http://example.org/a.mp3"_s << QByteArray() << u"only file://"_s;
+        QTest::addRow("no scheme") << u"/m/a.mp3"_s << QByteArray() << u"only file://"_s;
     }
 
     void localFileOfUri() {
@@ -562,6 +564,43 @@ private slots:
         tracks.play();
         QVERIFY2(becomes("Playing"), qPrintable(status()));
         QVERIFY2(becomes("Stopped"), "still playing after the end"); // at the end
+    }
+
+    // A track that opens and then fails before it is ready: the metadata goes back to the track
+    // before it, with the same id, as the labels do; a track refused at once never moves it.
+    void mediaControlsStayOnTheLastTrackThatOpened() {
+        QTemporaryDir dir;
+        const QString first = dir.filePath(QStringLiteral("first.mp3"));
+        const QString second = dir.filePath(QStringLiteral("second.mp3"));
+        QVERIFY(testsupport::MakeMp3(first, 0.6));
+        QVERIFY(QFile::copy(first, second));
+        volume::MasterVolume volume(std::make_unique<testsupport::ScriptedMixer>(
+            std::make_shared<testsupport::MixerScript>()));
+        QVERIFY(volume.setUp());
+        playback::TrackController tracks;
+        tracks.player().setAudioSink("fakesink");
+        mpris::MprisHost host(nullptr);
+        mpris::MprisPlayer player(&host, tracks, volume);
+        const auto metadata = [&player] { return player.property("Metadata").toMap(); };
+        const auto url = [&metadata] { return metadata().value("xesam:url").toString(); };
+        tracks.select(bytes(first));
+        QVERIFY(testsupport::becomesReady(tracks.player()));
+        const QVariantMap opened = metadata();
+        QVERIFY(url().endsWith("/first.mp3"));
+        QVERIFY(opened.value("mpris:length").toLongLong() > 0);
+
+        QSignalSpy failed(&tracks, &playback::TrackController::failed);
+        tracks.player().setAudioSink("valve drop=true ! fakesink"); // never ready
+        tracks.player().setOpenTimeout(std::chrono::milliseconds(300));
+        tracks.select(bytes(second));
+        QVERIFY(url().endsWith("/second.mp3"));
+        QVERIFY(failed.wait(3000));
+        QCOMPARE(metadata(), opened);
+        QCOMPARE(player.property("CanPlay").toBool(), false);
+
+        tracks.select(bytes(dir.filePath(QStringLiteral("missing.mp3"))));
+        QVERIFY(failed.wait(3000));
+        QCOMPARE(metadata(), opened);
     }
 
     // The volume as a share of the mixer's range, whatever its bounds, and what a client's

@@ -107,6 +107,55 @@ TEST_F(Media, PauseStopsThePositionAndASecondPauseResumesFromThere) {
     EXPECT_LT(p.position(), paused + 1500) << "resume must go on from the paused position";
 }
 
+// The open returns before the track is ready; Play and Pause given meanwhile show as done at
+// once and are carried out when it is: paused at the start, and the next Pause plays it.
+TEST_F(Media, PlayAndPauseBeforeTheTrackIsReadyAreCarriedOutOnceItIs) {
+    TMediaPlayer p;
+    QSignalSpy ready(&p, &TMediaPlayer::ready);
+    p.open(fixture("cbr.mp3"));
+    ASSERT_TRUE(p.isOpen());
+    EXPECT_EQ(p.mode(), mpNotReady); // its pipeline comes back by the event loop at the earliest
+    p.pause();                       // nothing to pause yet
+    EXPECT_EQ(p.mode(), mpNotReady);
+    p.play();
+    EXPECT_EQ(p.mode(), mpPlaying);
+    p.pause();
+    EXPECT_EQ(p.mode(), mpPaused);
+    ASSERT_TRUE(ready.wait(5000));
+    EXPECT_EQ(p.mode(), mpPaused);
+    QTest::qWait(300);
+    EXPECT_EQ(p.position(), 0);
+    p.pause();
+    EXPECT_EQ(p.mode(), mpPlaying);
+    ASSERT_TRUE(waitFor([&] { return p.position() > 200; }, 3000));
+}
+
+// Pause pressed a thousand times at once: the track ends as the last press asks, and goes on
+// from where it was.
+TEST_F(Media, ABurstOfPausesEndsAsTheLastOneAsks) {
+    TMediaPlayer p;
+    ASSERT_NO_THROW(openReady(p, fixture("cbr.mp3")));
+    p.play();
+    ASSERT_TRUE(waitFor([&] { return p.position() > 300; }, 3000));
+    const int32_t before = p.position();
+    for (int i = 0; i < 1000; ++i)
+        p.pause();
+    EXPECT_EQ(p.mode(), mpPlaying);
+    ASSERT_TRUE(waitFor([&] { return p.position() > before + 300; }, 3000)) << "it stopped";
+    for (int i = 0; i < 1001; ++i)
+        p.pause();
+    EXPECT_EQ(p.mode(), mpPaused);
+    QTest::qWait(300);
+    const int32_t paused = p.position();
+    QTest::qWait(300);
+    EXPECT_EQ(p.position(), paused) << "still playing";
+    EXPECT_GE(paused, before + 300);
+    p.pause();
+    ASSERT_TRUE(waitFor([&] { return p.position() > paused + 150; }, 3000));
+    EXPECT_LT(p.position(), paused + 1500) << "not from where it was paused";
+    EXPECT_EQ(p.error(), TMediaPlayer::errNone);
+}
+
 TEST_F(Media, PlayOnAPlayingOrPausedTrackGoesOnFromWhereItIs) {
     TMediaPlayer p;
     ASSERT_NO_THROW(openReady(p, fixture("cbr.mp3")));

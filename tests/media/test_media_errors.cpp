@@ -145,7 +145,7 @@ TEST_F(Media, ByDefaultAFileThatNeverBecomesReadyIsToldAfterFiveSeconds) {
     EXPECT_EQ(TMediaPlayer::kDefaultOpenTimeout, std::chrono::seconds(5));
     TMediaPlayer p;
     p.setAudioSink("valve drop=true ! fakesink"); // nothing ever reaches the sink
-    QSignalSpy failed(&p, &TMediaPlayer::playbackFailed);
+    QSignalSpy failed(&p, &TMediaPlayer::failed);
     QElapsedTimer clock;
     clock.start();
     EXPECT_NO_THROW(p.open(fixture("cbr.mp3")));
@@ -159,7 +159,7 @@ TEST_F(Media, AFileThatNeverBecomesReadyFailsAfterTheTimeoutWithoutHoldingTheWin
     TMediaPlayer p;
     p.setAudioSink("valve drop=true ! fakesink"); // nothing ever reaches the sink
     p.setOpenTimeout(std::chrono::milliseconds(600));
-    QSignalSpy failed(&p, &TMediaPlayer::playbackFailed);
+    QSignalSpy failed(&p, &TMediaPlayer::failed);
     QElapsedTimer clock;
     clock.start();
     EXPECT_NO_THROW(p.open(fixture("cbr.mp3")));
@@ -170,7 +170,7 @@ TEST_F(Media, AFileThatNeverBecomesReadyFailsAfterTheTimeoutWithoutHoldingTheWin
     ASSERT_TRUE(failed.wait(3000));
     EXPECT_GE(clock.elapsed(), 550);
     EXPECT_EQ(failed.count(), 1);
-    EXPECT_EQ(failed.front().front().toString(),
+    EXPECT_EQ(failed.front().front().value<MediaFailure>().message,
               TMediaPlayer::errorText(TMediaPlayer::errNotReadyInTime));
     EXPECT_EQ(p.error(), TMediaPlayer::errNotReadyInTime);
     EXPECT_FALSE(p.isOpen());

@@ -97,17 +97,25 @@ TEST_P(Hostile, IsRefusedOrPlayedWithoutHoldingTheWindow) {
     tick.start(20);
     QElapsedTimer clock;
     clock.start();
-    int code = TMediaPlayer::errNone;
-    QString text;
-    try {
-        p.open(file);
-    } catch (const EMCIDeviceError& e) {
-        code = p.error();
-        text = QString::fromStdString(e.what());
-        EXPECT_EQ(text, p.errorMessage());
-    }
+    QSignalSpy failedToOpen(&p, &TMediaPlayer::failed);
+    p.open(file);
     const qint64 held = clock.elapsed();
     EXPECT_LT(held, kWindowMs) << "the open held the window " << held << " ms";
+    // Refused at once or later: either way one failure comes by the signal, and the track is
+    // not open then.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return failedToOpen.count() > 0 || (p.isOpen() && p.mode() != mpNotReady); }, 10000));
+    int code = TMediaPlayer::errNone;
+    QString text;
+    if (!failedToOpen.isEmpty()) {
+        const auto f = failedToOpen.front().front().value<MediaFailure>();
+        code = f.code;
+        text = f.message;
+        EXPECT_EQ(code, p.error());
+        EXPECT_EQ(text, p.errorMessage());
+        EXPECT_TRUE(f.whileOpening);
+        EXPECT_FALSE(p.isOpen());
+    }
     EXPECT_TRUE(std::find(c.codes.begin(), c.codes.end(), code) != c.codes.end())
         << "code " << code << ": " << text.toStdString();
     if (code == TMediaPlayer::errBadFormat) {
@@ -116,7 +124,7 @@ TEST_P(Hostile, IsRefusedOrPlayedWithoutHoldingTheWindow) {
     if (code == TMediaPlayer::errNone) {
         // Opened: it plays to its end, or says why not; never neither.
         QSignalSpy finished(&p, &TMediaPlayer::finished);
-        QSignalSpy failed(&p, &TMediaPlayer::playbackFailed);
+        QSignalSpy failed(&p, &TMediaPlayer::failed);
         p.play();
         EXPECT_TRUE(QTest::qWaitFor([&] { return finished.count() + failed.count() > 0; }, 10000));
     }

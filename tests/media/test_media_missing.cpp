@@ -82,26 +82,21 @@ struct Missing {
     std::vector<std::string> details;
 };
 
-// The failure as the error box gets it: raised by the open, or reported a moment later when
-// the open took longer than the window waits (a sanitizer build, a loaded machine).
+// The failure as the error box gets it: by the player's signal, at once or a moment later.
 Missing openMissing(TMediaPlayer& p, const std::string& file) {
     Missing m;
-    try {
-        p.open(file);
-        QSignalSpy failed(&p, &TMediaPlayer::playbackFailed);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !p.isOpen() || p.mode() != mpNotReady; }, 10000));
-        EXPECT_FALSE(p.isOpen()) << file << " opened";
-        EXPECT_EQ(failed.count(), 1);
-        m.message = p.errorMessage();
-        m.details = p.missingDetails();
+    QSignalSpy failed(&p, &TMediaPlayer::failed);
+    p.open(file);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !failed.isEmpty(); }, 10000)) << file << " opened";
+    EXPECT_EQ(failed.count(), 1);
+    if (!failed.isEmpty()) {
+        const auto f = failed.front().front().value<MediaFailure>();
+        EXPECT_TRUE(f.whileOpening);
+        EXPECT_EQ(f.code, p.error());
+        m.message = f.message;
+        m.details = f.missingDetails;
         m.offer = media::EMissingCodecs(m.message.toStdString(), m.details).offerText();
-    } catch (const media::EMissingCodecs& e) {
-        m.message = QString::fromStdString(e.what());
-        m.offer = e.offerText();
-        m.details = e.details();
         EXPECT_EQ(m.details, p.missingDetails());
-    } catch (const EMCIDeviceError& e) {
-        ADD_FAILURE() << "no missing codecs named: " << e.what();
     }
     m.code = p.error();
     EXPECT_EQ(m.message, p.errorMessage());

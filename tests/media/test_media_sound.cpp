@@ -155,7 +155,7 @@ TEST(Sound, AFileCutShortWhilePlayingIsABreakToldOnce) {
         const QString file = dir.filePath("cut.mp3");
         ASSERT_TRUE(QFile::copy(g_track, file));
         TMediaPlayer p;
-        QSignalSpy failed(&p, &TMediaPlayer::playbackFailed);
+        QSignalSpy failed(&p, &TMediaPlayer::failed);
         QSignalSpy finished(&p, &TMediaPlayer::finished);
         ASSERT_NO_THROW(openReady(p, file.toStdString())) << p.errorMessage().toStdString();
         const int32_t length = p.length();
@@ -176,8 +176,9 @@ TEST(Sound, AFileCutShortWhilePlayingIsABreakToldOnce) {
         ASSERT_TRUE(failed.wait(10000)) << "the break was not told";
         QTest::qWait(300);
         EXPECT_EQ(failed.count(), 1);
-        EXPECT_TRUE(failed.front().front().toString().contains("could not be read"))
-            << failed.front().front().toString().toStdString();
+        EXPECT_TRUE(
+            failed.front().front().value<MediaFailure>().message.contains("could not be read"))
+            << failed.front().front().value<MediaFailure>().message.toStdString();
         EXPECT_EQ(finished.count(), 0) << "a break is not the end of the track";
         EXPECT_EQ(p.mode(), mpStopped);
         EXPECT_TRUE(p.isOpen());
@@ -262,7 +263,7 @@ TEST(Sound, ServerKilledWhilePlayingStopsWithOneReportAndPlaysOnceItIsBack) {
     qputenv("PULSE_SERVER", server.address().toUtf8());
     {
         TMediaPlayer p;
-        QSignalSpy failed(&p, &TMediaPlayer::playbackFailed);
+        QSignalSpy failed(&p, &TMediaPlayer::failed);
         ASSERT_NO_THROW(openReady(p, g_track.toStdString())) << p.errorMessage().toStdString();
         p.play();
         ASSERT_TRUE(QTest::qWaitFor([&] { return p.position() > 500; }, 5000));
@@ -271,8 +272,8 @@ TEST(Sound, ServerKilledWhilePlayingStopsWithOneReportAndPlaysOnceItIsBack) {
         ASSERT_TRUE(failed.wait(5000)) << "the lost sound was not reported";
         QTest::qWait(300);
         EXPECT_EQ(failed.count(), 1);
-        EXPECT_TRUE(failed.front().front().toString().contains("Sound was lost"))
-            << failed.front().front().toString().toStdString();
+        EXPECT_TRUE(failed.front().front().value<MediaFailure>().message.contains("Sound was lost"))
+            << failed.front().front().value<MediaFailure>().message.toStdString();
         EXPECT_EQ(p.mode(), mpStopped);
         const int32_t at = p.position();
         EXPECT_GT(at, 400);
@@ -302,7 +303,7 @@ TEST(Sound, AServerStartedAgainWhileTheTrackIsStillPlaysAtTheFirstPlay) {
     qputenv("PULSE_SERVER", server.address().toUtf8());
     {
         TMediaPlayer p;
-        QSignalSpy failed(&p, &TMediaPlayer::playbackFailed);
+        QSignalSpy failed(&p, &TMediaPlayer::failed);
         ASSERT_NO_THROW(openReady(p, g_track.toStdString())) << p.errorMessage().toStdString();
         server.stop();
         ASSERT_TRUE(server.start());
@@ -311,7 +312,8 @@ TEST(Sound, AServerStartedAgainWhileTheTrackIsStillPlaysAtTheFirstPlay) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return p.position() > 300; }, 5000))
             << "no playing on the server started anew";
         EXPECT_EQ(p.mode(), mpPlaying);
-        EXPECT_EQ(failed.count(), 0) << failed.value(0).value(0).toString().toStdString();
+        EXPECT_EQ(failed.count(), 0)
+            << failed.value(0).value(0).value<MediaFailure>().message.toStdString();
     }
     if (before.isNull())
         qunsetenv("PULSE_SERVER");
@@ -329,7 +331,7 @@ TEST(Sound, AStalledServerHoldsNoCommandAndTheTrackGoesOnOnceItAnswers) {
     qputenv("PULSE_SERVER", server.address().toUtf8());
     {
         TMediaPlayer p;
-        QSignalSpy failed(&p, &TMediaPlayer::playbackFailed);
+        QSignalSpy failed(&p, &TMediaPlayer::failed);
         ASSERT_NO_THROW(openReady(p, g_track.toStdString())) << p.errorMessage().toStdString();
         p.play();
         ASSERT_TRUE(QTest::qWaitFor([&] { return p.position() > 500; }, 5000));
@@ -356,8 +358,9 @@ TEST(Sound, AStalledServerHoldsNoCommandAndTheTrackGoesOnOnceItAnswers) {
         EXPECT_TRUE(failed.wait(3500)) << "the stall was not told";
         EXPECT_LT(answered.elapsed(), 3500);
         if (!failed.isEmpty())
-            EXPECT_TRUE(failed.front().front().toString().contains("does not answer"))
-                << failed.front().front().toString().toStdString();
+            EXPECT_TRUE(
+                failed.front().front().value<MediaFailure>().message.contains("does not answer"))
+                << failed.front().front().value<MediaFailure>().message.toStdString();
         resume.join();
         QTest::qWait(1500);
         EXPECT_EQ(failed.count(), 1) << "the stall was told more than once";
@@ -403,7 +406,7 @@ TEST(Sound, ServerWithoutAnOutputIsNoSoundOutputNotADamagedFile) {
     for (const QString& file : {g_track, g_midi}) {
         SCOPED_TRACE(file.toStdString());
         TMediaPlayer p;
-        QSignalSpy failed(&p, &TMediaPlayer::playbackFailed);
+        QSignalSpy failed(&p, &TMediaPlayer::failed);
         EXPECT_THROW(openReady(p, file.toStdString()), EMCIDeviceError);
         EXPECT_EQ(p.error(), TMediaPlayer::errNoSoundOutput) << p.errorMessage().toStdString();
         EXPECT_TRUE(p.errorMessage().contains("no sound output"));

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <memory>
 
+using testsupport::becomesReady;
 using testsupport::bytes;
 using testsupport::clickEntry;
 using testsupport::entryCentre;
@@ -149,7 +150,7 @@ private slots:
         m_form->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
         clickEntry(*m_form, file.toUtf8().constData());
-        QVERIFY(player().isOpen());
+        QVERIFY(becomesReady(player()));
         QCOMPARE(parts().timeLabel->Caption(), QString("00:04"));
         const qint64 length = player().length();
 
@@ -210,23 +211,151 @@ private slots:
         QVERIFY(tracks.timer().isActive());
         const TID3v2* tag = tracks.currentTag();
         QVERIFY(tag);
-        // The new track's time is told with the track, and again at each tick.
+        // The new track's time is told with the track, its whole length once it is ready, and
+        // again at each tick.
         QCOMPARE(times.count(), 1);
-        QCOMPARE(times.at(0).at(0).toString(),
+        QTRY_COMPARE(times.count(), 2);
+        QVERIFY(tracks.player().length() > 0);
+        QCOMPARE(times.at(1).at(0).toString(),
                  playback::remainingTimeText(tracks.player().length()));
         tracks.tick();
-        QCOMPARE(times.count(), 2);
+        QCOMPARE(times.count(), 3);
 
-        // A failed open: a new empty tag, no signal, the timer still running, no time told.
-        QVERIFY_THROWS_EXCEPTION(EMCIDeviceError,
-                                 tracks.select(bytes(m_dir.filePath("broken.mp3"))));
+        // A failed open: a new empty tag, no track opened, the timer still running, no time
+        // told, and one failure that names the file.
+        QSignalSpy failed(&tracks, &playback::TrackController::failed);
+        QSignalSpy closed(&tracks, &playback::TrackController::trackClosed);
+        const std::string broken = bytes(m_dir.filePath("broken.mp3"));
+        tracks.select(broken);
+        QCOMPARE(closed.count(), 1);
+        QCOMPARE(closed.at(0).at(0).value<playback::TrackFields>().path, tagged);
+        QTRY_COMPARE(failed.count(), 1);
+        const auto failure = failed.at(0).at(0).value<MediaFailure>();
+        QVERIFY(failure.whileOpening);
+        QVERIFY(failure.message.startsWith(QString::fromStdString(broken) + "\n"));
         QCOMPARE(opened.count(), 1);
         QVERIFY(tracks.currentTag() && tracks.currentTag() != tag);
         QVERIFY(tracks.currentTag()->Title.empty());
         QVERIFY(tracks.timer().isActive());
         tracks.tick();
-        QCOMPARE(times.count(), 2);
-        QVERIFY_THROWS_EXCEPTION(EMCIDeviceError, tracks.play());
+        QCOMPARE(times.count(), 3);
+        tracks.play();
+        QCOMPARE(failed.count(), 2);
+        QCOMPARE(failed.at(1).at(0).value<MediaFailure>().message, QString("No MCI device open"));
+    }
+
+    // A file given at start plays before the window has it: its select then takes the track
+    // over where it stands, and tells it as a select tells a track it opened.
+    void aPreparedTrackPlaysAndItsSelectTakesItOver() {
+        playback::TrackController tracks;
+        tracks.player().setAudioSink("fakesink sync=true");
+        QSignalSpy opened(&tracks, &playback::TrackController::trackOpened);
+        QSignalSpy times(&tracks, &playback::TrackController::remainingTimeChanged);
+        QSignalSpy states(&tracks, &playback::TrackController::playStateChanged);
+        const std::string track = bytes(m_dir.filePath("tagged.mp3"));
+        tracks.prepare(track);
+        QTRY_VERIFY_WITH_TIMEOUT(tracks.player().position() >= 300, 3000);
+        QCOMPARE(tracks.player().mode(), mpPlaying);
+        QCOMPARE(opened.count(), 0);
+        QCOMPARE(times.count(), 0);
+        QCOMPARE(states.count(), 0);
+        QVERIFY(!tracks.timer().isActive());
+
+        tracks.selectAndPlay(track);
+        QCOMPARE(opened.count(), 1);
+        QCOMPARE(opened.at(0).at(0).value<playback::TrackFields>().title, QString("Short one"));
+        QVERIFY(times.count() >= 1);
+        QVERIFY(tracks.timer().isActive());
+        QCOMPARE(tracks.playState(), playback::PlayState::Playing);
+        QCOMPARE(states.count(), 1);
+        // Not opened again: it plays on from where it was.
+        QVERIFY(tracks.player().position() >= 300);
+        QCOMPARE(tracks.player().mode(), mpPlaying);
+
+        // The next select of the same file is an ordinary one: it starts it again.
+        tracks.select(track);
+        QVERIFY(tracks.player().position() < 200);
+        QVERIFY(tracks.player().mode() != mpPlaying);
+    }
+
+    void aSelectOfAnotherFileClosesThePreparedTrack() {
+        playback::TrackController tracks;
+        tracks.player().setAudioSink("fakesink sync=true");
+        tracks.prepare(bytes(m_dir.filePath("long.mp3")));
+        QTRY_VERIFY_WITH_TIMEOUT(tracks.player().position() >= 200, 3000);
+        const std::string other = bytes(m_dir.filePath("short.mp3"));
+        tracks.select(other);
+        QCOMPARE(tracks.player().fileName(), other);
+        QVERIFY(tracks.player().mode() != mpPlaying);
+        QVERIFY(tracks.player().position() < 200);
+    }
+
+    // What went wrong with the prepared track is told after its select, once, as for a file
+    // selected at that moment.
+    void aFailureOfThePreparedTrackIsToldAtItsSelectOnce() {
+        playback::TrackController tracks;
+        QSignalSpy failures(&tracks, &playback::TrackController::failed);
+        QSignalSpy opened(&tracks, &playback::TrackController::trackOpened);
+        QSignalSpy closed(&tracks, &playback::TrackController::trackClosed);
+        const auto told = [&](qsizetype i) {
+            return failures.at(i).at(0).value<MediaFailure>().message;
+        };
+
+        // Refused at once: nothing open, nothing told until the select, which fails as a
+        // select of it always has.
+        const std::string broken = bytes(m_dir.filePath("broken.mp3"));
+        tracks.player().setAudioSink("fakesink sync=true");
+        tracks.prepare(broken);
+        QVERIFY(!tracks.player().isOpen());
+        QTest::qWait(300);
+        QCOMPARE(failures.count(), 0);
+        tracks.select(broken);
+        QCOMPARE(closed.count(), 1);
+        QCOMPARE(opened.count(), 0);
+        QTRY_COMPARE(failures.count(), 1);
+        QVERIFY(told(0).startsWith(QString::fromStdString(broken) + "\n"));
+
+        // Failing later, before its select: held until then.
+        tracks.player().setAudioSink("valve drop=true ! fakesink");
+        tracks.player().setOpenTimeout(std::chrono::milliseconds(300));
+        const std::string track = bytes(m_dir.filePath("long.mp3"));
+        tracks.prepare(track);
+        QTest::qWait(1000);
+        QCOMPARE(failures.count(), 1);
+        tracks.selectAndPlay(track);
+        QTRY_COMPARE(failures.count(), 2);
+        QCOMPARE(told(1), playback::openFailureText(
+                              track, TMediaPlayer::errorText(TMediaPlayer::errNotReadyInTime)));
+        QTest::qWait(300);
+        QCOMPARE(failures.count(), 2);
+
+        // One held for a file that is then not selected is never told.
+        tracks.prepare(track);
+        QTest::qWait(700);
+        const std::string other = bytes(m_dir.filePath("short.mp3"));
+        tracks.select(other);
+        QTest::qWait(700);
+        QCOMPARE(failures.count(), 3); // the other track cannot become ready either
+        QCOMPARE(told(2), playback::openFailureText(
+                              other, TMediaPlayer::errorText(TMediaPlayer::errNotReadyInTime)));
+    }
+
+    // The window started with a file: the track plays while the window is made, and opening
+    // the file then (as the start does once the window is up) shows it without a new start.
+    void aFirstTrackPlaysBeforeTheWindowShows() {
+        const std::string track = bytes(m_dir.filePath("tagged.mp3"));
+        m_form = std::make_unique<TForm1>(TForm1Options{"fakesink sync=true", {}, track});
+        QTRY_VERIFY_WITH_TIMEOUT(player().position() >= 200, 3000);
+        QCOMPARE(player().mode(), mpPlaying);
+        QCOMPARE(parts().titleValue->Caption(), QString());
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        m_form->openFile(track);
+        QCOMPARE(parts().titleValue->Caption(), QString("Short one"));
+        QCOMPARE(parts().fileList->filePath(), track);
+        QVERIFY(player().position() >= 200);
+        QCOMPARE(player().mode(), mpPlaying);
+        QVERIFY(m_boxes->seen().empty());
     }
 
     void playAndPauseBeforeAnySelection() {
@@ -245,7 +374,8 @@ private slots:
         QCOMPARE(vcl::applicationTitle(), QString("Lumvera MP3"));
     }
 
-    // A break that comes after the open returned reaches the window as one error box.
+    // A failure that comes after the open returned reaches the window as one error box, which
+    // names the file as every failed open's does.
     void aBreakAfterTheOpenIsShownInTheErrorBoxOnce() {
         m_form = std::make_unique<TForm1>(TForm1Options{"valve drop=true ! fakesink", {}});
         m_form->show();
@@ -256,9 +386,36 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_boxes->seen().size(), size_t(1), 3000);
         QCOMPARE(m_boxes->seen().front().name, QString(vcl::kErrorBoxName));
         QCOMPARE(m_boxes->seen().front().text,
-                 vcl::errorBoxText(TMediaPlayer::errorText(TMediaPlayer::errNotReadyInTime)));
+                 vcl::errorBoxText(playback::openFailureText(
+                     bytes(m_dir.filePath("long.mp3")),
+                     TMediaPlayer::errorText(TMediaPlayer::errNotReadyInTime))));
         QTest::qWait(300);
         QCOMPARE(m_boxes->seen().size(), size_t(1));
+        QVERIFY(!player().isOpen());
+    }
+
+    // A track that opened and then failed before it was ready is a failed selection: the box
+    // names it, and the labels and the title go back to the track before it.
+    void aTrackThatFailsBeforeItIsReadyLeavesTheLabelsOnTheOneBefore() {
+        makeForm(false);
+        clickEntry(*m_form, "tagged.mp3");
+        QVERIFY(becomesReady(player()));
+        QCOMPARE(parts().titleValue->Caption(), QString("Short one"));
+        const QString title = vcl::applicationTitle();
+        player().setAudioSink("valve drop=true ! fakesink"); // the next one never gets ready
+        player().setOpenTimeout(std::chrono::milliseconds(300));
+        QSignalSpy closed(parts().tracks, &playback::TrackController::trackClosed);
+        clickEntry(*m_form, "long.mp3");
+        // Shown at once, as every track that opens is.
+        QCOMPARE(parts().titleValue->Caption(), QString());
+        QCOMPARE(vcl::applicationTitle(),
+                 QString::fromStdString(bytes(m_dir.filePath("long.mp3"))));
+        QTRY_COMPARE_WITH_TIMEOUT(m_boxes->seen().size(), size_t(1), 3000);
+        QVERIFY(m_boxes->seen().front().text.startsWith(
+            QString::fromStdString(bytes(m_dir.filePath("long.mp3"))) + '\n'));
+        QCOMPARE(closed.count(), 1);
+        QCOMPARE(parts().titleValue->Caption(), QString("Short one"));
+        QCOMPARE(vcl::applicationTitle(), title);
         QVERIFY(!player().isOpen());
     }
 
@@ -307,7 +464,7 @@ private slots:
     void pauseOnAStoppedTrackDoesNothing() {
         makeForm(false);
         clickEntry(*m_form, "short.mp3");
-        QVERIFY(player().isOpen());
+        QVERIFY(becomesReady(player()));
         QTest::mouseClick(parts().pauseButton, Qt::LeftButton); // just opened
         QCOMPARE(player().mode(), mpStopped);
         QCOMPARE(player().position(), 0);
@@ -372,7 +529,11 @@ private slots:
     void doubleClickOnAFileThatFailsDoesNotPlay() {
         makeForm(true);
         testsupport::DoubleClick(parts().fileList->viewport(), entryCentre(*m_form, "broken.mp3"));
-        QCOMPARE(m_boxes->seen().size(), size_t(2)); // the click's error and the double-click's
+        // The double-click's error; the click's was not told yet when the double-click opened
+        // the file again, and the newer open wins.
+        QTRY_COMPARE(m_boxes->seen().size(), size_t(1));
+        QTest::qWait(200);
+        QCOMPARE(m_boxes->seen().size(), size_t(1));
         for (const ModalWatcher::Seen& box : m_boxes->seen())
             QVERIFY(box.text != QString("No MCI device open."));
         QVERIFY(!player().isOpen());
@@ -381,12 +542,12 @@ private slots:
     void tickAfterAFailedSelectionKeepsTheLabel() {
         makeForm(true);
         clickEntry(*m_form, "long.mp3");
-        QVERIFY(player().isOpen());
+        QVERIFY(becomesReady(player()));
         tick(*m_form);
         const QString shown = parts().timeLabel->Caption();
         QVERIFY(shown != QString("  00:00"));
         clickEntry(*m_form, "broken.mp3");
-        QCOMPARE(m_boxes->seen().size(), size_t(1));
+        QTRY_COMPARE(m_boxes->seen().size(), size_t(1));
         QVERIFY(parts().timer->isActive());
         m_boxes->clear();
         tick(*m_form);
