@@ -26,6 +26,7 @@
 #include <QShortcut>
 #include <QUrl>
 #include <QWindowStateChangeEvent>
+#include <sys/stat.h>
 
 namespace {
 
@@ -106,6 +107,15 @@ template <class T> T* named(T* object, const char* name) {
 } // namespace
 
 TForm1::TForm1(const TForm1Options& options, QWidget* parent) : QMainWindow(parent) {
+    // The track first: a file given at start prerolls and plays while the controls are made
+    // and the skins are read, a good part of the time to the window.
+    m_tracks = new playback::TrackController(this);
+    if (!options.audioSink.empty())
+        m_tracks->player().setAudioSink(options.audioSink);
+    struct stat st {};
+    if (!options.firstTrack.empty() &&
+        !(::stat(options.firstTrack.c_str(), &st) == 0 && S_ISDIR(st.st_mode)))
+        m_tracks->prepare(options.firstTrack);
     setObjectName(QStringLiteral("Form1"));
     vcl::setMainWindow(this);
     setFont(windowFont());
@@ -121,9 +131,6 @@ TForm1::TForm1(const TForm1Options& options, QWidget* parent) : QMainWindow(pare
     createToolBar();
     createBrowser();
     createLabels();
-    m_tracks = new playback::TrackController(this);
-    if (!options.audioSink.empty())
-        m_tracks->player().setAudioSink(options.audioSink);
     createMenu();
     createSkinnedFrame();
     m_openDialog = named(new vcl::TOpenDialog(this), "OpenDialog1");

@@ -49,6 +49,10 @@ struct TForm1Options {
     std::string audioSink;
     // Makes the mixer whose speakers the volume bar shows; empty = the system's mixer.
     std::function<std::unique_ptr<mixer::IMixer>()> makeMixer;
+    // A track to start playing while the window is made (a file given at start), so that its
+    // sound need not wait for the window; openFile of the same path shows it and takes it over.
+    // A folder is left to openFile.
+    std::string firstTrack = {};
 };
 
 class TForm1 : public QMainWindow {

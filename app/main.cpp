@@ -77,21 +77,27 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("lumvera-mp3"));
     QApplication::setDesktopFileName(QStringLiteral("lumvera-mp3"));
 
+    // Another start may have become the player of the session in the meantime. The name is
+    // taken before the track starts, so that a start that lost the race hands over without a
+    // sound; what comes for it waits in the queue until the window is up.
     app::SingleInstance instance;
+    const bool listening = instance.listen();
+    if (!listening && instance.handOver(files, line.action))
+        return 0;
 
     QApplication::setWindowIcon(app::AppIcon());
     //: The program's name, the window's title at start; most languages keep it as it is.
     vcl::setApplicationTitle(QCoreApplication::translate("TForm1", "Lumvera MP3"));
     {
-        TForm1 Form1;
+        TForm1Options options;
+        if (!files.empty())
+            options.firstTrack = files.front();
+        TForm1 Form1(options);
         app::DesktopSession session(Form1, std::make_unique<app::Settings>(), here,
                                     QFile::encodeName(QDir::homePath()).toStdString());
-        // Another start may have become the player of the session in the meantime.
-        if (instance.listen()) {
+        if (listening) {
             session.takeRequestsFrom(instance);
             session.publishMediaControls();
-        } else if (instance.handOver(files, line.action)) {
-            return 0;
         }
         Form1.show();
         // Once the window is on the screen, so that an error box has it to stand over.

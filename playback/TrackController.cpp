@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <utility>
 
 namespace playback {
 
@@ -30,18 +31,37 @@ TrackController::TrackController(QObject* parent)
     connect(m_player, &TMediaPlayer::failed, this, &TrackController::playerFailed);
 }
 
+void TrackController::prepare(const std::string& path) {
+    m_prepared = path;
+    m_heldFailures.clear();
+    m_player->open(path);
+    // Kept by the player until the track is ready; a file it refused at once has its failure
+    // on the way.
+    if (m_player->isOpen())
+        m_player->play();
+}
+
 void TrackController::select(const std::string& path) {
+    const bool prepared = m_prepared == path;
+    m_prepared.reset();
+    // What the prepared track met is told now if it is this one, else it is of no interest.
+    const std::vector<MediaFailure> held =
+        prepared ? std::exchange(m_heldFailures, {}) : std::vector<MediaFailure>{};
+    m_heldFailures.clear();
     m_tag = std::make_unique<TID3v2>();
     m_containerTag.reset();
     m_stopped = false;
     m_selectedPath = path;
-    m_player->open(path);
+    ++m_selections;
+    if (!prepared)
+        m_player->open(path);
     if (!m_player->isOpen()) {
-        // Its failure comes by the player's signal in a moment; the track that was open has
-        // been closed, and that is a change at once.
+        // Its failure comes by the player's signal in a moment (or was held, and comes now);
+        // the track that was open has been closed, and that is a change at once.
         m_trackPath.clear();
         updatePlayState();
         emit trackClosed(m_shownFields);
+        tellLater(held);
         return;
     }
     updatePlayState();
@@ -58,9 +78,12 @@ void TrackController::select(const std::string& path) {
     emit trackOpened(m_shownFields);
     m_shownRemaining.reset();
     tick();
+    tellLater(held);
 }
 
 void TrackController::trackReady() {
+    if (m_prepared)
+        return; // its select tells it as it stands then
     updatePlayState();
     emit lengthChanged(m_player->length());
     // The label shows the whole length now, not only at the next tick.
@@ -69,6 +92,29 @@ void TrackController::trackReady() {
 }
 
 void TrackController::playerFailed(const MediaFailure& failure) {
+    if (m_prepared)
+        m_heldFailures.push_back(failure);
+    else
+        tellFailure(failure);
+}
+
+void TrackController::tellLater(const std::vector<MediaFailure>& failures) {
+    if (failures.empty())
+        return;
+    // As the player tells a failure: a moment after the select, and not at all once another
+    // selection came.
+    QMetaObject::invokeMethod(
+        this,
+        [this, failures, selection = m_selections] {
+            if (selection != m_selections)
+                return;
+            for (const MediaFailure& failure : failures)
+                tellFailure(failure);
+        },
+        Qt::QueuedConnection);
+}
+
+void TrackController::tellFailure(const MediaFailure& failure) {
     MediaFailure told = failure;
     if (failure.whileOpening) {
         // The box is captioned with the last track that opened, so it says which file failed.
@@ -176,8 +222,10 @@ void TrackController::pauseIfPlaying() {
 }
 
 void TrackController::selectAndPlay(const std::string& path) {
+    // A prepared track was given its Play already.
+    const bool playing = m_prepared == path;
     select(path);
-    if (m_player->isOpen())
+    if (!playing && m_player->isOpen())
         play();
 }
 

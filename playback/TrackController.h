@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ContainerTag.h"
 #include "ID3v2.h"
@@ -55,6 +56,12 @@ public:
     // select(path), then play(); a failed open ends it before the play (a Play given while the
     // track is not ready is kept for then).
     void selectAndPlay(const std::string& path);
+    // Opens path and plays it ahead of its selection: a file given at start sounds while the
+    // window is still being made. Nothing is shown or told of it until the select of the same
+    // path, which takes the track over as it stands rather than opening it again, and tells
+    // then what there is to tell, a failure too (one that came meanwhile is held until then).
+    // A select of another path closes it, and what it held is dropped.
+    void prepare(const std::string& path);
     // One tick of the timer: emits remainingTimeChanged with the length minus the position;
     // while the track plays on from where the last tick saw it, never more than that tick
     // showed. While the track plays, the next tick comes just after the text's next change by
@@ -101,6 +108,8 @@ private:
     void updatePlayState();
     void trackReady();
     void playerFailed(const MediaFailure& failure);
+    void tellFailure(const MediaFailure& failure);
+    void tellLater(const std::vector<MediaFailure>& failures);
     template <class F> void command(F&& f);
     TrackFields fieldsOf(const TID3v2& tag, const std::string& path) const;
 
@@ -117,6 +126,9 @@ private:
     // before it, which they go back to when it fails before it is ready.
     TrackFields m_shownFields;
     TrackFields m_shownBefore;
+    std::optional<std::string> m_prepared;    // prepared and not yet selected
+    std::vector<MediaFailure> m_heldFailures; // of the prepared track, for its select
+    uint64_t m_selections = 0;                // selects so far
     // What the label showed last, and where the track stood then: while a track plays on, a
     // better length (the background walk of an MP3 without a length header) must not make
     // the count-down go up. A new track, Stop and a rewind start afresh.

@@ -244,6 +244,120 @@ private slots:
         QCOMPARE(failed.at(1).at(0).value<MediaFailure>().message, QString("No MCI device open"));
     }
 
+    // A file given at start plays before the window has it: its select then takes the track
+    // over where it stands, and tells it as a select tells a track it opened.
+    void aPreparedTrackPlaysAndItsSelectTakesItOver() {
+        playback::TrackController tracks;
+        tracks.player().setAudioSink("fakesink sync=true");
+        QSignalSpy opened(&tracks, &playback::TrackController::trackOpened);
+        QSignalSpy times(&tracks, &playback::TrackController::remainingTimeChanged);
+        QSignalSpy states(&tracks, &playback::TrackController::playStateChanged);
+        const std::string track = bytes(m_dir.filePath("tagged.mp3"));
+        tracks.prepare(track);
+        QTRY_VERIFY_WITH_TIMEOUT(tracks.player().position() >= 300, 3000);
+        QCOMPARE(tracks.player().mode(), mpPlaying);
+        QCOMPARE(opened.count(), 0);
+        QCOMPARE(times.count(), 0);
+        QCOMPARE(states.count(), 0);
+        QVERIFY(!tracks.timer().isActive());
+
+        tracks.selectAndPlay(track);
+        QCOMPARE(opened.count(), 1);
+        QCOMPARE(opened.at(0).at(0).value<playback::TrackFields>().title, QString("Short one"));
+        QVERIFY(times.count() >= 1);
+        QVERIFY(tracks.timer().isActive());
+        QCOMPARE(tracks.playState(), playback::PlayState::Playing);
+        QCOMPARE(states.count(), 1);
+        // Not opened again: it plays on from where it was.
+        QVERIFY(tracks.player().position() >= 300);
+        QCOMPARE(tracks.player().mode(), mpPlaying);
+
+        // The next select of the same file is an ordinary one: it starts it again.
+        tracks.select(track);
+        QVERIFY(tracks.player().position() < 200);
+        QVERIFY(tracks.player().mode() != mpPlaying);
+    }
+
+    void aSelectOfAnotherFileClosesThePreparedTrack() {
+        playback::TrackController tracks;
+        tracks.player().setAudioSink("fakesink sync=true");
+        tracks.prepare(bytes(m_dir.filePath("long.mp3")));
+        QTRY_VERIFY_WITH_TIMEOUT(tracks.player().position() >= 200, 3000);
+        const std::string other = bytes(m_dir.filePath("short.mp3"));
+        tracks.select(other);
+        QCOMPARE(tracks.player().fileName(), other);
+        QVERIFY(tracks.player().mode() != mpPlaying);
+        QVERIFY(tracks.player().position() < 200);
+    }
+
+    // What went wrong with the prepared track is told after its select, once, as for a file
+    // selected at that moment.
+    void aFailureOfThePreparedTrackIsToldAtItsSelectOnce() {
+        playback::TrackController tracks;
+        QSignalSpy failures(&tracks, &playback::TrackController::failed);
+        QSignalSpy opened(&tracks, &playback::TrackController::trackOpened);
+        QSignalSpy closed(&tracks, &playback::TrackController::trackClosed);
+        const auto told = [&](qsizetype i) {
+            return failures.at(i).at(0).value<MediaFailure>().message;
+        };
+
+        // Refused at once: nothing open, nothing told until the select, which fails as a
+        // select of it always has.
+        const std::string broken = bytes(m_dir.filePath("broken.mp3"));
+        tracks.player().setAudioSink("fakesink sync=true");
+        tracks.prepare(broken);
+        QVERIFY(!tracks.player().isOpen());
+        QTest::qWait(300);
+        QCOMPARE(failures.count(), 0);
+        tracks.select(broken);
+        QCOMPARE(closed.count(), 1);
+        QCOMPARE(opened.count(), 0);
+        QTRY_COMPARE(failures.count(), 1);
+        QVERIFY(told(0).startsWith(QString::fromStdString(broken) + "\n"));
+
+        // Failing later, before its select: held until then.
+        tracks.player().setAudioSink("valve drop=true ! fakesink");
+        tracks.player().setOpenTimeout(std::chrono::milliseconds(300));
+        const std::string track = bytes(m_dir.filePath("long.mp3"));
+        tracks.prepare(track);
+        QTest::qWait(1000);
+        QCOMPARE(failures.count(), 1);
+        tracks.selectAndPlay(track);
+        QTRY_COMPARE(failures.count(), 2);
+        QCOMPARE(told(1), playback::openFailureText(
+                              track, TMediaPlayer::errorText(TMediaPlayer::errNotReadyInTime)));
+        QTest::qWait(300);
+        QCOMPARE(failures.count(), 2);
+
+        // One held for a file that is then not selected is never told.
+        tracks.prepare(track);
+        QTest::qWait(700);
+        const std::string other = bytes(m_dir.filePath("short.mp3"));
+        tracks.select(other);
+        QTest::qWait(700);
+        QCOMPARE(failures.count(), 3); // the other track cannot become ready either
+        QCOMPARE(told(2), playback::openFailureText(
+                              other, TMediaPlayer::errorText(TMediaPlayer::errNotReadyInTime)));
+    }
+
+    // The window started with a file: the track plays while the window is made, and opening
+    // the file then (as the start does once the window is up) shows it without a new start.
+    void aFirstTrackPlaysBeforeTheWindowShows() {
+        const std::string track = bytes(m_dir.filePath("tagged.mp3"));
+        m_form = std::make_unique<TForm1>(TForm1Options{"fakesink sync=true", {}, track});
+        QTRY_VERIFY_WITH_TIMEOUT(player().position() >= 200, 3000);
+        QCOMPARE(player().mode(), mpPlaying);
+        QCOMPARE(parts().titleValue->Caption(), QString());
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        m_form->openFile(track);
+        QCOMPARE(parts().titleValue->Caption(), QString("Short one"));
+        QCOMPARE(parts().fileList->filePath(), track);
+        QVERIFY(player().position() >= 200);
+        QCOMPARE(player().mode(), mpPlaying);
+        QVERIFY(m_boxes->seen().empty());
+    }
+
     void playAndPauseBeforeAnySelection() {
         makeForm(true);
         QTest::mouseClick(parts().playButton, Qt::LeftButton);
