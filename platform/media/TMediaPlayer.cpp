@@ -638,6 +638,10 @@ void TMediaPlayer::pause() {
             [this](bool ok) {
                 if (!ok)
                     m->setError(errCommandFailed);
+                // The last of a burst of pauses and resumes: where the pipeline stopped is
+                // a little later than the view took at the first, as it played on meanwhile.
+                else if (m->m_mode == mpPaused && !m->commandsUnderWay())
+                    m->m_position.update(m->currentPositionMs());
             },
             toggle);
     } else if (m->m_mode == mpPaused) {

@@ -305,7 +305,7 @@ TEST(Sound, AnOpenHeldByAStalledServerHoldsNoLaterOpen) {
         TMediaPlayer p;
         ASSERT_EQ(::kill(pid_t(server.pid()), SIGSTOP), 0);
         std::thread resume([pid = pid_t(server.pid())] {
-            std::this_thread::sleep_for(std::chrono::seconds(6));
+            std::this_thread::sleep_for(std::chrono::seconds(8));
             ::kill(pid, SIGCONT);
         });
         p.open(g_track.toStdString());
@@ -315,7 +315,8 @@ TEST(Sound, AnOpenHeldByAStalledServerHoldsNoLaterOpen) {
         p.setAudioSink("fakesink");
         QSignalSpy ready(&p, &TMediaPlayer::ready);
         p.open(g_track.toStdString());
-        EXPECT_TRUE(ready.wait(3000)) << "the open waited for the one before it";
+        // Well before the server answers again (a sanitizer build on a loaded machine is slow).
+        EXPECT_TRUE(ready.wait(5000)) << "the open waited for the one before it";
         resume.join();
     }
     if (before.isNull())
