@@ -112,6 +112,7 @@ struct TMediaPlayer::Impl {
     QTimer m_progressTimer;
     std::optional<int64_t> m_movedTo; // the position last seen while playing
     std::chrono::steady_clock::time_point m_movedAt;
+    std::optional<int64_t> m_replacedAt; // where the output was last made anew for standing still
     int m_error = 0;
     QString m_errorMessage;
     std::string m_sinkDescription;
@@ -474,8 +475,11 @@ struct TMediaPlayer::Impl {
             m_movedAt = now;
             return;
         }
-        if (now - m_movedAt < kStuckFor)
+        // Once per place: a stream that stands still again where it was replaced is held by
+        // something else than the output (the new one would only stand still as well).
+        if (now - m_movedAt < kStuckFor || at == m_replacedAt)
             return;
+        m_replacedAt = at;
         m_movedTo.reset();
         command([](Pipeline& p) { return p.replaceStuckOutput(kSeekTimeout); },
                 [this, at](bool ok) {
@@ -493,6 +497,7 @@ struct TMediaPlayer::Impl {
 
     void watchProgressFromNow() {
         m_movedTo.reset();
+        m_replacedAt.reset();
         m_progressTimer.start();
     }
 
