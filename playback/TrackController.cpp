@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 namespace playback {
@@ -14,6 +15,9 @@ namespace {
 // the position; a rhythm of the wall clock would drift against the position and show one second
 // twice and skip the next. Otherwise the label only needs a look now and then.
 constexpr int64_t kTickMarginMs = 30;
+// The longest prepare waits for its track's pipeline; a slower one plays once the event loop
+// hears it is ready.
+constexpr std::chrono::milliseconds kPrepareWait(150);
 constexpr int kIdleTickMs = 1000;
 } // namespace
 
@@ -35,10 +39,15 @@ void TrackController::prepare(const std::string& path) {
     m_prepared = path;
     m_heldFailures.clear();
     m_player->open(path);
-    // Kept by the player until the track is ready; a file it refused at once has its failure
-    // on the way.
-    if (m_player->isOpen())
-        m_player->play();
+    // A file refused at once has its failure on the way.
+    if (!m_player->isOpen())
+        return;
+    m_player->play();
+    // The Play is kept until the track is ready, which the player hears of only in the event
+    // loop, and the caller (the window at the start, being made) is not back there for a
+    // while: the track is taken here once ready, so that it sounds meanwhile. Nothing is shown
+    // yet that a short wait could hold up.
+    m_player->waitUntilReady(kPrepareWait);
 }
 
 void TrackController::select(const std::string& path) {
