@@ -5,7 +5,6 @@
 
 #include <QFile>
 #include <algorithm>
-#include <chrono>
 #include <utility>
 
 namespace playback {
@@ -15,9 +14,6 @@ namespace {
 // the position; a rhythm of the wall clock would drift against the position and show one second
 // twice and skip the next. Otherwise the label only needs a look now and then.
 constexpr int64_t kTickMarginMs = 30;
-// The longest prepare waits for its track's pipeline; a slower one plays once the event loop
-// hears it is ready.
-constexpr std::chrono::milliseconds kPrepareWait(150);
 constexpr int kIdleTickMs = 1000;
 } // namespace
 
@@ -35,7 +31,9 @@ TrackController::TrackController(QObject* parent)
     connect(m_player, &TMediaPlayer::failed, this, &TrackController::playerFailed);
 }
 
-void TrackController::prepare(const std::string& path) {
+void TrackController::prepare(const std::string& path, std::chrono::milliseconds wait) {
+    if (m_prepared == path)
+        return; // on its way already
     m_prepared = path;
     m_heldFailures.clear();
     m_player->open(path);
@@ -43,11 +41,9 @@ void TrackController::prepare(const std::string& path) {
     if (!m_player->isOpen())
         return;
     m_player->play();
-    // The Play is kept until the track is ready, which the player hears of only in the event
-    // loop, and the caller (the window at the start, being made) is not back there for a
-    // while: the track is taken here once ready, so that it sounds meanwhile. Nothing is shown
-    // yet that a short wait could hold up.
-    m_player->waitUntilReady(kPrepareWait);
+    // The Play is kept until the track is ready, which the player hears of in the event loop.
+    if (wait.count() > 0)
+        m_player->waitUntilReady(wait);
 }
 
 void TrackController::select(const std::string& path) {
