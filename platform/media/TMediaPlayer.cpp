@@ -345,6 +345,11 @@ struct TMediaPlayer::Impl {
                 reportBreak(errNoSoundOutput);
             } else {
                 breakHere(errPlaybackFailed);
+                // The file is as it was opened, so the stream itself cannot be read on from
+                // where it broke: Play would only break there again, and starts the track from
+                // its beginning instead.
+                if (!fileChangedUnderTrack())
+                    m_position.reset();
             }
             break;
         case GST_MESSAGE_DURATION_CHANGED:

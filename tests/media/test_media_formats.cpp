@@ -1,6 +1,7 @@
 // Every format the player plays, heard at the test server's null sink: after Play at once and
 // after a wait, after a resume from a pause, after the end and Play again, each time to the
-// last sample. The same program runs on PulseAudio and on PipeWire (see CMakeLists.txt).
+// last sample; and a stream that the decoder fails on while it plays. The same program runs on
+// PulseAudio and on PipeWire (see CMakeLists.txt).
 #include "GstEncode.h"
 #include "Monitor.h"
 #include "OpenReady.h"
@@ -218,6 +219,74 @@ TEST(Stall, OnPipeWireNoCommandWaitsAndTheTrackGoesOnAfterwards) {
         << "the track did not go on after the stall";
 }
 
+// An M4A file whose sample table says that every sample from kDamageAtMs on is 2 GB long: the
+// general decoder's MP4 demuxer reads the table as it goes, and posts an error when it reaches
+// the first of them, seconds into the track. The header and the samples before are sound, so
+// the file opens and plays.
+constexpr int kTrackMs = 6000;
+constexpr int kDamageAtMs = 5000;
+
+bool writeDamagedM4a(const std::string& whole, const std::string& out) {
+    QFile in(QString::fromStdString(whole));
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray file = in.readAll();
+    const auto be32 = [&](qsizetype at) {
+        return quint32(uint8_t(file[at])) << 24 | quint32(uint8_t(file[at + 1])) << 16 |
+               quint32(uint8_t(file[at + 2])) << 8 | quint32(uint8_t(file[at + 3]));
+    };
+    // "stsz", version and flags, the size of every sample (0: each has its own), the count.
+    const qsizetype table = file.indexOf("stsz");
+    if (table < 0 || table + 16 > file.size() || be32(table + 8) != 0)
+        return false;
+    const quint32 count = be32(table + 12);
+    if (table + 16 + qsizetype(count) * 4 > file.size())
+        return false;
+    for (quint32 n = count * kDamageAtMs / kTrackMs; n < count; ++n)
+        file.replace(table + 16 + qsizetype(n) * 4, 4, QByteArray("\x7f\xf0\x00\x00", 4));
+    QFile o(QString::fromStdString(out));
+    return o.open(QIODevice::WriteOnly) && o.write(file) == file.size();
+}
+
+// The general decoder fails while the track plays: what came before was heard, then the track
+// stops with one report in plain words, not as its end, and Play starts it again from its
+// beginning (from where it broke, it would only break again).
+TEST(Break, ADecoderErrorWhilePlayingStopsTheTrackWithOneReport) {
+    if (!haveTestServer())
+        GTEST_SKIP() << "no test sound server";
+    Monitor monitor;
+    ASSERT_TRUE(monitor.started());
+    TMediaPlayer p;
+    QSignalSpy failed(&p, &TMediaPlayer::failed);
+    QSignalSpy finished(&p, &TMediaPlayer::finished);
+    ASSERT_NO_THROW(openReady(p, g_dir + "/damaged.m4a")) << p.errorMessage().toStdString();
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        const qint64 pressed = monitor.now();
+        p.play();
+        ASSERT_TRUE(monitor.firstSoundAfter(pressed, 3000)) << "no sound at all";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return failed.count() == run; }, 10000))
+            << "the break was not told; ended " << finished.count() << " times, mode " << p.mode()
+            << ", at " << p.position() << " ms";
+        const qint64 told = monitor.now();
+        QTest::qWait(300);
+        const qint64 heard = monitor.heardMs(pressed);
+        std::printf("run %d: %lld ms heard, the break told %lld ms after Play\n", run,
+                    (long long)heard, (long long)(told - pressed));
+        EXPECT_GT(heard, 500) << "the break came before the track was heard";
+        EXPECT_LT(monitor.heardMs(told + 200), 100) << "sound went on after the break";
+        EXPECT_EQ(failed.count(), run) << "one break, one report";
+        const auto failure = failed.back().front().value<MediaFailure>();
+        EXPECT_EQ(failure.code, TMediaPlayer::errPlaybackFailed);
+        EXPECT_FALSE(failure.whileOpening);
+        EXPECT_TRUE(failure.message.contains("could not be read")) << failure.message.toStdString();
+        EXPECT_EQ(finished.count(), 0) << "a break is not the end of the track";
+        EXPECT_EQ(p.mode(), mpStopped);
+        EXPECT_TRUE(p.isOpen());
+        EXPECT_EQ(p.position(), 0) << "Play would start where the stream cannot be read";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Formats, EachFormat, testing::ValuesIn(kFormats), [](const auto& info) {
     std::string n = info.param.file;
     for (auto& ch : n)
@@ -241,6 +310,13 @@ int main(int argc, char** argv) {
                                  tone.substr(tone.find(" samplesperbuffer")) +
                                  "lamemp3enc target=bitrate bitrate=128",
                              g_dir + "/long.mp3"))
+        return 1;
+    if (!testsupport::encode(tone.substr(0, tone.find("num-buffers")) +
+                                 "num-buffers=" + std::to_string(kTrackMs / 100) +
+                                 tone.substr(tone.find(" samplesperbuffer")) +
+                                 "audioconvert ! avenc_aac ! mp4mux",
+                             g_dir + "/whole.m4a") ||
+        !writeDamagedM4a(g_dir + "/whole.m4a", g_dir + "/damaged.m4a"))
         return 1;
     for (const Format& f : kFormats) {
         if (!*f.chain) {
