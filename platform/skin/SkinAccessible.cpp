@@ -1,5 +1,6 @@
 #include "SkinAccessible.h"
 
+#include "ReadOnlyText.h"
 #include "SkinFormParts.h"
 #include "TspSkinHint.h"
 #include "TspSkinLabel.h"
@@ -14,48 +15,15 @@ namespace {
 
 // A label's name is what a reader says of it; its text, which a reader can ask for at any
 // time, is the caption itself (whole, also where the screen cuts it).
-class LabelAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class LabelAccessible : public QAccessibleWidget, public a11y::ReadOnlyText {
 public:
     explicit LabelAccessible(TspSkinLabel* label) : QAccessibleWidget(label) {}
+    using ReadOnlyText::text;
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface)
             return static_cast<QAccessibleTextInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
-    }
-
-    QString text(int start, int end) const override { return shown().mid(start, end - start); }
-    int characterCount() const override { return int(shown().size()); }
-    void selection(int, int* start, int* end) const override { *start = *end = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* start, int* end) const override {
-        *start = 0;
-        *end = characterCount();
-        return {};
-    }
-    // One line without words a reader would step through apart: every unit is the whole text.
-    QString textAtOffset(int, QAccessible::TextBoundaryType, int* start, int* end) const override {
-        *start = 0;
-        *end = characterCount();
-        return shown();
-    }
-    QString textBeforeOffset(int, QAccessible::TextBoundaryType, int* start,
-                             int* end) const override {
-        *start = *end = -1;
-        return {};
-    }
-    QString textAfterOffset(int, QAccessible::TextBoundaryType, int* start,
-                            int* end) const override {
-        *start = *end = -1;
-        return {};
     }
 
     QAccessible::Role role() const override {
@@ -90,9 +58,11 @@ public:
             QAccessibleWidget::doAction(action);
     }
 
+protected:
+    QString shownText() const override { return label()->Caption().trimmed(); }
+
 private:
     TspSkinLabel* label() const { return static_cast<TspSkinLabel*>(widget()); }
-    QString shown() const { return label()->Caption().trimmed(); }
 };
 
 // The hint's own window, which a screen reader says as the tooltip it stands for.

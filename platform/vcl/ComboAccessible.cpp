@@ -1,6 +1,7 @@
 #include "ComboAccessible.h"
 
 #include "FileBrowser.h"
+#include "ReadOnlyText.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
@@ -44,13 +45,16 @@ protected:
 };
 #endif
 
+// The shown choice is also the box's read-only text, so a reader's "where am I" says it with the
+// name.
 class ComboAccessible : public QAccessibleWidget,
-                        public QAccessibleTextInterface,
+                        public a11y::ReadOnlyText,
                         public ChoiceAttributes {
 public:
     explicit ComboAccessible(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {
         addControllingSignal(QStringLiteral("activated(int)"));
     }
+    using ReadOnlyText::text;
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface)
@@ -64,7 +68,7 @@ public:
         if (t == QAccessible::Name && !combo()->accessibleName().isEmpty())
             return combo()->accessibleName();
         if (t == QAccessible::Name || t == QAccessible::Value)
-            return combo()->currentText();
+            return choice();
         return QAccessibleWidget::text(t);
     }
 
@@ -82,48 +86,12 @@ public:
             combo()->showPopup();
     }
 
-    // The shown choice as read-only text, so a reader's "where am I" says it with the name.
-    QString text(int start, int end) const override { return choice().mid(start, end - start); }
-    int characterCount() const override { return int(choice().size()); }
-    void selection(int, int* start, int* end) const override { *start = *end = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* start, int* end) const override {
-        *start = 0;
-        *end = characterCount();
-        return {};
-    }
-    QString textAtOffset(int, QAccessible::TextBoundaryType, int* start, int* end) const override {
-        return whole(start, end);
-    }
-    QString textBeforeOffset(int, QAccessible::TextBoundaryType, int* start,
-                             int* end) const override {
-        *start = *end = -1;
-        return {};
-    }
-    QString textAfterOffset(int, QAccessible::TextBoundaryType, int* start,
-                            int* end) const override {
-        *start = *end = -1;
-        return {};
-    }
-
 protected:
     QString choice() const override { return combo()->currentText(); }
+    QString shownText() const override { return choice(); }
 
 private:
     QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
-    QString whole(int* start, int* end) const {
-        *start = 0;
-        *end = characterCount();
-        return choice();
-    }
 };
 
 QAccessibleInterface* factory(const QString& className, QObject* object) {

@@ -33,6 +33,8 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 using Args = std::vector<std::string>;
 Q_DECLARE_METATYPE(Args)
 Q_DECLARE_METATYPE(std::optional<QPoint>)
@@ -195,29 +197,29 @@ private slots:
         QTest::addColumn<QString>("uri");
         QTest::addColumn<QByteArray>("path"); // empty: refused
         QTest::addColumn<QString>("reason");  // a part of the refusal
-        QTest::addRow("plain") << u"file:///m/a.mp3"_qs << QByteArray("/m/a.mp3") << QString();
+        QTest::addRow("plain") << u"file:///m/a.mp3"_s << QByteArray("/m/a.mp3") << QString();
         QTest::addRow("localhost")
-            << u"file://localhost/m/a.mp3"_qs << QByteArray("/m/a.mp3") << QString();
+            << u"file://localhost/m/a.mp3"_s << QByteArray("/m/a.mp3") << QString();
         QTest::addRow("LOCALHOST, FILE")
-            << u"FILE://LocalHost/m/a.mp3"_qs << QByteArray("/m/a.mp3") << QString();
+            << u"FILE://LocalHost/m/a.mp3"_s << QByteArray("/m/a.mp3") << QString();
         QTest::addRow("escaped bytes that are no UTF-8")
-            << u"file:///m/caf%E9%20x.mp3"_qs << QByteArray("/m/caf\xe9 x.mp3") << QString();
+            << u"file:///m/caf%E9%20x.mp3"_s << QByteArray("/m/caf\xe9 x.mp3") << QString();
         QTest::addRow("left unescaped, as some clients send it")
-            << u"file:///m/\u041c\u0443\u0437\u044b\u043a\u0430 \u00fcn\u00ef.mp3"_qs
+            << u"file:///m/\u041c\u0443\u0437\u044b\u043a\u0430 \u00fcn\u00ef.mp3"_s
             << QByteArray("/m/\xd0\x9c\xd1\x83\xd0\xb7\xd1\x8b\xd0\xba\xd0\xb0 "
                           "\xc3\xbcn\xc3\xaf.mp3")
             << QString();
         QTest::addRow("an escaped percent")
-            << u"file:///m/100%25.mp3"_qs << QByteArray("/m/100%.mp3") << QString();
+            << u"file:///m/100%25.mp3"_s << QByteArray("/m/100%.mp3") << QString();
         QTest::addRow("another host")
-            << u"file://otherhost/m/a.mp3"_qs << QByteArray() << u"otherhost"_qs;
+            << u"file://otherhost/m/a.mp3"_s << QByteArray() << u"otherhost"_s;
         QTest::addRow("a NUL cuts the name")
-            << u"file:///m/good.mp3%00.wav"_qs << QByteArray() << u"NUL"_qs;
-        QTest::addRow("relative") << u"file:a.mp3"_qs << QByteArray() << u"not absolute"_qs;
-        QTest::addRow("no path") << u"file://"_qs << QByteArray() << u"not absolute"_qs;
+            << u"file:///m/good.mp3%00.wav"_s << QByteArray() << u"NUL"_s;
+        QTest::addRow("relative") << u"file:a.mp3"_s << QByteArray() << u"not absolute"_s;
+        QTest::addRow("no path") << u"file://"_s << QByteArray() << u"not absolute"_s;
         QTest::addRow("other scheme")
-            << u"http://example.org/a.mp3"_qs << QByteArray() << u"only file://"_qs;
-        QTest::addRow("no scheme") << u"/m/a.mp3"_qs << QByteArray() << u"only file://"_qs;
+            << u"http://example.org/a.mp3"_s << QByteArray() << u"only file://"_s;
+        QTest::addRow("no scheme") << u"/m/a.mp3"_s << QByteArray() << u"only file://"_s;
     }
 
     void localFileOfUri() {

@@ -8,9 +8,11 @@ Usage: test_desktop_access.py BINARY READER_PYTHON SCENARIO
 (READER_PYTHON: an interpreter with the AT-SPI GObject bindings; SCENARIO: one of the names in
 SCENARIOS, or "all")"""
 
+import errno
 import json
 import os
 import re
+import socket
 import subprocess
 import sys
 import threading
@@ -93,6 +95,7 @@ class Orca(Stoppable):
     def __init__(self, env):
         prefs = os.path.join(env.root, "orca-prefs")
         os.makedirs(prefs, exist_ok=True)
+        self.turn = orca_turn()
         self.lines = []
         self.lock = threading.Lock()
         master, slave = os.openpty()
@@ -108,7 +111,18 @@ class Orca(Stoppable):
         self.slave = slave
         self.thread = threading.Thread(target=self._read, args=(master,), daemon=True)
         self.thread.start()
-        poll("Orca to start", lambda: "Screen reader on" in " ".join(self.said()), timeout=60)
+        try:
+            poll("Orca to start", self._started, timeout=60)
+        except Failure:
+            self.stop()
+            raise
+
+    def _started(self):
+        if "Screen reader on" in " ".join(self.said()):
+            return True
+        if self.proc.poll() is not None:
+            raise Failure(f"Orca ended as it started (exit {self.proc.returncode})")
+        return False
 
     def _read(self, master):
         with os.fdopen(master, "rb", buffering=0) as f:
@@ -127,7 +141,10 @@ class Orca(Stoppable):
 
     def stop(self):
         super().stop()
-        os.close(self.slave)
+        if self.slave is not None:
+            os.close(self.slave)
+            self.slave = None
+        self.turn.close()
 
     def said(self):
         with self.lock:
@@ -179,6 +196,40 @@ def volume_of(path):
     while not os.path.ismount(path):
         path = os.path.dirname(path)
     return path
+
+
+def orca_turn(timeout=120):
+    """This test's turn to run Orca, held until the socket it gives back is closed. Orca runs
+    once per user on the whole machine: one started while another runs, for another test of
+    this user or in a chroot beside this one, ends at once. The turn is an abstract socket's
+    name, which every root on the machine sees, so only one Orca test starts at a time; an
+    Orca that is none of ours is waited for as well."""
+    turn = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    deadline = time.monotonic() + timeout
+    while True:
+        try:
+            turn.bind(f"\0lumvera-mp3-orca-test-{os.getuid()}")
+            break
+        except OSError as e:
+            if e.errno != errno.EADDRINUSE:
+                turn.close()
+                raise
+            if time.monotonic() > deadline:
+                turn.close()
+                raise Failure(f"another Orca test held the screen reader for {timeout} s")
+            time.sleep(0.2)
+
+    def others():
+        r = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                           capture_output=True, text=True)
+        return r.stdout.split()
+    try:
+        poll("no other Orca of this user", lambda: not others(), timeout=max(
+            10, deadline - time.monotonic()), interval=0.2)
+    except Failure:
+        turn.close()
+        raise Failure(f"another Orca of this user runs (process {' '.join(others())})")
+    return turn
 
 
 class AccessTracks(Tracks):

@@ -140,7 +140,7 @@ private slots:
         FocusWindow w;
         w.folders->setDirectory(d);
         w.window.show();
-        QApplication::setActiveWindow(&w.window);
+        w.window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w.window));
 
         w.folders->setFocus();

@@ -26,7 +26,6 @@ const QColor kBodyTop(0xee, 0xf2, 0xf7);
 const QColor kBodyBottom(0xdb, 0xe2, 0xec);
 const QColor kLine(0xc3, 0xcc, 0xda);
 const QColor kAccent(0x3d, 0x6f, 0xd8);
-const QColor kInk(0x1d, 0x24, 0x33);
 
 using Draw = std::function<void(QPainter&)>;
 
@@ -104,7 +103,7 @@ void Notes(QPainter& p, QPointF at, const QColor& color) {
 }
 
 constexpr int kW = 417, kH = 508;
-constexpr int kCaptionH = 20, kMenuTop = 20, kMenuH = 18, kClientTop = 38;
+constexpr int kCaptionH = 20, kMenuTop = 20, kMenuH = 18;
 const QRectF kInfoCard(8, 276, 401, 198);
 
 void DrawWindow(QPainter& p) {
