@@ -15,8 +15,10 @@ std::shared_ptr<PipelineOpening> PipelineOpening::start(CommandThread& thread,
     std::shared_ptr<PipelineOpening> opening(new PipelineOpening);
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     thread.post([opening, chain = std::move(chain), fd = std::move(fd),
-                 options = std::move(options),
-                 deadline] { opening->run(chain, fd, options, deadline); });
+                 options = std::move(options), deadline] {
+        opening->run(chain, fd, options, deadline);
+        opening->m_ended = true;
+    });
     return opening;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Opening a track's pipeline on a worker thread, while the window goes on: the pipeline
 // becomes ready, or fails, or is given up.
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -33,6 +34,8 @@ public:
     void whenDone(std::function<void()> notify);
     // Gives up: whatever the worker has or gets is torn down by the worker itself.
     void abandon();
+    // Whether the worker is done with it: the result is there, or what it had is torn down.
+    bool hasEnded() const { return m_ended.load(); }
 
 private:
     PipelineOpening() = default;
@@ -48,6 +51,7 @@ private:
     std::condition_variable m_done;
     bool m_finished = false;
     bool m_abandoned = false;
+    std::atomic<bool> m_ended{false};
     GstPtr<GstBus> m_bus; // of the attempt under way, to wake the worker
     std::optional<OpenResult> m_result;
     std::function<void()> m_notify;

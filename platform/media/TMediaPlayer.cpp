@@ -33,6 +33,8 @@ namespace {
 constexpr auto kSeekTimeout = std::chrono::seconds(3);
 // How long a command may take before the window says that the output does not answer.
 constexpr auto kCommandBound = std::chrono::seconds(2);
+// An open's worker still busy after this long is taken to be held by an element.
+constexpr auto kStuckOpening = std::chrono::seconds(1);
 
 } // namespace
 
@@ -63,8 +65,12 @@ struct TMediaPlayer::Impl {
     std::shared_ptr<Link> m_link;
     CommandThread m_commands;
     // Pipelines are made here one after another: an open that a newer one replaced before its
-    // turn is never built, so a burst of track changes builds the last one only.
-    CommandThread m_openings;
+    // turn is never built, so a burst of track changes builds the last one only. An element
+    // that holds its worker long after the open was given up (a hostile file, a stalled
+    // server) is left with that thread, and the next opens get a thread of their own.
+    std::unique_ptr<CommandThread> m_openings = std::make_unique<CommandThread>();
+    std::shared_ptr<PipelineOpening> m_lastOpening;
+    std::chrono::steady_clock::time_point m_lastOpeningStart;
     uint64_t m_commandsGiven = 0; // the commands' tickets, in the order given
     uint64_t m_commandsDone = 0;  // all up to this one are carried out
     std::shared_ptr<Pipeline> m_pipeline;
@@ -152,7 +158,12 @@ struct TMediaPlayer::Impl {
     // ---- opening ----------------------------------------------------------------------
 
     void startOpening(int64_t resumeAtMs) {
-        m_opening = PipelineOpening::start(m_openings, m_chain, m_fd, options(), m_openTimeout);
+        const auto now = std::chrono::steady_clock::now();
+        if (m_lastOpening && !m_lastOpening->hasEnded() && now - m_lastOpeningStart > kStuckOpening)
+            m_openings = std::make_unique<CommandThread>();
+        m_opening = PipelineOpening::start(*m_openings, m_chain, m_fd, options(), m_openTimeout);
+        m_lastOpening = m_opening;
+        m_lastOpeningStart = now;
         const uint64_t generation = m_generation;
         TMediaPlayer* owner = m_owner;
         m_opening->whenDone([owner, generation, resumeAtMs] {
@@ -627,6 +638,10 @@ void TMediaPlayer::pause() {
             [this](bool ok) {
                 if (!ok)
                     m->setError(errCommandFailed);
+                // The last of a burst of pauses and resumes: where the pipeline stopped is
+                // a little later than the view took at the first, as it played on meanwhile.
+                else if (m->m_mode == mpPaused && !m->commandsUnderWay())
+                    m->m_position.update(m->currentPositionMs());
             },
             toggle);
     } else if (m->m_mode == mpPaused) {

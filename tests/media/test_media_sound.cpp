@@ -294,6 +294,37 @@ TEST(Sound, ServerKilledWhilePlayingStopsWithOneReportAndPlaysOnceItIsBack) {
         qputenv("PULSE_SERVER", before);
 }
 
+// An open whose pipeline waits for a stalled server holds nothing else: the next open, to an
+// output that answers, becomes ready while the first one's worker still waits.
+TEST(Sound, AnOpenHeldByAStalledServerHoldsNoLaterOpen) {
+    PrivateServer server;
+    ASSERT_TRUE(server.start());
+    const QByteArray before = qgetenv("PULSE_SERVER");
+    qputenv("PULSE_SERVER", server.address().toUtf8());
+    {
+        TMediaPlayer p;
+        ASSERT_EQ(::kill(pid_t(server.pid()), SIGSTOP), 0);
+        std::thread resume([pid = pid_t(server.pid())] {
+            std::this_thread::sleep_for(std::chrono::seconds(8));
+            ::kill(pid, SIGCONT);
+        });
+        p.open(g_track.toStdString());
+        ASSERT_TRUE(p.isOpen());
+        QTest::qWait(1500);
+        EXPECT_EQ(p.mode(), mpNotReady) << "ready on a stalled server";
+        p.setAudioSink("fakesink");
+        QSignalSpy ready(&p, &TMediaPlayer::ready);
+        p.open(g_track.toStdString());
+        // Well before the server answers again (a sanitizer build on a loaded machine is slow).
+        EXPECT_TRUE(ready.wait(5000)) << "the open waited for the one before it";
+        resume.join();
+    }
+    if (before.isNull())
+        qunsetenv("PULSE_SERVER");
+    else
+        qputenv("PULSE_SERVER", before);
+}
+
 // A server that stops answering (SIGSTOP) while a track plays: every command returns at once
 // and the window's view follows it, the stall is told once, and once the server answers
 // again the commands given meanwhile take effect in their order and the track plays on.
