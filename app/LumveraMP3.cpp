@@ -26,9 +26,14 @@
 #include <QShortcut>
 #include <QUrl>
 #include <QWindowStateChangeEvent>
+#include <chrono>
 #include <sys/stat.h>
 
 namespace {
+
+// How long the window's start waits for the first track's pipeline, so that it plays while the
+// rest of the window is made; one slower to come plays once the event loop hears of it.
+constexpr std::chrono::milliseconds kFirstTrackWait(150);
 
 struct FileType {
     const char* description; // the English text, translated when the filter is made
@@ -115,7 +120,7 @@ TForm1::TForm1(const TForm1Options& options, QWidget* parent) : QMainWindow(pare
     struct stat st {};
     if (!options.firstTrack.empty() &&
         !(::stat(options.firstTrack.c_str(), &st) == 0 && S_ISDIR(st.st_mode)))
-        m_tracks->prepare(options.firstTrack);
+        m_tracks->prepare(options.firstTrack, kFirstTrackWait);
     setObjectName(QStringLiteral("Form1"));
     vcl::setMainWindow(this);
     setFont(windowFont());

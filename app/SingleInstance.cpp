@@ -120,9 +120,10 @@ bool SingleInstance::listen() {
 }
 
 void SingleInstance::open(const std::vector<std::string>& paths) {
-    emit raiseRequested();
+    // The track first: its pipeline is built while the window comes to the front.
     if (!paths.empty())
         emit filesReceived(paths);
+    emit raiseRequested();
 }
 
 void SingleInstance::activateAction(const QString& name) {

@@ -16,6 +16,8 @@ void TForm1::openFile(const std::string& path) {
         m_folderList->setDirectory(path);
         return;
     }
+    // The sound need not wait for the browser, which may have a big folder to read first.
+    m_tracks->prepare(path);
     app::showInBrowser(*m_folderList, *m_fileList, *m_filterCombo, path);
     // As a double-click on the entry: a failed open shows the error box, the window stays.
     vcl::guard([&] { m_tracks->selectAndPlay(path); });

@@ -31,14 +31,19 @@ TrackController::TrackController(QObject* parent)
     connect(m_player, &TMediaPlayer::failed, this, &TrackController::playerFailed);
 }
 
-void TrackController::prepare(const std::string& path) {
+void TrackController::prepare(const std::string& path, std::chrono::milliseconds wait) {
+    if (m_prepared == path)
+        return; // on its way already
     m_prepared = path;
     m_heldFailures.clear();
     m_player->open(path);
-    // Kept by the player until the track is ready; a file it refused at once has its failure
-    // on the way.
-    if (m_player->isOpen())
-        m_player->play();
+    // A file refused at once has its failure on the way.
+    if (!m_player->isOpen())
+        return;
+    m_player->play();
+    // The Play is kept until the track is ready, which the player hears of in the event loop.
+    if (wait.count() > 0)
+        m_player->waitUntilReady(wait);
 }
 
 void TrackController::select(const std::string& path) {

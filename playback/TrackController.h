@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,8 +61,14 @@ public:
     // window is still being made. Nothing is shown or told of it until the select of the same
     // path, which takes the track over as it stands rather than opening it again, and tells
     // then what there is to tell, a failure too (one that came meanwhile is held until then).
-    // A select of another path closes it, and what it held is dropped.
-    void prepare(const std::string& path);
+    // A select of another path closes it, and what it held is dropped. A path prepared
+    // already is left as it is.
+    // The Play is kept until the track is ready, which the player hears of in the event loop;
+    // a caller that will not be back there for a while (the window at its start, being made,
+    // with nothing shown yet that a wait could hold up) can have it taken here once ready,
+    // waiting at most wait.
+    void prepare(const std::string& path,
+                 std::chrono::milliseconds wait = std::chrono::milliseconds(0));
     // One tick of the timer: emits remainingTimeChanged with the length minus the position;
     // while the track plays on from where the last tick saw it, never more than that tick
     // showed. While the track plays, the next tick comes just after the text's next change by

@@ -1,7 +1,7 @@
 #pragma once
 // One track's GStreamer pipeline: built from its element chain, brought to PAUSED on a thread of
 // its own, its bus messages handed to whoever owns it, and torn down away from the caller.
-//   filesrc ! <the chain's elements> ! <audio sink>
+//   <source> ! <the chain's elements> ! <audio sink>
 #include <gst/gst.h>
 
 #include <atomic>

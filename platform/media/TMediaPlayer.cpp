@@ -81,6 +81,7 @@ struct TMediaPlayer::Impl {
     uint64_t m_commandsDone = 0;  // all up to this one are carried out
     std::shared_ptr<Pipeline> m_pipeline;
     std::shared_ptr<PipelineOpening> m_opening; // a pipeline still on its way
+    int64_t m_openingResumeAtMs = 0;            // where it is to stand once ready
     std::shared_ptr<const UniqueFd> m_fd;
     std::unique_ptr<LengthScan> m_scan;
     std::string m_path;
@@ -172,6 +173,7 @@ struct TMediaPlayer::Impl {
         if (m_lastOpening && !m_lastOpening->hasEnded() && now - m_lastOpeningStart > kStuckOpening)
             m_openings = std::make_unique<CommandThread>();
         m_opening = PipelineOpening::start(*m_openings, m_chain, m_fd, options(), m_openTimeout);
+        m_openingResumeAtMs = resumeAtMs;
         m_lastOpening = m_opening;
         m_lastOpeningStart = now;
         const uint64_t generation = m_generation;
@@ -198,13 +200,16 @@ struct TMediaPlayer::Impl {
             return;
         auto r = m_opening->waitFor(std::chrono::milliseconds(0));
         m_opening.reset();
-        if (!r)
-            return;
-        if (auto* f = std::get_if<OpenFailure>(&*r)) {
+        if (r)
+            takeResult(std::move(*r), resumeAtMs);
+    }
+
+    void takeResult(OpenResult&& r, int64_t resumeAtMs) {
+        if (auto* f = std::get_if<OpenFailure>(&r)) {
             reportLateFailure(*f); // the result goes with the track it was for
             return;
         }
-        if (!takeOver(std::move(std::get<std::unique_ptr<Pipeline>>(*r)), resumeAtMs)) {
+        if (!takeOver(std::move(std::get<std::unique_ptr<Pipeline>>(r)), resumeAtMs)) {
             reportLateFailure(damaged(m_chain->named));
             return;
         }
@@ -619,6 +624,18 @@ void TMediaPlayer::open(const std::string& path) {
     m->m_mode = mpNotReady;
     m->setError(errNone);
     m->startOpening(0);
+}
+
+bool TMediaPlayer::waitUntilReady(std::chrono::milliseconds bound) {
+    if (!m->m_opening)
+        return isOpen() && m->m_mode != mpNotReady;
+    std::optional<OpenResult> r = m->m_opening->waitFor(bound);
+    if (!r)
+        return false;
+    // Taken here: the opening's own notice, still on its way, finds nothing left to take.
+    m->m_opening.reset();
+    m->takeResult(std::move(*r), m->m_openingResumeAtMs);
+    return isOpen() && m->m_mode != mpNotReady;
 }
 
 void TMediaPlayer::close() {

@@ -70,6 +70,12 @@ public:
     // comes for it too, a moment later, unless another open or a close came first.
     void open(const std::string& path);
     void close();
+    // Waits at most bound for the open track's pipeline (on the opening thread's result, no
+    // GStreamer call here) and takes it at once, with what was given meanwhile: a Play kept
+    // for it starts now. For a caller that will not be back in the event loop for a while, as
+    // the program at its start, building its window. True when the track is ready; a failure
+    // comes by failed() as always.
+    bool waitUntilReady(std::chrono::milliseconds bound);
 
     // Raise EMCIDeviceError("No MCI device open") when no track is open. Given before the track
     // is ready, they are kept for then, and mode() shows them done (a Play and a Pause: the

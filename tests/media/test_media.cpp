@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <chrono>
+#include <thread>
 
 namespace {
 // ---- opening and length -------------------------------------------------------------------
@@ -128,6 +130,31 @@ TEST_F(Media, PlayAndPauseBeforeTheTrackIsReadyAreCarriedOutOnceItIs) {
     p.pause();
     EXPECT_EQ(p.mode(), mpPlaying);
     ASSERT_TRUE(waitFor([&] { return p.position() > 200; }, 3000));
+}
+
+// A caller that will not be back in the event loop for a while (the window being made at the
+// start) takes the ready track itself: the kept Play starts then, and the track plays on while
+// the caller is busy elsewhere.
+TEST_F(Media, AKeptPlayStartsWhenTheCallerTakesTheReadyTrack) {
+    TMediaPlayer p;
+    QSignalSpy ready(&p, &TMediaPlayer::ready);
+    QSignalSpy failed(&p, &TMediaPlayer::failed);
+    p.open(fixture("cbr.mp3"));
+    ASSERT_TRUE(p.isOpen());
+    EXPECT_FALSE(p.waitUntilReady(std::chrono::milliseconds(0)) && p.mode() == mpNotReady);
+    p.play();
+    ASSERT_TRUE(p.waitUntilReady(std::chrono::seconds(5)));
+    EXPECT_EQ(p.mode(), mpPlaying);
+    EXPECT_EQ(ready.count(), 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(600)); // no event loop meanwhile
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(waitFor([&] { return p.position() > 0; }, 1000));
+    EXPECT_GT(p.position(), 400) << "the Play waited for the event loop";
+    // The opening's own notice, which came after, takes nothing a second time.
+    QTest::qWait(200);
+    EXPECT_EQ(ready.count(), 1);
+    EXPECT_TRUE(failed.isEmpty());
+    EXPECT_EQ(p.mode(), mpPlaying);
 }
 
 // Pause pressed a thousand times at once: the track ends as the last press asks, and goes on
