@@ -65,6 +65,7 @@ ElementChain chainOf(Kind kind, const FileCheck& file) {
     // A tag of more than a MiB (a long padding, many pictures) is read past: the labels read it
     // themselves, and the pipeline would hold all of it.
     chain.skipBytes = file.audioStart >= kSkippedTag ? file.audioStart : 0;
+    chain.startsAfresh = file.chainedOgg;
     return chain;
 }
 

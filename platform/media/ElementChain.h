@@ -28,6 +28,9 @@ struct ElementChain {
     // reads past, so that the demuxer never holds a huge tag.
     int64_t audioStart = 0;
     int64_t skipBytes = 0;
+    // A chained Ogg: it goes back to its start in a new pipeline, never by a flushing seek,
+    // after which the demuxer would stop at the end of its first part (OggPages.h).
+    bool startsAfresh = false;
     // The General MIDI sound font of the synthesiser; empty when the chain has none, or when
     // none is installed.
     std::string soundFont;

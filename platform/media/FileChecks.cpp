@@ -2,6 +2,7 @@
 
 #include "AdtsFrames.h"
 #include "MpegFrames.h"
+#include "OggPages.h"
 #include "TagHeader.h"
 
 #include <cstring>
@@ -175,6 +176,10 @@ FileCheck checkFile(const ByteSource& bytes, Kind named) {
         break;
     case Content::Midi:
         r.verdict = checkMidi(bytes, r.audioStart);
+        break;
+    case Content::OtherAudio:
+        r.chainedOgg = isChainedOgg(bytes, r.audioStart);
+        r.verdict = Verdict::Playable;
         break;
     default:
         r.verdict = Verdict::Playable;

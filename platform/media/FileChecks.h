@@ -21,6 +21,7 @@ struct FileCheck {
     Kind named = Kind::General;         // the device the file's extension asks for
     Content content = Content::Unknown; // known only for a file that got as far as the sniff
     int64_t audioStart = 0;             // behind an ID3v2 tag
+    bool chainedOgg = false;            // see OggPages.h
 };
 
 // named is the device the file's extension asks for.

@@ -104,6 +104,9 @@ struct TMediaPlayer::Impl {
     bool m_pausedWhenReady = false;
     // Paused before it ever played: its resume is a Play, which gives it a fresh output stream.
     bool m_pausedUnplayed = false;
+    // A pipeline made for the Play kept for it, prerolled at the start and never run: it plays
+    // as it is (a chained Ogg, which a flushing seek would cut short after its first part).
+    bool m_freshRun = false;
     int64_t m_lengthMs = 0;
     bool m_lengthFixed = false; // the length came from the frames themselves
     // Guessed from frames spread over the file, until the walk has ended: closer than the
@@ -214,6 +217,7 @@ struct TMediaPlayer::Impl {
             return;
         }
         if (m_playWhenReady) {
+            m_freshRun = m_chain->startsAfresh && resumeAtMs <= 0;
             startKeptPlay();
         } else if (m_pausedWhenReady) {
             m_mode = mpPaused;
@@ -234,6 +238,24 @@ struct TMediaPlayer::Impl {
         setFailure(f);
         m_failedReported = true;
         emit m_owner->failed(lastFailure(!reopening));
+    }
+
+    // A Play from the start of a track that cannot seek back there (a chained Ogg): a new
+    // pipeline, played as soon as it is ready. Whatever the one before still sends is old news.
+    void startAfresh() {
+        ++m_generation;
+        m_pipeline.reset();
+        m_lastToggle.reset();
+        m_needsPipeline = true; // a failure keeps the track open, as after a break
+        m_mode = mpStopped;
+        m_atEnd = false;
+        m_pausedUnplayed = false;
+        m_position.reset();
+        m_playWhenReady = true;
+        m_pausedWhenReady = false;
+        m_failedReported = false;
+        setError(errNone);
+        startOpening(0);
     }
 
     void startKeptPlay() {
@@ -511,7 +533,11 @@ struct TMediaPlayer::Impl {
     // window shows the track playing at once; a failure comes back as a break.
     void startPlaying(bool resuming, bool fromStart) {
         resuming = resuming && !m_pausedUnplayed;
+        if (!resuming && m_chain->startsAfresh && !m_freshRun && m_position.last() <= 0)
+            return startAfresh();
         m_pausedUnplayed = false;
+        const bool fresh = m_freshRun && !resuming;
+        m_freshRun = false;
         const int64_t shown = m_position.last();
         if (!resuming)
             m_pipeline->nextEpoch(); // an end still on its way belongs to the run before
@@ -530,8 +556,8 @@ struct TMediaPlayer::Impl {
         auto outcome = std::make_shared<Outcome>(Played);
         auto at = std::make_shared<int64_t>(shown);
         command(
-            [resuming, fromStart, outcome, at](Pipeline& p) {
-                if (!resuming) {
+            [resuming, fresh, fromStart, outcome, at](Pipeline& p) {
+                if (!resuming && !fresh) {
                     if (!fromStart)
                         *at = p.positionMs().value_or(*at);
                     if (fromStart && !p.seekTo(0, kSeekTimeout)) {
@@ -653,6 +679,7 @@ void TMediaPlayer::close() {
     m->m_playWhenReady = false;
     m->m_pausedWhenReady = false;
     m->m_pausedUnplayed = false;
+    m->m_freshRun = false;
     m->m_lengthMs = 0;
     m->m_lengthFixed = false;
     m->m_lengthSampled = false;
@@ -768,6 +795,12 @@ void TMediaPlayer::rewind() {
     m->m_mode = mpStopped;
     m->setError(errNone);
     m->m_pipeline->nextEpoch(); // an end still on its way belongs to the run before
+    m->m_freshRun = false;
+    if (m->m_chain->startsAfresh) {
+        // Held where it is: the next Play starts it in a new pipeline.
+        m->command(Impl::pauseHere);
+        return;
+    }
     m->command([](Pipeline& p) { return p.seekTo(0, kSeekTimeout); },
                [this](bool ok) {
                    if (!ok)

@@ -4,6 +4,7 @@
 #include "ElementChain.h"
 #include "FileChecks.h"
 #include "MpegFrames.h"
+#include "OggPages.h"
 #include "PositionTracker.h"
 
 #include <gtest/gtest.h>
@@ -257,6 +258,52 @@ INSTANTIATE_TEST_SUITE_P(
                     ChainCase{"mpeg_named_aac_behind_a_huge_tag", Kind::Aac, Content::Mpeg,
                               kHugeTag, Kind::General, "general", kGeneralChain, false, kHugeTag}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// An Ogg page of the given flags (2: a stream begins, 4: it ends) and stream, with a body of
+// size bytes.
+std::string oggPage(uint8_t flags, uint8_t serial, int size) {
+    std::string page("OggS", 4);
+    page += char(0);
+    page += char(flags);
+    page += std::string(8, '\0'); // granule position
+    page += std::string(1, char(serial)) + std::string(3, '\0');
+    page += std::string(8, '\0'); // sequence number, checksum
+    std::string lacing;
+    for (int left = size; left >= 0; left -= 255)
+        lacing += char(std::min(left, 255));
+    page += char(lacing.size());
+    return page + lacing + std::string(size_t(size), 'x');
+}
+
+TEST(OggChains, AStreamBeginningAfterOneEndedIsAChain) {
+    const std::string first = oggPage(2, 1, 30) + oggPage(0, 1, 600) + oggPage(4, 1, 300);
+    const std::string second = oggPage(2, 2, 30) + oggPage(4, 2, 300);
+    // Two streams side by side (audio and a second logical stream) begin together.
+    const std::string grouped =
+        oggPage(2, 1, 30) + oggPage(2, 2, 30) + oggPage(4, 1, 300) + oggPage(4, 2, 300);
+    std::string manyPages;
+    for (int i = 0; i < kOggPagesWalked + 1; ++i)
+        manyPages += oggPage(0, 1, 0);
+    struct Case {
+        const char* name;
+        std::string bytes;
+        int64_t offset;
+        bool chained;
+    } cases[] = {
+        {"one stream", first, 0, false},
+        {"two joined", first + second, 0, true},
+        {"two joined behind a tag", "ID3tag" + first + second, 6, true},
+        {"two streams grouped", grouped, 0, false},
+        {"cut inside the second's first page", first + second.substr(0, 20), 0, false},
+        {"a page that overruns the file", first.substr(0, first.size() - 1) + second, 0, false},
+        {"not ogg", std::string(400, 'x'), 0, false},
+        {"longer than the walk", oggPage(2, 1, 30) + manyPages, 0, true},
+    };
+    for (const Case& c : cases) {
+        MemoryBytes bytes({reinterpret_cast<const uint8_t*>(c.bytes.data()), c.bytes.size()});
+        EXPECT_EQ(isChainedOgg(bytes, c.offset), c.chained) << c.name;
+    }
+}
 
 TEST(MpegWalk, AddsUpEveryFrameAndSkipsWhatIsNoFrame) {
     const std::atomic<bool> go{false};

@@ -28,7 +28,7 @@ using testsupport::Monitor;
 
 namespace {
 
-// 1.5 s of tone: long enough for a pause in it, short enough for nine formats twice.
+// 1.5 s of tone: long enough for a pause in it, short enough for every format twice.
 constexpr int kToneMs = 1500;
 // The waits stand for a user who opens a track, or pauses one, and comes back later.
 constexpr int kStillMs = 1500;
@@ -41,6 +41,9 @@ std::string g_dir;
 struct Format {
     const char* file;
     const char* chain; // after the tone; empty for a file written as bytes
+    // Two files of the chain, the second an octave up, joined end to end (a chained Ogg, as
+    // recordings of internet radio are).
+    bool joined = false;
 };
 
 const Format kFormats[] = {
@@ -53,6 +56,8 @@ const Format kFormats[] = {
     {"tone.flac", "audioconvert ! flacenc"},
     {"tone.m4a", "audioconvert ! avenc_aac ! mp4mux"},
     {"tone.aac", "audioconvert ! avenc_aac ! aacparse ! audio/mpeg,stream-format=adts"},
+    {"chained.ogg", "audioconvert ! vorbisenc ! oggmux", true},
+    {"chained.opus", "audioconvert ! audioresample ! opusenc ! oggmux", true},
 };
 
 // One held organ note, 1.5 s at 120 bpm (480 ticks a quarter).
@@ -71,10 +76,14 @@ std::string path(const Format& f) {
     return g_dir + "/" + f.file;
 }
 
-// How much of the file sounds when every sample of it is decoded, measured as the monitor is.
-qint64 soundingMsOf(const Format& f) {
-    const std::string raw = path(f) + ".raw";
-    if (!testsupport::encode("filesrc location=\"" + path(f) +
+std::string partPath(const Format& f, int part) {
+    return path(f) + ".part" + std::to_string(part);
+}
+
+// How much of a file sounds when every sample of it is decoded, measured as the monitor is.
+qint64 soundingMsOf(const std::string& file) {
+    const std::string raw = file + ".raw";
+    if (!testsupport::encode("filesrc location=\"" + file +
                                  "\" ! decodebin ! audioconvert ! audioresample ! "
                                  "audio/x-raw,format=S16LE,channels=1,rate=44100",
                              raw))
@@ -82,6 +91,29 @@ qint64 soundingMsOf(const Format& f) {
     QFile in(QString::fromStdString(raw));
     in.open(QIODevice::ReadOnly);
     return Monitor::soundingMs(in.readAll());
+}
+
+// Of a joined file, its parts' together.
+qint64 soundingMsOf(const Format& f) {
+    if (!f.joined)
+        return soundingMsOf(path(f));
+    const qint64 first = soundingMsOf(partPath(f, 1));
+    const qint64 second = soundingMsOf(partPath(f, 2));
+    return first < 0 || second < 0 ? -1 : first + second;
+}
+
+bool writeJoined(const Format& f, const std::string& tone) {
+    const std::string higher = "audiotestsrc wave=sine freq=880" + tone.substr(tone.find(" num-"));
+    QFile out(QString::fromStdString(path(f)));
+    if (!testsupport::encode(tone + f.chain, partPath(f, 1)) ||
+        !testsupport::encode(higher + f.chain, partPath(f, 2)) || !out.open(QIODevice::WriteOnly))
+        return false;
+    for (int part : {1, 2}) {
+        QFile in(QString::fromStdString(partPath(f, part)));
+        if (!in.open(QIODevice::ReadOnly) || out.write(in.readAll()) != in.size())
+            return false;
+    }
+    return true;
 }
 
 class EachFormat : public testing::TestWithParam<Format> {
@@ -118,7 +150,8 @@ protected:
         // the MIDI file is held to the note's own length.
         if (added)
             it->second = *GetParam().chain ? soundingMsOf(GetParam()) : kToneMs;
-        ASSERT_GT(it->second, kToneMs / 2) << "the file itself does not sound as it should";
+        ASSERT_GT(it->second, (GetParam().joined ? 3 : 1) * kToneMs / 2)
+            << "the file itself does not sound as it should";
         const qint64 heard = m_monitor.heardMs(from);
         // The decoder's and the server's filters smear a decaying tail over a few windows more;
         // under a sanitizer on a loaded machine the smear has reached 70 ms.
@@ -325,7 +358,7 @@ int main(int argc, char** argv) {
             midi.write(QByteArray::fromStdString(organMidi()));
             continue;
         }
-        if (!testsupport::encode(tone + f.chain, path(f))) {
+        if (f.joined ? !writeJoined(f, tone) : !testsupport::encode(tone + f.chain, path(f))) {
             std::fprintf(stderr, "could not make %s\n", f.file);
             return 1;
         }
