@@ -14,6 +14,7 @@
 #include "MissingCodecs.h"
 #include "PipelineOpening.h"
 #include "PositionTracker.h"
+#include "ServerOutput.h"
 #include "SoundFont.h"
 
 #include <QCoreApplication>
@@ -37,6 +38,13 @@ constexpr auto kCommandBound = std::chrono::seconds(2);
 // its output is made anew (see watchProgress).
 constexpr auto kProgressTick = std::chrono::milliseconds(250);
 constexpr auto kStuckFor = std::chrono::milliseconds(1500);
+// A stream that stands still this close to its length has ended: the length was a guess.
+constexpr auto kEndSlack = std::chrono::milliseconds(500);
+// Where a stream stands still again this near the place its output was made anew, the new
+// output did not help: it only played what was left before that place.
+constexpr auto kSamePlace = std::chrono::milliseconds(1000);
+// How long the server may take to say whether it has an output.
+constexpr auto kServerAnswer = std::chrono::milliseconds(500);
 // An open's worker still busy after this long is taken to be held by an element.
 constexpr auto kStuckOpening = std::chrono::seconds(1);
 
@@ -502,24 +510,61 @@ struct TMediaPlayer::Impl {
             m_movedAt = now;
             return;
         }
-        // Once per place: a stream that stands still again where it was replaced is held by
-        // something else than the output (the new one would only stand still as well).
-        if (now - m_movedAt < kStuckFor || at == m_replacedAt)
+        if (now - m_movedAt < kStuckFor)
             return;
+        // Once per place: a stream that stands still again where it was replaced is held by
+        // something else than the output (the new one would only stand still as well), while
+        // the server answers. It never shows playing for ever: at the length it has ended, and
+        // short of it the stream itself stopped, which is a break.
+        if (m_replacedAt && std::abs(*at - *m_replacedAt) < kSamePlace.count()) {
+            endStandingStill(*at);
+            return;
+        }
         m_replacedAt = at;
         m_movedTo.reset();
-        command([](Pipeline& p) { return p.replaceStuckOutput(kSeekTimeout); },
-                [this, at](bool ok) {
-                    if (ok)
-                        return;
-                    // As a Play that finds no output: the next one builds the track anew.
-                    m_mode = mpStopped;
-                    m_position.update(*at);
-                    m_needsPipeline = true;
-                    m_pipeline.reset();
-                    m_failedReported = false;
-                    reportBreak(errNoSoundOutput);
-                });
+        auto outputThere = std::make_shared<bool>(false);
+        command(
+            [outputThere](Pipeline& p) {
+                if (p.replaceStuckOutput(kSeekTimeout))
+                    return true;
+                *outputThere = serverHasOutput(kServerAnswer).value_or(false);
+                return false;
+            },
+            [this, at, outputThere](bool ok) {
+                if (ok)
+                    return;
+                if (*outputThere) {
+                    // The output is there: the stream itself could not start again where
+                    // it stood.
+                    if (m_mode == mpPlaying)
+                        endStandingStill(*at);
+                    return;
+                }
+                // As a Play that finds no output: the next one builds the track anew.
+                m_mode = mpStopped;
+                m_position.update(*at);
+                m_needsPipeline = true;
+                m_pipeline.reset();
+                m_failedReported = false;
+                reportBreak(errNoSoundOutput);
+            });
+    }
+
+    // A playing stream that stands still while the server answers: at its length it has ended,
+    // short of it the stream itself stopped, which is a break.
+    void endStandingStill(int64_t at) {
+        m_progressTimer.stop();
+        if (at + kEndSlack.count() >= m_lengthMs) {
+            m_atEnd = true;
+            m_mode = mpStopped;
+            command(pauseHere);
+            emit m_owner->finished();
+            return;
+        }
+        breakHere(errPlaybackFailed);
+        // The file is as it was: Play would only stop there again, and starts it anew.
+        if (!fileChangedUnderTrack())
+            m_position.reset();
     }
 
     void watchProgressFromNow() {

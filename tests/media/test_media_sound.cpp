@@ -28,9 +28,10 @@ using testsupport::Monitor;
 
 namespace {
 
-QString g_track; // 20 s of tone
-QString g_short; // 2 s of tone
-QString g_midi;  // a few bars of General MIDI music
+QString g_track;   // 20 s of tone
+QString g_short;   // 2 s of tone
+QString g_midi;    // a few bars of General MIDI music
+QString g_chained; // two 3 s tones, an octave apart, in Ogg files joined end to end
 
 // Chords on piano, strings and bass with drums, four bars at 120 bpm: what a General MIDI
 // file of a song sounds like, at the velocities such files use.
@@ -294,6 +295,45 @@ TEST(Sound, ServerKilledWhilePlayingStopsWithOneReportAndPlaysOnceItIsBack) {
         qputenv("PULSE_SERVER", before);
 }
 
+// A stream that stands still while the server answers never shows playing for ever. A chained
+// Ogg that a break sends back into its first part, by a flushing seek, stops at that part's end
+// in GStreamer's demuxer: that is told once, and Play then plays the whole file from its start.
+TEST(Sound, AStreamThatStandsStillWhileTheServerAnswersIsToldOnce) {
+    PrivateServer server;
+    ASSERT_TRUE(server.start());
+    const QByteArray before = qgetenv("PULSE_SERVER");
+    qputenv("PULSE_SERVER", server.address().toUtf8());
+    {
+        TMediaPlayer p;
+        QSignalSpy failed(&p, &TMediaPlayer::failed);
+        QSignalSpy finished(&p, &TMediaPlayer::finished);
+        ASSERT_NO_THROW(openReady(p, g_chained.toStdString())) << p.errorMessage().toStdString();
+        p.play();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return p.position() > 500; }, 5000));
+        server.stop();
+        ASSERT_TRUE(failed.wait(5000)) << "the lost sound was not reported";
+        ASSERT_TRUE(server.start());
+        p.play(); // a new pipeline, sought to where the sound was lost
+        ASSERT_TRUE(QTest::qWaitFor([&] { return failed.count() == 2; }, 15000))
+            << "the stream stood still at " << p.position() << " ms, shown as "
+            << (p.mode() == mpPlaying ? "playing" : "not playing");
+        EXPECT_NE(p.mode(), mpPlaying);
+        EXPECT_EQ(finished.count(), 0);
+        EXPECT_EQ(failed.back().front().value<MediaFailure>().code,
+                  TMediaPlayer::errPlaybackFailed);
+        QTest::qWait(2000);
+        EXPECT_EQ(failed.count(), 2) << "told more than once";
+
+        p.play();
+        EXPECT_TRUE(finished.wait(12000)) << "the file did not play to its end from its start";
+        EXPECT_EQ(failed.count(), 2);
+    }
+    if (before.isNull())
+        qunsetenv("PULSE_SERVER");
+    else
+        qputenv("PULSE_SERVER", before);
+}
+
 // A server started anew while the track is still (a desktop that restarts its sound server):
 // the sink's connection is gone, yet the first Play plays, with nothing to report.
 TEST(Sound, AServerStartedAgainWhileTheTrackIsStillPlaysAtTheFirstPlay) {
@@ -467,6 +507,20 @@ int main(int argc, char** argv) {
                 "audio/x-raw,rate=44100,channels=2 ! lamemp3enc target=bitrate bitrate=128",
                 g_short.toStdString()))
         return 1;
+    g_chained = dir.filePath("chained.ogg");
+    const std::string part = " num-buffers=30 samplesperbuffer=4410 ! "
+                             "audio/x-raw,rate=44100,channels=2 ! vorbisenc ! oggmux";
+    QFile chained(g_chained);
+    if (!encode("audiotestsrc wave=sine freq=440" + part, (g_chained + ".1").toStdString()) ||
+        !encode("audiotestsrc wave=sine freq=880" + part, (g_chained + ".2").toStdString()) ||
+        !chained.open(QIODevice::WriteOnly))
+        return 1;
+    for (const char* n : {".1", ".2"}) {
+        QFile in(g_chained + n);
+        if (!in.open(QIODevice::ReadOnly) || chained.write(in.readAll()) != in.size())
+            return 1;
+    }
+    chained.close();
     QFile midi(g_midi);
     midi.open(QIODevice::WriteOnly);
     midi.write(songMidi());
