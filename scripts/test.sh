@@ -28,14 +28,11 @@ status=0
 scripts/test-env.sh ctest --test-dir build --output-on-failure -j "$(( jobs < 8 ? jobs : 8 ))" \
   --timeout 600 || status=$?
 # Full stacks for the leak report, so the suppressions can name what they leave out.
-# The format program runs here against PulseAudio; its PipeWire run, whose stalled-server case
-# counts on the server coming back within seconds, is left to the plain tree: under the
-# sanitizer's full unwinding on a loaded machine the track's recovery overran its bound.
 ASAN_OPTIONS=fast_unwind_on_malloc=0:detect_leaks=1 \
   LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   scripts/test-env.sh ctest --test-dir build-asan --output-on-failure -L "$sanitized_labels" \
-  -E '^media_formats_pipewire$' -j "$(( jobs < 8 ? jobs : 8 ))" --timeout 600 || status=$?
+  -j "$(( jobs < 8 ? jobs : 8 ))" --timeout 600 || status=$?
 # The Debian package of the same build, checked with lintian.
 scripts/check-package.sh build || status=$?
 if [ -f fuzz/CMakeLists.txt ]; then

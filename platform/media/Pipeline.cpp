@@ -5,6 +5,7 @@
 #include "TMediaPlayer.h"
 
 #include <gst/app/gstappsrc.h>
+#include <gst/audio/gstaudiobasesink.h>
 #include <gst/base/gstbasesink.h>
 #include <gst/pbutils/pbutils.h>
 
@@ -24,7 +25,7 @@ constexpr int kAutoplugTry = 0;
 constexpr int kAutoplugSkip = 2;
 
 // A music player needs no low latency: the volume is set at the server, and Play and Pause
-// uncork and cork the server's stream (Play on a stream made afresh, see restartOutput), so
+// uncork and cork the server's stream (Play on a stream made afresh, see renewOutputStream), so
 // neither waits for the buffer to fill or drain. Long periods wake the sink (and the decoder)
 // less often: 2 s in 500 ms periods took a sixth less CPU for a track than 1 s in 200 ms ones.
 constexpr gint64 kSinkBufferUs = 2000000;
@@ -238,8 +239,11 @@ GstBusSyncReply Pipeline::onBusSync(GstBus*, GstMessage* msg, gpointer data) {
     case GST_MESSAGE_ERROR:
     case GST_MESSAGE_DURATION_CHANGED: {
         std::lock_guard lock(link->mutex);
-        if (link->forward && link->pipeline)
-            link->forward(msg, link->pipeline->epoch());
+        const Pipeline* pipeline = link->pipeline;
+        if (link->forward && pipeline &&
+            !(GST_MESSAGE_TYPE(msg) == GST_MESSAGE_ERROR && pipeline->m_renewing.load() &&
+              pipeline->fromSink(msg)))
+            link->forward(msg, pipeline->epoch());
         break;
     }
     default:
@@ -359,6 +363,15 @@ std::optional<OpenFailure> Pipeline::build(const PipelineOptions& options) {
     GstElement* sink = makeSink(options, why);
     if (!sink)
         return why;
+    if (m_systemSink)
+        if (GstElement* split = gst_element_factory_make("audiobuffersplit", nullptr)) {
+            // The system's sink takes blocks of 100 ms instead of a decoder's frames (26 ms of
+            // MP3): a quarter of the writes to the server, so a Play fills the new stream's
+            // buffer sooner, and a track plays on a quarter less CPU. The last block of a
+            // track goes out as it is, however short.
+            g_object_set(split, "output-buffer-duration", 1, 10, nullptr);
+            add(split);
+        }
     gst_bin_add(bin, sink);
     if (m_systemSink)
         gst_object_unref(sink); // the reference openedSink held: the bin has its own now
@@ -485,12 +498,19 @@ bool Pipeline::restartOutput(int64_t ms, std::chrono::nanoseconds timeout) {
         return false;
     const gulong probe = gst_pad_add_probe(upstream.get(), GST_PAD_PROBE_TYPE_BLOCK_DOWNSTREAM,
                                            nullptr, nullptr, nullptr);
+    // The fresh sink is opened while the old one still holds the connection to the server:
+    // pulsesink shares one connection (and its thread) among its sinks, so the new stream goes
+    // over it at once instead of a thread started and a connection made anew.
+    GstElement* fresh = openedSink(m_sinkFactory.c_str());
     GstElement* old = m_sink;
     gst_element_set_locked_state(old, TRUE);
     gst_element_set_state(old, GST_STATE_NULL); // a push waiting in its preroll returns now
     gst_element_unlink(m_beforeSink, old);
     gst_bin_remove(GST_BIN(m_pipeline.get()), old); // the bin's reference goes with it
-    GstElement* fresh = openedSink(m_sinkFactory.c_str());
+    // A connection to a server that has gone (and maybe started anew) is shared as well, and
+    // fails; with the old sink gone it is dropped, and this one connects afresh.
+    if (!fresh)
+        fresh = openedSink(m_sinkFactory.c_str());
     if (!fresh) {
         gst_pad_remove_probe(upstream.get(), probe);
         m_sink = nullptr;
@@ -505,6 +525,47 @@ bool Pipeline::restartOutput(int64_t ms, std::chrono::nanoseconds timeout) {
     // The flushing seek starts the run afresh where the track stands: its first sample is
     // placed at the start of the new stream, so Play sounds at once after any wait.
     return linked && seekTo(ms, timeout);
+}
+
+bool Pipeline::renewOutputStream() {
+    if (!m_systemSink)
+        return true;
+    GstElement* sink = m_sink.load();
+    if (!sink || !GST_IS_AUDIO_BASE_SINK(sink))
+        return false;
+    // What the sink does itself when its caps change: the ring buffer lets go of the device
+    // (pulsesink: the server's stream) and acquires it anew with the same format, which starts
+    // the sink's clock at 0 again. The streaming thread waits in the preroll meanwhile and
+    // renders the sample it holds into the new stream once the pipeline plays.
+    GstAudioRingBuffer* ring = GST_AUDIO_BASE_SINK(sink)->ringbuffer;
+    if (!ring || !gst_audio_ring_buffer_is_acquired(ring))
+        return false;
+    GST_OBJECT_LOCK(ring);
+    CapsPtr caps(ring->spec.caps ? gst_caps_ref(ring->spec.caps) : nullptr);
+    GST_OBJECT_UNLOCK(ring);
+    if (!caps)
+        return false;
+    m_renewing = true;
+    gst_audio_ring_buffer_pause(ring);
+    gst_audio_ring_buffer_activate(ring, FALSE);
+    gst_audio_ring_buffer_release(ring);
+    GstAudioRingBufferSpec* spec = &ring->spec;
+    spec->buffer_time = kSinkBufferUs;
+    spec->latency_time = kSinkPeriodUs;
+    const bool renewed = gst_audio_ring_buffer_parse_caps(spec, caps.get()) &&
+                         gst_audio_ring_buffer_acquire(ring, spec) &&
+                         gst_audio_ring_buffer_activate(ring, TRUE);
+    m_renewing = false;
+    return renewed;
+}
+
+bool Pipeline::replaceStuckOutput(std::chrono::nanoseconds timeout) {
+    const std::optional<bool> answer = m_systemSink ? serverHasOutput(kServerAnswer) : std::nullopt;
+    if (!answer || !*answer)
+        return true;
+    const std::optional<int64_t> at = positionMs();
+    return at && restartOutput(*at, timeout) &&
+           gst_element_set_state(m_pipeline.get(), GST_STATE_PLAYING) != GST_STATE_CHANGE_FAILURE;
 }
 
 bool Pipeline::seekTo(int64_t ms, std::chrono::nanoseconds timeout) {

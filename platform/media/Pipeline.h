@@ -66,12 +66,21 @@ public:
     std::optional<int64_t> positionMs() const;
     // A flushing seek to ms that leaves the pipeline paused there; starts a new epoch.
     bool seekTo(int64_t ms, std::chrono::nanoseconds timeout);
-    // Before PLAYING on a sound server's or ALSA's sink: a new sink (a fresh output stream),
-    // prerolled at ms by a flushing seek. A stream that sits corked in PAUSED after an open
-    // keeps its clock running, so the first sample of the run would be placed that far into
-    // the stream and the server would play the time that passed as silence first. False when
-    // the output cannot be made again (the server went away).
+    // Before PLAYING from a still track on a sound server's or ALSA's sink, prerolled where it
+    // stands (after the open, a Stop or a seek): the sink lets go of its output stream, makes a
+    // new one and plays from the sample it holds. A stream that sits corked in PAUSED after an
+    // open keeps its clock running, so the first sample of the run would be placed that far
+    // into the stream and the server would play the time that passed as silence first. No
+    // element changes and no seek, so a Play costs the new stream alone. False when the output
+    // cannot be made again (the server went away or was started anew: then restartOutput
+    // connects afresh).
+    bool renewOutputStream();
+    // A new sink (a fresh output stream), prerolled at ms by a flushing seek.
     bool restartOutput(int64_t ms, std::chrono::nanoseconds timeout);
+    // For a stream that stopped moving while it plays: a new sink where the track stands,
+    // playing. Nothing is done while the server does not answer (it may be stalled
+    // still); false when the output could not be made again.
+    bool replaceStuckOutput(std::chrono::nanoseconds timeout);
 
     // The name of an application message on the bus that makes preroll() give up at once.
     static constexpr const char* kGiveUp = "lumvera-open-abandoned";
@@ -90,6 +99,9 @@ private:
     bool m_systemSink = false;
     std::string m_sinkFactory; // of the system's sink, to make it anew
     std::atomic<uint64_t> m_epoch{0};
+    // The sink's own error while renewOutputStream makes a new stream is that call's failure,
+    // which its caller handles; the bus does not take it for a lost output.
+    std::atomic<bool> m_renewing{false};
     std::shared_ptr<Link> m_link;
 };
 

@@ -33,6 +33,10 @@ namespace {
 constexpr auto kSeekTimeout = std::chrono::seconds(3);
 // How long a command may take before the window says that the output does not answer.
 constexpr auto kCommandBound = std::chrono::seconds(2);
+// How often a playing track's position is looked at, and how long it may stand still before
+// its output is made anew (see watchProgress).
+constexpr auto kProgressTick = std::chrono::milliseconds(250);
+constexpr auto kStuckFor = std::chrono::milliseconds(1500);
 // An open's worker still busy after this long is taken to be held by an element.
 constexpr auto kStuckOpening = std::chrono::seconds(1);
 
@@ -55,6 +59,8 @@ struct TMediaPlayer::Impl {
 
     explicit Impl(TMediaPlayer* owner) : m_owner(owner), m_link(std::make_shared<Link>()) {
         m_link->owner = owner;
+        m_progressTimer.setInterval(kProgressTick);
+        QObject::connect(&m_progressTimer, &QTimer::timeout, owner, [this] { watchProgress(); });
     }
     ~Impl() {
         std::lock_guard lock(m_link->mutex);
@@ -104,6 +110,10 @@ struct TMediaPlayer::Impl {
     // parser's guesses from the first frames, which would make it jump.
     bool m_lengthSampled = false;
     PositionTracker m_position;
+    QTimer m_progressTimer;
+    std::optional<int64_t> m_movedTo; // the position last seen while playing
+    std::chrono::steady_clock::time_point m_movedAt;
+    std::optional<int64_t> m_replacedAt; // where the output was last made anew for standing still
     int m_error = 0;
     QString m_errorMessage;
     std::string m_sinkDescription;
@@ -453,7 +463,50 @@ struct TMediaPlayer::Impl {
         }
     }
 
-    // A run from a still track gets a fresh output stream (see Pipeline::restartOutput); a
+    // A sound server that stalled can come back without ever asking for this stream's data
+    // again (pipewire-pulse after SIGSTOP and SIGCONT, while Pause and Play were on their way):
+    // the stream stays open, uncorked and silent, and the position stands still for good. A
+    // position that has not moved for kStuckFor while the track plays, with no command under
+    // way, gets a new output stream where the track stands, once the server answers again.
+    void watchProgress() {
+        if (m_mode != mpPlaying || !m_pipeline || !m_pipeline->usesSystemSink()) {
+            m_progressTimer.stop();
+            return;
+        }
+        const auto now = std::chrono::steady_clock::now();
+        const std::optional<int64_t> at = commandsUnderWay() ? std::nullopt : currentPositionMs();
+        if (!at || at != m_movedTo) {
+            m_movedTo = at;
+            m_movedAt = now;
+            return;
+        }
+        // Once per place: a stream that stands still again where it was replaced is held by
+        // something else than the output (the new one would only stand still as well).
+        if (now - m_movedAt < kStuckFor || at == m_replacedAt)
+            return;
+        m_replacedAt = at;
+        m_movedTo.reset();
+        command([](Pipeline& p) { return p.replaceStuckOutput(kSeekTimeout); },
+                [this, at](bool ok) {
+                    if (ok)
+                        return;
+                    // As a Play that finds no output: the next one builds the track anew.
+                    m_mode = mpStopped;
+                    m_position.update(*at);
+                    m_needsPipeline = true;
+                    m_pipeline.reset();
+                    m_failedReported = false;
+                    reportBreak(errNoSoundOutput);
+                });
+    }
+
+    void watchProgressFromNow() {
+        m_movedTo.reset();
+        m_replacedAt.reset();
+        m_progressTimer.start();
+    }
+
+    // A run from a still track gets a fresh output stream (see Pipeline::renewOutputStream); a
     // resume uncorks the stream it paused, which plays on from the sample it stopped at. The
     // window shows the track playing at once; a failure comes back as a break.
     void startPlaying(bool resuming, bool fromStart) {
@@ -465,6 +518,7 @@ struct TMediaPlayer::Impl {
         m_mode = mpPlaying;
         m_atEnd = false;
         setError(errNone);
+        watchProgressFromNow();
         if (resuming && withdrawToggle(true))
             return; // the pause it follows was never carried out: the track plays on
         Toggle toggle;
@@ -480,10 +534,15 @@ struct TMediaPlayer::Impl {
                 if (!resuming) {
                     if (!fromStart)
                         *at = p.positionMs().value_or(*at);
-                    const int64_t from = fromStart ? 0 : *at;
-                    if (p.usesSystemSink() ? !p.restartOutput(from, kSeekTimeout)
-                                           : fromStart && !p.seekTo(0, kSeekTimeout)) {
-                        *outcome = p.usesSystemSink() ? NoOutput : Refused;
+                    if (fromStart && !p.seekTo(0, kSeekTimeout)) {
+                        *outcome = Refused;
+                        return false;
+                    }
+                    // A server started anew since the open has forgotten the sink's
+                    // connection: a new sink connects again.
+                    if (!p.renewOutputStream() &&
+                        !p.restartOutput(fromStart ? 0 : *at, kSeekTimeout)) {
+                        *outcome = NoOutput;
                         return false;
                     }
                 }

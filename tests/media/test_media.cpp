@@ -100,7 +100,9 @@ TEST_F(Media, PauseStopsThePositionAndASecondPauseResumesFromThere) {
     EXPECT_EQ(p.mode(), mpPaused);
     const int32_t paused = p.position();
     QTest::qWait(300);
-    EXPECT_EQ(p.position(), paused);
+    // Once the pause is carried out the view is where the pipeline stopped, a round trip to the
+    // server later (a millisecond or two on PipeWire); a track that played on would be 300 ms on.
+    EXPECT_NEAR(p.position(), paused, 10);
 
     p.pause(); // resumes
     EXPECT_EQ(p.mode(), mpPlaying);

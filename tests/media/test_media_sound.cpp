@@ -294,6 +294,33 @@ TEST(Sound, ServerKilledWhilePlayingStopsWithOneReportAndPlaysOnceItIsBack) {
         qputenv("PULSE_SERVER", before);
 }
 
+// A server started anew while the track is still (a desktop that restarts its sound server):
+// the sink's connection is gone, yet the first Play plays, with nothing to report.
+TEST(Sound, AServerStartedAgainWhileTheTrackIsStillPlaysAtTheFirstPlay) {
+    PrivateServer server;
+    ASSERT_TRUE(server.start());
+    const QByteArray before = qgetenv("PULSE_SERVER");
+    qputenv("PULSE_SERVER", server.address().toUtf8());
+    {
+        TMediaPlayer p;
+        QSignalSpy failed(&p, &TMediaPlayer::failed);
+        ASSERT_NO_THROW(openReady(p, g_track.toStdString())) << p.errorMessage().toStdString();
+        server.stop();
+        ASSERT_TRUE(server.start());
+        QTest::qWait(300);
+        p.play();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return p.position() > 300; }, 5000))
+            << "no playing on the server started anew";
+        EXPECT_EQ(p.mode(), mpPlaying);
+        EXPECT_EQ(failed.count(), 0)
+            << failed.value(0).value(0).value<MediaFailure>().message.toStdString();
+    }
+    if (before.isNull())
+        qunsetenv("PULSE_SERVER");
+    else
+        qputenv("PULSE_SERVER", before);
+}
+
 // An open whose pipeline waits for a stalled server holds nothing else: the next open, to an
 // output that answers, becomes ready while the first one's worker still waits.
 TEST(Sound, AnOpenHeldByAStalledServerHoldsNoLaterOpen) {
