@@ -516,21 +516,36 @@ struct TMediaPlayer::Impl {
         // something else than the output (the new one would only stand still as well), while
         // the server answers. It never shows playing for ever: at the length it has ended, and
         // short of it the stream itself stopped, which is a break.
+        m_movedTo.reset(); // looked at again after another kStuckFor
         if (m_replacedAt && std::abs(*at - *m_replacedAt) < kSamePlace.count()) {
-            endStandingStill(*at);
+            auto answers = std::make_shared<bool>(false);
+            command(
+                [answers](Pipeline&) {
+                    *answers = serverHasOutput(kServerAnswer).value_or(false);
+                    return true;
+                },
+                [this, at, answers](bool) {
+                    if (*answers && m_mode == mpPlaying)
+                        endStandingStill(*at);
+                });
             return;
         }
         m_replacedAt = at;
-        m_movedTo.reset();
+        // Whether the server answered with an output: a stall is waited out, and only a
+        // stream that stands still where its output was made anew is its own doing.
         auto outputThere = std::make_shared<bool>(false);
+        auto replacing = std::make_shared<bool>(false);
         command(
-            [outputThere](Pipeline& p) {
-                if (p.replaceStuckOutput(kSeekTimeout))
+            [outputThere, replacing](Pipeline& p) {
+                *replacing = serverHasOutput(kServerAnswer).value_or(false);
+                if (!*replacing || p.replaceStuckOutput(kSeekTimeout))
                     return true;
                 *outputThere = serverHasOutput(kServerAnswer).value_or(false);
                 return false;
             },
-            [this, at, outputThere](bool ok) {
+            [this, at, outputThere, replacing](bool ok) {
+                if (!*replacing)
+                    m_replacedAt.reset(); // nothing was made anew
                 if (ok)
                     return;
                 if (*outputThere) {
