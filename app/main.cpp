@@ -8,41 +8,20 @@
 #include "Settings.h"
 #include "SingleInstance.h"
 #include "Translations.h"
+#include "Utf8Locale.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTimer>
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <langinfo.h>
 #include <memory>
 #include <unistd.h>
 
-namespace {
-
-// Qt needs a UTF-8 locale: under C or POSIX it switches the character type to C.UTF-8 itself,
-// and Qt 6.8 says so on standard error at every start. The same switch made first is silent;
-// texts stay English under C either way.
-void preferUtf8CharacterType() {
-    if (!std::setlocale(LC_ALL, ""))
-        return;
-    const char* ctype = std::setlocale(LC_CTYPE, nullptr);
-    const bool plain = ctype && (std::strcmp(ctype, "C") == 0 || std::strcmp(ctype, "POSIX") == 0);
-    if (plain && std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) {
-        const char* all = std::getenv("LC_ALL");
-        ::setenv(all && *all ? "LC_ALL" : "LC_CTYPE", "C.UTF-8", 1);
-    }
-    std::setlocale(LC_ALL, "C"); // Qt sets the locale itself
-}
-
-} // namespace
-
 int main(int argc, char** argv) {
-    preferUtf8CharacterType();
+    app::preferUtf8CharacterType();
     // Read before the application object exists: --help and --version need no display.
     const std::vector<std::string> arguments(argv, argv + argc);
     app::CommandLine line = app::parseCommandLine(arguments);

@@ -7,6 +7,7 @@
 #include "InstallPaths.h"
 #include "PlayerStart.h"
 #include "Translations.h"
+#include "Utf8Locale.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include <vector>
 
 int main(int argc, char** argv) {
+    app::preferUtf8CharacterType(); // the player, started from here, inherits the switch
     // The arguments as given, for the player: an application object may take some out of argv.
     std::vector<char*> given(argv, argv + argc);
     given.push_back(nullptr);
