@@ -323,17 +323,14 @@ struct TMediaPlayer::Impl {
 
     // ---- bus messages -----------------------------------------------------------------
 
+    // Through the link: a command still under way holds the pipeline after the player is gone,
+    // and its messages then reach no one.
     BusForward forwarder() {
-        TMediaPlayer* owner = m_owner;
         const uint64_t generation = m_generation;
-        return [owner, generation](GstMessage* msg, uint64_t epoch) {
+        return [link = m_link, generation](GstMessage* msg, uint64_t epoch) {
             std::shared_ptr<GstMessage> ref(gst_message_ref(msg), gst_message_unref);
-            QMetaObject::invokeMethod(
-                owner,
-                [owner, generation, epoch, ref] {
-                    owner->m->onMessage(generation, epoch, ref.get());
-                },
-                Qt::QueuedConnection);
+            link->call(
+                [generation, epoch, ref](Impl& m) { m.onMessage(generation, epoch, ref.get()); });
         };
     }
 

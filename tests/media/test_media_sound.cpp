@@ -326,7 +326,6 @@ TEST(Sound, AStreamThatStandsStillWhileTheServerAnswersIsToldOnce) {
 
         p.play();
         EXPECT_TRUE(finished.wait(12000)) << "the file did not play to its end from its start";
-        QTest::qWait(300);
         EXPECT_EQ(failed.count(), 2);
     }
     if (before.isNull())
