@@ -188,12 +188,9 @@ struct TMediaPlayer::Impl {
         m_lastOpening = m_opening;
         m_lastOpeningStart = now;
         const uint64_t generation = m_generation;
-        TMediaPlayer* owner = m_owner;
-        m_opening->whenDone([owner, generation, resumeAtMs] {
-            QMetaObject::invokeMethod(
-                owner,
-                [owner, generation, resumeAtMs] { owner->m->lateResult(generation, resumeAtMs); },
-                Qt::QueuedConnection);
+        // Through the link: the opening may finish while the player is being destroyed.
+        m_opening->whenDone([link = m_link, generation, resumeAtMs] {
+            link->call([generation, resumeAtMs](Impl& m) { m.lateResult(generation, resumeAtMs); });
         });
         // A worker stuck in an element never reaches its own deadline; the window's does.
         QTimer::singleShot(m_openTimeout + std::chrono::milliseconds(200), m_owner,
