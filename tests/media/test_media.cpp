@@ -148,8 +148,8 @@ TEST_F(Media, AKeptPlayStartsWhenTheCallerTakesTheReadyTrack) {
     ASSERT_TRUE(p.waitUntilReady(std::chrono::seconds(5)));
     EXPECT_EQ(p.mode(), mpPlaying);
     EXPECT_EQ(ready.count(), 1);
-    // A test output left without a stream for a moment (the old one let go, the fresh one not
-    // yet there) has rendered up to 2 s of silence ahead and takes back only the fresh stream's
+    // A test output left without a stream for a moment (the test before let its own go, the
+    // fresh one not yet there) has rendered up to 2 s of silence ahead and takes back only the fresh stream's
     // latency of it, so the first sample may come up to 1.5 s after PLAYING. A Play that waited
     // for the event loop would still stand at 0 after this.
     std::this_thread::sleep_for(std::chrono::milliseconds(2000)); // no event loop meanwhile
