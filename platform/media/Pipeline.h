@@ -75,6 +75,12 @@ public:
     // cannot be made again (the server went away or was started anew: then restartOutput
     // connects afresh).
     bool renewOutputStream();
+    // PAUSED, and the system sink's stream corked: the sound stops now, not when a streaming
+    // thread that a quick pause and resume left waiting for the server's next request gets it.
+    bool pause();
+    // Corks the system sink's stream now, from any thread, whatever state change is under way
+    // (a pause waiting behind it comes next). Nothing for another sink.
+    void corkOutput();
     // A new sink (a fresh output stream), prerolled at ms by a flushing seek.
     bool restartOutput(int64_t ms, std::chrono::nanoseconds timeout);
     // For a stream that stopped moving while it plays: a new sink where the track stands,

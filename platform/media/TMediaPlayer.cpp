@@ -45,6 +45,9 @@ constexpr auto kEndSlack = std::chrono::milliseconds(500);
 constexpr auto kSamePlace = std::chrono::milliseconds(1000);
 // How long the server may take to say whether it has an output.
 constexpr auto kServerAnswer = std::chrono::milliseconds(500);
+// A pause not yet under way this long after it was given is held up: its stream is corked at
+// once (see corkWhileHeld). Longer than the command thread takes to reach an idle pipeline.
+constexpr auto kCorkHeldPause = std::chrono::milliseconds(30);
 // An open's worker still busy after this long is taken to be held by an element.
 constexpr auto kStuckOpening = std::chrono::seconds(1);
 
@@ -78,6 +81,7 @@ struct TMediaPlayer::Impl {
     TMediaPlayer* m_owner;
     std::shared_ptr<Link> m_link;
     CommandThread m_commands;
+    CommandThread m_corks; // corks the output for a pause held up behind another command
     // Pipelines are made here one after another: an open that a newer one replaced before its
     // turn is never built, so a burst of track changes builds the last one only. An element
     // that holds its worker long after the open was given up (a hostile file, a stalled
@@ -418,13 +422,13 @@ struct TMediaPlayer::Impl {
         return std::min(nsToMs(pos), m_lengthMs);
     }
 
-    static bool pauseHere(Pipeline& p) {
-        return gst_element_set_state(p.element(), GST_STATE_PAUSED) != GST_STATE_CHANGE_FAILURE;
-    }
+    static bool pauseHere(Pipeline& p) { return p.pause(); }
 
     // A pause or a resume on the command thread: waiting for its turn, taken, or withdrawn
-    // because the other one came before its turn (the two cancel out).
-    enum ToggleState : int { Waiting, Taken, Withdrawn };
+    // because the other one came before its turn (the two cancel out). A pause still waiting
+    // behind a command that holds the pipeline has its stream corked at once (see
+    // corkWhileHeld): it is then as good as under way, and no resume withdraws it.
+    enum ToggleState : int { Waiting, Taken, Withdrawn, Corked };
     using Toggle = std::shared_ptr<std::atomic<int>>;
     Toggle m_lastToggle; // the last command given, when it is a pause or a resume
     bool m_lastToggleIsPause = false;
@@ -455,9 +459,8 @@ struct TMediaPlayer::Impl {
         std::shared_ptr<Pipeline> pipeline = m_pipeline;
         m_commands.post([link = m_link, pipeline, work = std::move(work), done = std::move(done),
                          ticket, toggle] {
-            int waiting = Waiting;
-            const bool ok =
-                toggle && !toggle->compare_exchange_strong(waiting, Taken) ? true : work(*pipeline);
+            const bool withdrawn = toggle && toggle->exchange(Taken) == Withdrawn;
+            const bool ok = withdrawn ? true : work(*pipeline);
             link->call([ticket, ok, done, which = pipeline.get()](Impl& m) {
                 m.m_commandsDone = std::max(m.m_commandsDone, ticket);
                 if (m.m_commandsDone == m.m_commandsGiven)
@@ -476,6 +479,23 @@ struct TMediaPlayer::Impl {
     }
 
     bool commandsUnderWay() const { return m_commandsDone != m_commandsGiven; }
+
+    // A pause that is still waiting a moment after it was given waits behind a command that
+    // holds the pipeline: a resume whose state change pulsesink keeps until the server next
+    // asks for data, up to a period of the sink, while the stream plays. Its stream is corked
+    // then, on a thread of its own, so the sound stops when the pause is given; the pause itself
+    // still comes in its turn, and a Play given after it is carried out after it.
+    void corkWhileHeld(const Toggle& pause) {
+        QTimer::singleShot(kCorkHeldPause, m_owner, [this, pause, pipeline = m_pipeline] {
+            if (pause->load() != Waiting || m_pipeline != pipeline)
+                return;
+            m_corks.post([pause, pipeline] {
+                int waiting = Waiting;
+                if (pause->compare_exchange_strong(waiting, Corked))
+                    pipeline->corkOutput();
+            });
+        });
+    }
 
     // The commands that need a track raise what the program's handlers show in the error box.
     void requireTrack() {
@@ -801,6 +821,8 @@ void TMediaPlayer::pause() {
                     m->m_position.update(m->currentPositionMs());
             },
             toggle);
+        if (m->m_pipeline && m->m_pipeline->usesSystemSink())
+            m->corkWhileHeld(toggle);
     } else if (m->m_mode == mpPaused) {
         resume();
         if (error() != errNone)
