@@ -597,14 +597,14 @@ bool Pipeline::pause() {
     // period, with the sink's preroll lock held. Then neither this pause silences the stream nor
     // can the next resume begin until that request comes (0.4 s in a burst of Play/Pause). The
     // sink's own pause, taken again, corks the stream and wakes that write, which then returns.
-    if (m_sinkFactory == "pulsesink")
+    if (usesServerSink())
         if (GstElement* sink = m_sink.load())
             corkStream(sink, false);
     return true;
 }
 
 void Pipeline::corkOutput() {
-    if (m_sinkFactory != "pulsesink")
+    if (!usesServerSink())
         return;
     // Through the bin, which gives a reference: the command thread may be replacing the sink.
     GstIterator* sinks = gst_bin_iterate_sinks(GST_BIN(m_pipeline.get()));

@@ -821,7 +821,7 @@ void TMediaPlayer::pause() {
                     m->m_position.update(m->currentPositionMs());
             },
             toggle);
-        if (m->m_pipeline && m->m_pipeline->usesSystemSink())
+        if (m->m_pipeline && m->m_pipeline->usesServerSink())
             m->corkWhileHeld(toggle);
     } else if (m->m_mode == mpPaused) {
         resume();
