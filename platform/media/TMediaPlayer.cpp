@@ -38,6 +38,8 @@ constexpr auto kCommandBound = std::chrono::seconds(2);
 // its output is made anew (see watchProgress).
 constexpr auto kProgressTick = std::chrono::milliseconds(250);
 constexpr auto kStuckFor = std::chrono::milliseconds(1500);
+// The most a system sink holds ahead of what is heard: its 2 s buffer and a period.
+constexpr auto kSinkHolds = std::chrono::milliseconds(2500);
 // A stream that stands still this close to its length has ended: the length was a guess.
 constexpr auto kEndSlack = std::chrono::milliseconds(500);
 // Where a stream stands still again this near the place its output was made anew, the new
@@ -124,6 +126,9 @@ struct TMediaPlayer::Impl {
     QTimer m_progressTimer;
     std::optional<int64_t> m_movedTo; // the position last seen while playing
     std::chrono::steady_clock::time_point m_movedAt;
+    // How much further the position went at its last move than the time it took: what the
+    // sink still held of the stream before then (see watchProgress).
+    std::chrono::milliseconds m_leapedBy{0};
     std::optional<int64_t> m_replacedAt; // where the output was last made anew for standing still
     int m_error = 0;
     QString m_errorMessage;
@@ -500,17 +505,26 @@ struct TMediaPlayer::Impl {
         const auto now = std::chrono::steady_clock::now();
         const std::optional<int64_t> at = commandsUnderWay() ? std::nullopt : currentPositionMs();
         if (!at || at != m_movedTo) {
+            // A leap further than the time since the last move is not playing time: the next
+            // stream of a chained Ogg reaches the sink while it still plays what it holds of
+            // the one before, and the position waits at the new stream's start meanwhile.
+            using std::chrono::milliseconds;
+            const auto since = std::chrono::duration_cast<milliseconds>(now - m_movedAt);
+            m_leapedBy = at && m_movedTo ? std::clamp(milliseconds(*at - *m_movedTo) - since,
+                                                      milliseconds(0), kSinkHolds)
+                                         : milliseconds(0);
             m_movedTo = at;
             m_movedAt = now;
             return;
         }
-        if (now - m_movedAt < kStuckFor)
+        if (now - m_movedAt < kStuckFor + m_leapedBy)
             return;
         // Once per place: a stream that stands still again where it was replaced is held by
         // something else than the output (the new one would only stand still as well), while
         // the server answers. It never shows playing for ever: at the length it has ended, and
         // short of it the stream itself stopped, which is a break.
         m_movedTo.reset(); // looked at again after another kStuckFor
+        m_leapedBy = {};
         if (m_replacedAt && std::abs(*at - *m_replacedAt) < kSamePlace.count()) {
             auto answers = std::make_shared<bool>(false);
             command(
@@ -578,6 +592,7 @@ struct TMediaPlayer::Impl {
 
     void watchProgressFromNow() {
         m_movedTo.reset();
+        m_leapedBy = {};
         m_replacedAt.reset();
         m_progressTimer.start();
     }

@@ -124,6 +124,27 @@ TEST(Sound, ATrackSoundsToItsLastSample) {
     EXPECT_LT(span, 2000 + 60);
 }
 
+// A chained Ogg plays on into its next stream with nothing to tell. That stream reaches the
+// sink while it still plays up to a buffer's worth of the one before, and the position waits at
+// the new stream's start meanwhile: a wait longer than a stand-still, yet no stream that stopped.
+// (A recording of the output would keep the sink's buffer short, so none is made here; the
+// format tests hear both parts.)
+TEST(Sound, AChainedOggPlaysOnIntoItsNextStream) {
+    if (!haveTestServer())
+        GTEST_SKIP() << "no test sound server";
+    TMediaPlayer p;
+    QSignalSpy failed(&p, &TMediaPlayer::failed);
+    QSignalSpy finished(&p, &TMediaPlayer::finished);
+    ASSERT_NO_THROW(openReady(p, g_chained.toStdString())) << p.errorMessage().toStdString();
+    QElapsedTimer played;
+    played.start();
+    p.play();
+    EXPECT_TRUE(finished.wait(12000)) << "it stopped at " << p.position() << " ms";
+    EXPECT_EQ(failed.count(), 0)
+        << failed.value(0).value(0).value<MediaFailure>().message.toStdString();
+    EXPECT_GT(played.elapsed(), 6000 - 300) << "the two 3 s parts ended early";
+}
+
 TEST(Sound, MidiPlaysAtTheLevelOfOtherMusic) {
     if (!haveTestServer())
         GTEST_SKIP() << "no test sound server";
