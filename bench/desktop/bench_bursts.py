@@ -27,10 +27,9 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "desktop"))
-from harness import Env, Monitor, poll  # noqa: E402
-from session import Session, started  # noqa: E402
-from test_desktop_bursts import (HIGH, LOW, PAIRS, TONES, Folder, burst, end_probe,  # noqa: E402
-                                 key_burst, start_probe, status)
+from harness import Env, Monitor  # noqa: E402
+from session import Session, started, wait_status  # noqa: E402
+from bursts import HIGH, LOW, PAIRS, TONES, Folder, burst, key_burst, probed  # noqa: E402
 
 
 def keys_round(binary, tool):
@@ -39,17 +38,20 @@ def keys_round(binary, tool):
         with Session(env, binary, folder.dir) as app, Monitor(env) as mon:
             started(app)
             app.file_item(HIGH, folder, clicks=2)  # something else plays before the burst
-            poll("Playing", lambda: "'Playing'" in status(env), timeout=10)
+            wait_status(env, "Playing")
             app.file_item(LOW, folder)
             app.wait_title(folder.path(LOW))
             mon.wait_silence(timeout=5)
-            probe = start_probe(tool, env, 3)
-            time.sleep(0.2)
-            key_burst(app, PAIRS)
-            last_key = time.monotonic()
-            first = mon.wait_sound(last_key, timeout=10)
-            answers = end_probe(probe, 3)
-            return answers.times, (first - last_key) * 1000
+            heard = {}
+
+            def keys():
+                time.sleep(0.2)
+                key_burst(app, PAIRS)
+                last_key = time.monotonic()
+                heard["after"] = mon.wait_sound(last_key, timeout=10) - last_key
+
+            answers = probed(tool, env, 3, keys)
+            return answers.times, heard["after"] * 1000
 
 
 def calls_round(binary, tool):
@@ -58,7 +60,7 @@ def calls_round(binary, tool):
         with Session(env, binary, folder.dir) as app, Monitor(env) as mon:
             started(app)
             app.file_item(LOW, folder, clicks=2)
-            poll("Playing", lambda: "'Playing'" in status(env), timeout=10)
+            wait_status(env, "Playing")
             mon.wait_sound(time.monotonic() - 1, timeout=10)
             answers = burst(tool, env, "calls", 1000, "PlayPause")
             burst(tool, env, "calls", 1001, "PlayPause")

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <future>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -68,6 +69,17 @@ void linkOrDefer(GstElement* from, GstElement* to) {
         return;
     }
     gst_element_link(from, to);
+}
+
+// The link to the sink checks the pads' templates only: a caps query of pulsesink before its
+// stream is there asks the server what its output takes, a round trip the preroll makes again.
+bool linkToSink(GstElement* from, GstElement* sink) {
+    GstPtr<GstPad> src(gst_element_get_static_pad(from, "src"));
+    GstPtr<GstPad> in(gst_element_get_static_pad(sink, "sink"));
+    if (!src || !in)
+        return gst_element_link(from, sink);
+    return GST_PAD_LINK_SUCCESSFUL(
+        gst_pad_link_full(src.get(), in.get(), GST_PAD_LINK_CHECK_TEMPLATE_CAPS));
 }
 
 bool isFrom(GstMessage* msg, GstElement* element) {
@@ -264,15 +276,20 @@ void Pipeline::forwardBusTo(BusForward forward) {
     // The bus keeps the link alive for as long as it may call the handler.
     gst_bus_set_sync_handler(bus.get(), onBusSync, new std::shared_ptr<Link>(m_link),
                              [](gpointer p) { delete static_cast<std::shared_ptr<Link>*>(p); });
+    // What came before the handler: an error of the preroll, or the end of a short track that
+    // the opening set playing.
     while (MessagePtr msg{gst_bus_pop(bus.get())})
-        if (GST_MESSAGE_TYPE(msg.get()) == GST_MESSAGE_ERROR) {
+        if (GST_MESSAGE_TYPE(msg.get()) == GST_MESSAGE_ERROR ||
+            GST_MESSAGE_TYPE(msg.get()) == GST_MESSAGE_EOS) {
             std::lock_guard lock(m_link->mutex);
             if (m_link->forward)
                 m_link->forward(msg.get(), epoch());
         }
 }
 
-GstElement* Pipeline::makeSink(const PipelineOptions& options, std::optional<OpenFailure>& why) {
+GstElement* Pipeline::makeSink(const PipelineOptions& options,
+                               std::future<std::optional<bool>> serverAnswer,
+                               std::optional<OpenFailure>& why) {
     if (!options.sinkDescription.empty()) {
         GError* raw = nullptr;
         GstElement* sink =
@@ -285,7 +302,7 @@ GstElement* Pipeline::makeSink(const PipelineOptions& options, std::optional<Ope
     // The sound server's own sink when a server runs, ALSA when none does; never whatever
     // element ranks next, which may play into nothing.
     if (GstElement* sink = openedSink("pulsesink")) {
-        if (!serverHasOutput(kServerAnswer).value_or(true)) {
+        if (!(serverAnswer.valid() ? serverAnswer.get() : std::nullopt).value_or(true)) {
             gst_element_set_state(sink, GST_STATE_NULL);
             gst_object_unref(sink);
             why = failure(TMediaPlayer::errNoSoundOutput);
@@ -308,6 +325,12 @@ GstElement* Pipeline::makeSink(const PipelineOptions& options, std::optional<Ope
 }
 
 std::optional<OpenFailure> Pipeline::build(const PipelineOptions& options) {
+    // Whether the server has an output is asked on a connection of its own, while the
+    // elements are made and the sink connects: the answer costs an open no time of its own.
+    std::future<std::optional<bool>> serverAnswer;
+    if (options.sinkDescription.empty())
+        serverAnswer =
+            std::async(std::launch::async, [] { return serverHasOutput(kServerAnswer); });
     GstElement* pipeline = gst_pipeline_new("lumvera-media");
     m_pipeline.reset(GST_ELEMENT(gst_object_ref_sink(pipeline)));
     GstBin* bin = GST_BIN(pipeline);
@@ -360,7 +383,7 @@ std::optional<OpenFailure> Pipeline::build(const PipelineOptions& options) {
         }
     }
     std::optional<OpenFailure> why;
-    GstElement* sink = makeSink(options, why);
+    GstElement* sink = makeSink(options, std::move(serverAnswer), why);
     if (!sink)
         return why;
     if (m_systemSink)
@@ -383,8 +406,12 @@ std::optional<OpenFailure> Pipeline::build(const PipelineOptions& options) {
         g_signal_connect(decodebin, "autoplug-select", G_CALLBACK(skipPictures), nullptr);
         g_signal_connect(decodebin, "no-more-pads", G_CALLBACK(checkAudioFound), convert);
     }
-    for (size_t i = 0; i + 1 < chain.size(); ++i)
+    for (size_t i = 0; i + 2 < chain.size(); ++i)
         linkOrDefer(chain[i], chain[i + 1]);
+    if (m_beforeSink->numsrcpads == 0)
+        linkOrDefer(m_beforeSink, sink);
+    else
+        linkToSink(m_beforeSink, sink);
     return std::nullopt;
 }
 
@@ -463,6 +490,7 @@ std::optional<OpenFailure> Pipeline::preroll(std::chrono::steady_clock::time_poi
     CapsPtr caps(sinkPad ? gst_pad_get_current_caps(sinkPad.get()) : nullptr);
     if (!caps)
         return damaged(m_chain->named);
+    m_prerolledDurationMs = durationMs();
     return std::nullopt;
 }
 
@@ -519,7 +547,7 @@ bool Pipeline::restartOutput(int64_t ms, std::chrono::nanoseconds timeout) {
     gst_bin_add(GST_BIN(m_pipeline.get()), fresh);
     gst_object_unref(fresh); // the bin holds it now
     m_sink = fresh;
-    const bool linked = gst_element_link(m_beforeSink, fresh);
+    const bool linked = linkToSink(m_beforeSink, fresh);
     gst_element_sync_state_with_parent(fresh);
     gst_pad_remove_probe(upstream.get(), probe);
     // The flushing seek starts the run afresh where the track stands: its first sample is

@@ -192,6 +192,7 @@ struct TMediaPlayer::Impl {
         m_openingResumeAtMs = resumeAtMs;
         m_lastOpening = m_opening;
         m_lastOpeningStart = now;
+        keepPlayForOpening();
         const uint64_t generation = m_generation;
         // Through the link: the opening may finish while the player is being destroyed.
         m_opening->whenDone([link = m_link, generation, resumeAtMs] {
@@ -208,16 +209,23 @@ struct TMediaPlayer::Impl {
                            });
     }
 
+    // A Play kept for a track on its way from its start is carried out by the opening itself.
+    void keepPlayForOpening() {
+        if (m_opening)
+            m_opening->playWhenReady(m_playWhenReady && m_openingResumeAtMs <= 0);
+    }
+
     void lateResult(uint64_t generation, int64_t resumeAtMs) {
         if (!m_opening || generation != m_generation)
             return;
         auto r = m_opening->waitFor(std::chrono::milliseconds(0));
+        const bool playing = m_opening->startedPlaying();
         m_opening.reset();
         if (r)
-            takeResult(std::move(*r), resumeAtMs);
+            takeResult(std::move(*r), resumeAtMs, playing);
     }
 
-    void takeResult(OpenResult&& r, int64_t resumeAtMs) {
+    void takeResult(OpenResult&& r, int64_t resumeAtMs, bool playing) {
         if (auto* f = std::get_if<OpenFailure>(&r)) {
             reportLateFailure(*f); // the result goes with the track it was for
             return;
@@ -226,7 +234,20 @@ struct TMediaPlayer::Impl {
             reportLateFailure(damaged(m_chain->named));
             return;
         }
-        if (m_playWhenReady) {
+        if (playing) {
+            const bool stillWanted = m_playWhenReady;
+            m_playWhenReady = false;
+            m_freshRun = false;
+            m_pausedUnplayed = false;
+            m_mode = mpPlaying;
+            m_atEnd = false;
+            m_failedReported = false;
+            setError(errNone);
+            watchProgressFromNow();
+            // A Pause given after the opening had started the Play: a play and a pause.
+            if (!stillWanted)
+                m_owner->pause();
+        } else if (m_playWhenReady) {
             m_freshRun = m_chain->startsAfresh && resumeAtMs <= 0;
             startKeptPlay();
         } else if (m_pausedWhenReady) {
@@ -287,7 +308,7 @@ struct TMediaPlayer::Impl {
         m_mode = mpStopped;
         m_needsPipeline = false;
         if (!m_lengthFixed)
-            m_lengthMs = m_pipeline->durationMs().value_or(0);
+            m_lengthMs = m_pipeline->prerolledDurationMs().value_or(0);
         if (!m_lengthFixed && (kind == Kind::Mpeg || kind == Kind::Aac)) {
             FrameLengthPlan plan = planFrameLength(kind, m_fd, m_fileSize, m_chain->audioStart);
             if (plan.exactMs)
@@ -727,9 +748,10 @@ bool TMediaPlayer::waitUntilReady(std::chrono::milliseconds bound) {
     std::optional<OpenResult> r = m->m_opening->waitFor(bound);
     if (!r)
         return false;
+    const bool playing = m->m_opening->startedPlaying();
     // Taken here: the opening's own notice, still on its way, finds nothing left to take.
     m->m_opening.reset();
-    m->takeResult(std::move(*r), m->m_openingResumeAtMs);
+    m->takeResult(std::move(*r), m->m_openingResumeAtMs, playing);
     return isOpen() && m->m_mode != mpNotReady;
 }
 
@@ -761,6 +783,7 @@ void TMediaPlayer::play() {
     if (m->m_opening) {
         m->m_playWhenReady = true; // played once it is ready
         m->m_pausedWhenReady = false;
+        m->keepPlayForOpening();
         return;
     }
     if (m->m_needsPipeline) {
@@ -791,6 +814,7 @@ void TMediaPlayer::pause() {
         if (m->m_playWhenReady || m->m_pausedWhenReady) {
             m->m_playWhenReady = m->m_pausedWhenReady;
             m->m_pausedWhenReady = !m->m_playWhenReady;
+            m->keepPlayForOpening();
         }
         m->setError(errNone);
         return;

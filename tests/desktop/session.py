@@ -122,6 +122,16 @@ def mpris_get(env, interface, prop):
                env=env.env).stdout.strip()
 
 
+def playback_status(env):
+    """PlaybackStatus as gdbus prints it, e.g. "(<'Playing'>,)"."""
+    return mpris_get(env, "org.mpris.MediaPlayer2.Player", "PlaybackStatus")
+
+
+def wait_status(env, wanted, timeout=10):
+    """Waits until the media controls say wanted ("Playing", "Paused" or "Stopped")."""
+    poll(wanted, lambda: f"'{wanted}'" in playback_status(env), timeout=timeout)
+
+
 class BusWatch:
     """gdbus monitor on the player's bus name: the signals it sends, as text."""
 

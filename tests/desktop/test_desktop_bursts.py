@@ -7,80 +7,15 @@ throughout, the last command given is what the player does afterwards, and no bo
 Usage: test_desktop_bursts.py BINARY BURST_TOOL SCENARIO   (or "all" for every scenario)"""
 
 import os
-import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from procs import run_scenarios  # noqa: E402
-from harness import Env, Failure, Monitor, check, frequency, make_tone_mp3, poll  # noqa: E402
-from session import Session, mpris_get, started  # noqa: E402
-
-LOW, HIGH = "a-low.mp3", "b-high.mp3"  # as the file list shows them, in this order
-TONES = {LOW: 440, HIGH: 880}
-PAIRS = 40
-
-
-class Burst:
-    """lumvera-mpris-burst's report: how many calls were answered, with errors, and the time
-    of each answer in ms."""
-
-    def __init__(self, out):
-        head, *times = out.strip().splitlines()
-        fields = dict(part.split("=") for part in head.split())
-        self.replied = int(fields["replied"])
-        self.errors = int(fields["errors"])
-        self.times = [float(t) for t in times]
-
-
-def burst(tool, env, *args, timeout=60):
-    r = subprocess.run([tool, *map(str, args)], env=env.env, capture_output=True, text=True,
-                       timeout=timeout)
-    if r.returncode not in (0, 1):
-        raise Failure(f"{tool} {' '.join(map(str, args))}: {r.returncode} {r.stderr.strip()}")
-    return Burst(r.stdout)
-
-
-def start_probe(tool, env, seconds):
-    return subprocess.Popen([tool, "probe", str(seconds)], env=env.env, stdout=subprocess.PIPE,
-                            stderr=subprocess.PIPE, text=True)
-
-
-def end_probe(probe, seconds):
-    out, err = probe.communicate(timeout=seconds + 40)
-    if probe.returncode not in (0, 1):
-        raise Failure(f"the probe ended with {probe.returncode}: {err.strip()}")
-    return Burst(out)
-
-
-def status(env):
-    return mpris_get(env, "org.mpris.MediaPlayer2.Player", "PlaybackStatus")
-
-
-def playing_url(env):
-    return mpris_get(env, "org.mpris.MediaPlayer2.Player", "Metadata")
-
-
-class Folder:
-    def __init__(self, env):
-        self.dir = os.path.join(env.root, "music")
-        os.makedirs(self.dir)
-        for name, hz in TONES.items():
-            make_tone_mp3(self.path(name), 30, hz)
-        self.names = sorted(TONES)
-
-    def path(self, name):
-        return os.path.join(self.dir, name)
-
-    def index(self, name):
-        return self.names.index(name)
-
-
-def key_burst(app, pairs):
-    """Down and Return, then Up and Return, pairs times over, as fast as a hand on auto-repeat:
-    every Return plays the entry it is on."""
-    app.env.xdotool("key", "--delay", 5, *(["Down", "Return", "Up", "Return"] * pairs))
-
+from harness import Env, Monitor, check, frequency, poll  # noqa: E402
+from session import Session, playback_status, started, wait_status  # noqa: E402
+from bursts import (LOW, PAIRS, TONES, Folder, burst, key_burst, playing_url,  # noqa: E402
+                    probed)
 
 def heard(mon, hz, what):
     since = time.monotonic()
@@ -104,14 +39,12 @@ def scenario_track_changes(binary, tool):
             started(app)
             app.file_item(LOW, folder)
             app.wait_title(folder.path(LOW))
-            probe = start_probe(tool, env, 3)
-            key_burst(app, PAIRS)
-            answers = end_probe(probe, 3)
+            answers = probed(tool, env, 3, lambda: key_burst(app, PAIRS))
             check(answers.replied == 300 and answers.errors == 0,
                   f"{answers.replied} of 300 probes answered, {answers.errors} with an error")
             # The last Return was on the first entry, after an Up.
             poll("the last Return's track playing",
-                 lambda: "'Playing'" in status(env) and
+                 lambda: "'Playing'" in playback_status(env) and
                  "file://" + folder.path(LOW) in playing_url(env), timeout=10)
             app.wait_title(folder.path(LOW))
             heard(mon, TONES[LOW], "after the burst")
@@ -126,16 +59,17 @@ def scenario_play_pause(binary, tool):
         with Session(env, binary, folder.dir) as app, Monitor(env) as mon:
             started(app)
             app.file_item(LOW, folder, clicks=2)
-            poll("Playing", lambda: "'Playing'" in status(env), timeout=10)
+            wait_status(env, "Playing")
             heard(mon, TONES[LOW], "before the calls")
             for calls, after in ((1000, "Playing"), (1001, "Paused")):
                 answers = burst(tool, env, "calls", calls, "PlayPause")
                 check(answers.replied == calls and answers.errors == 0,
                       f"{answers.replied} of {calls} PlayPause answered, "
                       f"{answers.errors} with an error")
-                poll(after, lambda: f"'{after}'" in status(env), timeout=10)
+                wait_status(env, after)
                 time.sleep(0.5)
-                check(f"'{after}'" in status(env), f"not {after} a moment after {calls} calls")
+                check(f"'{after}'" in playback_status(env),
+                      f"not {after} a moment after {calls} calls")
             mon.wait_silence(timeout=5)
             # And the track is where it was paused: Play goes on from there.
             answers = burst(tool, env, "calls", 1, "Play")

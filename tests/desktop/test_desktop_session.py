@@ -20,7 +20,7 @@ from procs import run_scenarios  # noqa: E402
 from harness import App, Env, Failure, check, poll, run  # noqa: E402
 from session import (ICON_DIR, ICON_SIZES, MPRIS, MPRIS_PATH, SETTINGS, BusWatch,  # noqa: E402
                      Session, menu_pick, mpris_get, mpris_title, playerctl, read_settings,
-                     settings_file, started, tag, window_icons)
+                     settings_file, started, tag, wait_status, window_icons)
 from sound import Monitor, frequency  # noqa: E402
 from test_desktop import NO_DEVICE, TITLE, Tracks, fill, hears  # noqa: E402
 
@@ -561,10 +561,6 @@ def app_call(env, method, *args):
                check_rc=False)
 
 
-def status(env):
-    return mpris_get(env, "org.mpris.MediaPlayer2.Player", "PlaybackStatus")
-
-
 def scenario_desktop_actions(binary, _drag):
     """The desktop entry's actions and a file reach the running player from a start that has no
     display at all; requests it can't take are refused with a reason; with no player running,
@@ -580,7 +576,7 @@ def scenario_desktop_actions(binary, _drag):
             for option, now in (("--pause", "Paused"), ("--play", "Playing")):
                 r = run([binary, option], env=headless, check_rc=False, timeout=15)
                 check(r.returncode == 0, f"{option} ended with {r.returncode}: {r.stderr}")
-                poll(f"{now} after {option}", lambda: now in status(env), timeout=5)
+                wait_status(env, now, timeout=5)
             hears(mon.listen(0.5), 440, "the track again after --play")
             check(first.proc.poll() is None, "the running player ended")
 

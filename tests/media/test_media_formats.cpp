@@ -11,17 +11,24 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gst/gst.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <map>
 #include <string>
 #include <thread>
+#include <unistd.h>
+#include <vector>
 
 using testsupport::haveTestServer;
 using testsupport::Monitor;
@@ -250,6 +257,85 @@ TEST(Stall, OnPipeWireNoCommandWaitsAndTheTrackGoesOnAfterwards) {
     p.pause(); // resumes
     EXPECT_TRUE(QTest::qWaitFor([&] { return p.position() > pausedAt + 500; }, 5000))
         << "the track did not go on after the stall";
+}
+
+// The links of the graph that carry this process's output streams to an output, as pw-dump
+// shows them.
+std::vector<int> linksFromOurStreams() {
+    QProcess dump;
+    dump.start("pw-dump", {});
+    if (!dump.waitForFinished(5000) || dump.exitCode() != 0)
+        return {};
+    const QJsonArray objects = QJsonDocument::fromJson(dump.readAllStandardOutput()).array();
+    const QString self = QString::number(::getpid());
+    std::vector<int> ours;
+    for (const QJsonValue& v : objects) {
+        const QJsonObject o = v.toObject();
+        const QJsonObject props = o["info"].toObject()["props"].toObject();
+        if (o["type"].toString().endsWith(":Node") &&
+            props["media.class"].toString() == "Stream/Output/Audio" &&
+            props["application.process.id"].toVariant().toString() == self)
+            ours.push_back(o["id"].toInt());
+    }
+    std::vector<int> links;
+    for (const QJsonValue& v : objects) {
+        const QJsonObject o = v.toObject();
+        const int from = o["info"].toObject()["output-node-id"].toInt();
+        if (o["type"].toString().endsWith(":Link") &&
+            std::find(ours.begin(), ours.end(), from) != ours.end())
+            links.push_back(o["id"].toInt());
+    }
+    return links;
+}
+
+// A stream that the graph no longer links to any output (its links gone under it, as when
+// the session manager that made them goes away) stays open, uncorked and unasked for data:
+// the server answers, the track shows playing and stands still, and nothing is heard. That is
+// what pipewire-pulse leaves after a stall, made here on demand. A stream made anew is linked
+// to the default output like any new stream, so the track plays on where it stands, unasked
+// and with nothing to tell; twice, at two places of the track. (What the server's clock ran on
+// silently before it stood still is not heard.)
+TEST(Stuck, OnPipeWireAStreamCutOffFromTheOutputPlaysOnInANewOne) {
+    if (qgetenv("LUMVERA_SOUND_SERVER") != "pipewire")
+        GTEST_SKIP() << "unlinks a stream in the graph: only on PipeWire";
+    Monitor monitor;
+    ASSERT_TRUE(monitor.started());
+    TMediaPlayer p;
+    QSignalSpy failed(&p, &TMediaPlayer::failed);
+    QSignalSpy finished(&p, &TMediaPlayer::finished);
+    ASSERT_NO_THROW(openReady(p, g_dir + "/long.mp3")) << p.errorMessage().toStdString();
+    p.play();
+    ASSERT_TRUE(monitor.firstSoundAfter(0, 3000)) << "no sound at all";
+    int32_t from = 1000;
+    for (int cut = 1; cut <= 2; ++cut) {
+        SCOPED_TRACE(cut);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return p.position() > from; }, 5000));
+        const std::vector<int> links = linksFromOurStreams();
+        ASSERT_FALSE(links.empty()) << "the stream is not linked to an output";
+        for (int link : links)
+            QProcess::execute("pw-cli", {"destroy", QString::number(link)});
+        const qint64 cutAt = monitor.now();
+        const int32_t cutAtMs = p.position();
+        QTest::qWait(1200);
+        ASSERT_LT(monitor.heardMs(cutAt + 300), 100) << "the stream was not cut off";
+        EXPECT_EQ(p.mode(), mpPlaying);
+
+        const auto again = monitor.firstSoundAfter(cutAt + 1200, 8000);
+        ASSERT_TRUE(again) << "no sound after the stream stood still; the track is at "
+                           << p.position() << " ms, " << failed.count() << " failures told";
+        std::printf("cut %d at %d ms: heard again %lld ms later\n", cut, cutAtMs,
+                    (long long)(*again - cutAt));
+        const int32_t playsOnAt = p.position();
+        EXPECT_GT(playsOnAt, cutAtMs) << "the track went back";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return p.position() > playsOnAt + 1000; }, 3000))
+            << "the track did not play on";
+        EXPECT_GT(monitor.heardMs(*again), 900) << "the sound did not go on";
+        EXPECT_EQ(p.mode(), mpPlaying);
+        EXPECT_EQ(failed.count(), 0)
+            << failed.value(0).value(0).value<MediaFailure>().message.toStdString();
+        from = p.position() + 1500; // a place of its own
+    }
+    EXPECT_EQ(finished.count(), 0);
 }
 
 // An M4A file whose sample table says that every sample from kDamageAtMs on is 2 GB long: the
