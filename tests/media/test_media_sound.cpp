@@ -402,6 +402,11 @@ TEST(Sound, AnOpenHeldByAStalledServerHoldsNoLaterOpen) {
     // Well before the server answers again (a sanitizer build on a loaded machine is slow).
     EXPECT_TRUE(ready.wait(5000)) << "the open waited for the one before it";
     resume.join();
+    // The held open's handshake is answered before the server goes. A server killed in the
+    // middle of it leaves libpulse's thread, which every pulsesink of the program shares,
+    // spinning for good (its stream link waits for a shared-memory channel that never comes),
+    // and each later open in this program would wait for it.
+    QTest::qWait(1000);
 }
 
 // A server that stops answering (SIGSTOP) while a track plays: every command returns at once
