@@ -166,6 +166,62 @@ GstElement* skippingSource(const std::shared_ptr<const UniqueFd>& fd, int64_t sk
     return src;
 }
 
+// What the server's output takes, asked once for a preroll. While it has no stream, pulsesink
+// asks the server anew for every caps query, and answers an accept-caps query by a probe stream
+// made on the server and then the server's formats again; the negotiation before the first
+// sample makes several of each, and the real stream comes after all that. The first caps query
+// is the sink's own; the others, and whether raw audio is taken, are answered from it, as the
+// sink would answer them. Once the stream is there, the sink answers again.
+struct OutputCaps {
+    std::mutex mutex;
+    CapsPtr caps;
+};
+
+GstCaps* knownOutputCaps(GstPad* pad, OutputCaps& known) {
+    if (!known.caps) {
+        // The sink's own answer to an unfiltered query, past this probe.
+        GstQuery* plain = gst_query_new_caps(nullptr);
+        GstPtr<GstObject> parent(gst_pad_get_parent(pad));
+        GstCaps* answer = nullptr;
+        if (parent && GST_PAD_QUERYFUNC(pad)(pad, parent.get(), plain))
+            gst_query_parse_caps_result(plain, &answer);
+        if (answer)
+            known.caps.reset(gst_caps_ref(answer));
+        gst_query_unref(plain);
+    }
+    return known.caps.get();
+}
+
+bool isRawAudio(GstCaps* caps) {
+    return gst_caps_get_size(caps) == 1 &&
+           gst_structure_has_name(gst_caps_get_structure(caps, 0), "audio/x-raw");
+}
+
+GstPadProbeReturn answerCapsOnce(GstPad* pad, GstPadProbeInfo* info, gpointer data) {
+    GstQuery* query = GST_PAD_PROBE_INFO_QUERY(info);
+    if (GST_QUERY_TYPE(query) != GST_QUERY_CAPS && GST_QUERY_TYPE(query) != GST_QUERY_ACCEPT_CAPS)
+        return GST_PAD_PROBE_OK;
+    auto* known = static_cast<OutputCaps*>(data);
+    std::lock_guard lock(known->mutex);
+    GstCaps* output = knownOutputCaps(pad, *known);
+    if (!output)
+        return GST_PAD_PROBE_OK;
+    if (GST_QUERY_TYPE(query) == GST_QUERY_ACCEPT_CAPS) {
+        GstCaps* offered = nullptr;
+        gst_query_parse_accept_caps(query, &offered);
+        if (!offered || !isRawAudio(offered))
+            return GST_PAD_PROBE_OK; // the sink's own check, for what it might pass through
+        gst_query_set_accept_caps_result(query, gst_caps_is_subset(offered, output));
+        return GST_PAD_PROBE_HANDLED;
+    }
+    GstCaps* filter = nullptr;
+    gst_query_parse_caps(query, &filter);
+    CapsPtr result(filter ? gst_caps_intersect_full(filter, output, GST_CAPS_INTERSECT_FIRST)
+                          : gst_caps_ref(output));
+    gst_query_set_caps_result(query, result.get());
+    return GST_PAD_PROBE_HANDLED;
+}
+
 // A sink of the sound server, or of ALSA, that could open its output; nullptr otherwise.
 GstElement* openedSink(const char* factory) {
     GstElement* sink = gst_element_factory_make(factory, nullptr);
@@ -445,6 +501,20 @@ std::optional<OpenFailure> Pipeline::preroll(std::chrono::steady_clock::time_poi
     GstPtr<GstBus> bus(gst_element_get_bus(pipeline));
     std::vector<MissingPiece> missing;
     bool refused = false;
+    GstPtr<GstPad> sinkPad(gst_element_get_static_pad(m_sink.load(), "sink"));
+    gulong capsProbe = 0;
+    if (m_systemSink && sinkPad)
+        capsProbe = gst_pad_add_probe(sinkPad.get(), GST_PAD_PROBE_TYPE_QUERY_DOWNSTREAM,
+                                      answerCapsOnce, new OutputCaps,
+                                      [](gpointer p) { delete static_cast<OutputCaps*>(p); });
+    struct RemoveProbe {
+        GstPad* pad;
+        gulong id;
+        ~RemoveProbe() {
+            if (id)
+                gst_pad_remove_probe(pad, id);
+        }
+    } removeProbe{sinkPad.get(), capsProbe};
     const GstStateChangeReturn ret = gst_element_set_state(pipeline, GST_STATE_PAUSED);
     const auto types = GstMessageType(GST_MESSAGE_ERROR | GST_MESSAGE_ASYNC_DONE |
                                       GST_MESSAGE_ELEMENT | GST_MESSAGE_APPLICATION);
@@ -486,7 +556,6 @@ std::optional<OpenFailure> Pipeline::preroll(std::chrono::steady_clock::time_poi
         break;
     }
     // A stream that ends before any sound (an empty or unsyncable file) also prerolls.
-    GstPtr<GstPad> sinkPad(gst_element_get_static_pad(m_sink.load(), "sink"));
     CapsPtr caps(sinkPad ? gst_pad_get_current_caps(sinkPad.get()) : nullptr);
     if (!caps)
         return damaged(m_chain->named);
@@ -564,7 +633,9 @@ bool Pipeline::renewOutputStream() {
     // What the sink does itself when its caps change: the ring buffer lets go of the device
     // (pulsesink: the server's stream) and acquires it anew with the same format, which starts
     // the sink's clock at 0 again. The streaming thread waits in the preroll meanwhile and
-    // renders the sample it holds into the new stream once the pipeline plays.
+    // renders the sample it holds into the new stream once the pipeline plays. Nothing before
+    // the sink changes state or is sought, so no demuxer sees a flush or a new segment: the
+    // first sample is placed by the sink alone, whatever the format.
     GstAudioRingBuffer* ring = GST_AUDIO_BASE_SINK(sink)->ringbuffer;
     if (!ring || !gst_audio_ring_buffer_is_acquired(ring))
         return false;
