@@ -1,6 +1,7 @@
 #include "MediaWarmUp.h"
 
 #include "Pipeline.h"
+#include "TypeFindWarmUp.h"
 
 #include <gst/gst.h>
 
@@ -8,9 +9,9 @@ namespace app {
 namespace {
 
 // The elements of an MP3 played to the sound server; the others load when a track needs them.
-constexpr const char* kCommonElements[] = {"fdsrc",          "filesrc",        "id3demux",
-                                           "mpegaudioparse", "mpg123audiodec", "audioconvert",
-                                           "audioresample",  "pulsesink"};
+constexpr const char* kCommonElements[] = {"fdsrc",          "filesrc",          "id3demux",
+                                           "mpegaudioparse", "mpg123audiodec",   "audioconvert",
+                                           "audioresample",  "audiobuffersplit", "pulsesink"};
 
 void warmUp() {
     if (!media::gstreamerReady())
@@ -23,6 +24,7 @@ void warmUp() {
             gst_object_unref(loaded);
         gst_object_unref(factory);
     }
+    media::loadMpegTypeFinders();
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <future>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -68,6 +69,17 @@ void linkOrDefer(GstElement* from, GstElement* to) {
         return;
     }
     gst_element_link(from, to);
+}
+
+// The link to the sink checks the pads' templates only: a caps query of pulsesink before its
+// stream is there asks the server what its output takes, a round trip the preroll makes again.
+bool linkToSink(GstElement* from, GstElement* sink) {
+    GstPtr<GstPad> src(gst_element_get_static_pad(from, "src"));
+    GstPtr<GstPad> in(gst_element_get_static_pad(sink, "sink"));
+    if (!src || !in)
+        return gst_element_link(from, sink);
+    return GST_PAD_LINK_SUCCESSFUL(
+        gst_pad_link_full(src.get(), in.get(), GST_PAD_LINK_CHECK_TEMPLATE_CAPS));
 }
 
 bool isFrom(GstMessage* msg, GstElement* element) {
@@ -152,6 +164,62 @@ GstElement* skippingSource(const std::shared_ptr<const UniqueFd>& fd, int64_t sk
     gst_app_src_set_callbacks(GST_APP_SRC(src), &callbacks, read,
                               [](gpointer p) { delete static_cast<SkippingRead*>(p); });
     return src;
+}
+
+// What the server's output takes, asked once for a preroll. While it has no stream, pulsesink
+// asks the server anew for every caps query, and answers an accept-caps query by a probe stream
+// made on the server and then the server's formats again; the negotiation before the first
+// sample makes several of each, and the real stream comes after all that. The first caps query
+// is the sink's own; the others, and whether raw audio is taken, are answered from it, as the
+// sink would answer them. Once the stream is there, the sink answers again.
+struct OutputCaps {
+    std::mutex mutex;
+    CapsPtr caps;
+};
+
+GstCaps* knownOutputCaps(GstPad* pad, OutputCaps& known) {
+    if (!known.caps) {
+        // The sink's own answer to an unfiltered query, past this probe.
+        GstQuery* plain = gst_query_new_caps(nullptr);
+        GstPtr<GstObject> parent(gst_pad_get_parent(pad));
+        GstCaps* answer = nullptr;
+        if (parent && GST_PAD_QUERYFUNC(pad)(pad, parent.get(), plain))
+            gst_query_parse_caps_result(plain, &answer);
+        if (answer)
+            known.caps.reset(gst_caps_ref(answer));
+        gst_query_unref(plain);
+    }
+    return known.caps.get();
+}
+
+bool isRawAudio(GstCaps* caps) {
+    return gst_caps_get_size(caps) == 1 &&
+           gst_structure_has_name(gst_caps_get_structure(caps, 0), "audio/x-raw");
+}
+
+GstPadProbeReturn answerCapsOnce(GstPad* pad, GstPadProbeInfo* info, gpointer data) {
+    GstQuery* query = GST_PAD_PROBE_INFO_QUERY(info);
+    if (GST_QUERY_TYPE(query) != GST_QUERY_CAPS && GST_QUERY_TYPE(query) != GST_QUERY_ACCEPT_CAPS)
+        return GST_PAD_PROBE_OK;
+    auto* known = static_cast<OutputCaps*>(data);
+    std::lock_guard lock(known->mutex);
+    GstCaps* output = knownOutputCaps(pad, *known);
+    if (!output)
+        return GST_PAD_PROBE_OK;
+    if (GST_QUERY_TYPE(query) == GST_QUERY_ACCEPT_CAPS) {
+        GstCaps* offered = nullptr;
+        gst_query_parse_accept_caps(query, &offered);
+        if (!offered || !isRawAudio(offered))
+            return GST_PAD_PROBE_OK; // the sink's own check, for what it might pass through
+        gst_query_set_accept_caps_result(query, gst_caps_is_subset(offered, output));
+        return GST_PAD_PROBE_HANDLED;
+    }
+    GstCaps* filter = nullptr;
+    gst_query_parse_caps(query, &filter);
+    CapsPtr result(filter ? gst_caps_intersect_full(filter, output, GST_CAPS_INTERSECT_FIRST)
+                          : gst_caps_ref(output));
+    gst_query_set_caps_result(query, result.get());
+    return GST_PAD_PROBE_HANDLED;
 }
 
 // A sink of the sound server, or of ALSA, that could open its output; nullptr otherwise.
@@ -284,15 +352,20 @@ void Pipeline::forwardBusTo(BusForward forward) {
     // The bus keeps the link alive for as long as it may call the handler.
     gst_bus_set_sync_handler(bus.get(), onBusSync, new std::shared_ptr<Link>(m_link),
                              [](gpointer p) { delete static_cast<std::shared_ptr<Link>*>(p); });
+    // What came before the handler: an error of the preroll, or the end of a short track that
+    // the opening set playing.
     while (MessagePtr msg{gst_bus_pop(bus.get())})
-        if (GST_MESSAGE_TYPE(msg.get()) == GST_MESSAGE_ERROR) {
+        if (GST_MESSAGE_TYPE(msg.get()) == GST_MESSAGE_ERROR ||
+            GST_MESSAGE_TYPE(msg.get()) == GST_MESSAGE_EOS) {
             std::lock_guard lock(m_link->mutex);
             if (m_link->forward)
                 m_link->forward(msg.get(), epoch());
         }
 }
 
-GstElement* Pipeline::makeSink(const PipelineOptions& options, std::optional<OpenFailure>& why) {
+GstElement* Pipeline::makeSink(const PipelineOptions& options,
+                               std::future<std::optional<bool>> serverAnswer,
+                               std::optional<OpenFailure>& why) {
     if (!options.sinkDescription.empty()) {
         GError* raw = nullptr;
         GstElement* sink =
@@ -305,7 +378,7 @@ GstElement* Pipeline::makeSink(const PipelineOptions& options, std::optional<Ope
     // The sound server's own sink when a server runs, ALSA when none does; never whatever
     // element ranks next, which may play into nothing.
     if (GstElement* sink = openedSink("pulsesink")) {
-        if (!serverHasOutput(kServerAnswer).value_or(true)) {
+        if (!(serverAnswer.valid() ? serverAnswer.get() : std::nullopt).value_or(true)) {
             gst_element_set_state(sink, GST_STATE_NULL);
             gst_object_unref(sink);
             why = failure(TMediaPlayer::errNoSoundOutput);
@@ -328,6 +401,12 @@ GstElement* Pipeline::makeSink(const PipelineOptions& options, std::optional<Ope
 }
 
 std::optional<OpenFailure> Pipeline::build(const PipelineOptions& options) {
+    // Whether the server has an output is asked on a connection of its own, while the
+    // elements are made and the sink connects: the answer costs an open no time of its own.
+    std::future<std::optional<bool>> serverAnswer;
+    if (options.sinkDescription.empty())
+        serverAnswer =
+            std::async(std::launch::async, [] { return serverHasOutput(kServerAnswer); });
     GstElement* pipeline = gst_pipeline_new("lumvera-media");
     m_pipeline.reset(GST_ELEMENT(gst_object_ref_sink(pipeline)));
     GstBin* bin = GST_BIN(pipeline);
@@ -380,7 +459,7 @@ std::optional<OpenFailure> Pipeline::build(const PipelineOptions& options) {
         }
     }
     std::optional<OpenFailure> why;
-    GstElement* sink = makeSink(options, why);
+    GstElement* sink = makeSink(options, std::move(serverAnswer), why);
     if (!sink)
         return why;
     if (m_systemSink)
@@ -403,8 +482,12 @@ std::optional<OpenFailure> Pipeline::build(const PipelineOptions& options) {
         g_signal_connect(decodebin, "autoplug-select", G_CALLBACK(skipPictures), nullptr);
         g_signal_connect(decodebin, "no-more-pads", G_CALLBACK(checkAudioFound), convert);
     }
-    for (size_t i = 0; i + 1 < chain.size(); ++i)
+    for (size_t i = 0; i + 2 < chain.size(); ++i)
         linkOrDefer(chain[i], chain[i + 1]);
+    if (m_beforeSink->numsrcpads == 0)
+        linkOrDefer(m_beforeSink, sink);
+    else
+        linkToSink(m_beforeSink, sink);
     return std::nullopt;
 }
 
@@ -438,6 +521,20 @@ std::optional<OpenFailure> Pipeline::preroll(std::chrono::steady_clock::time_poi
     GstPtr<GstBus> bus(gst_element_get_bus(pipeline));
     std::vector<MissingPiece> missing;
     bool refused = false;
+    GstPtr<GstPad> sinkPad(gst_element_get_static_pad(m_sink.load(), "sink"));
+    gulong capsProbe = 0;
+    if (m_systemSink && sinkPad)
+        capsProbe = gst_pad_add_probe(sinkPad.get(), GST_PAD_PROBE_TYPE_QUERY_DOWNSTREAM,
+                                      answerCapsOnce, new OutputCaps,
+                                      [](gpointer p) { delete static_cast<OutputCaps*>(p); });
+    struct RemoveProbe {
+        GstPad* pad;
+        gulong id;
+        ~RemoveProbe() {
+            if (id)
+                gst_pad_remove_probe(pad, id);
+        }
+    } removeProbe{sinkPad.get(), capsProbe};
     const GstStateChangeReturn ret = gst_element_set_state(pipeline, GST_STATE_PAUSED);
     const auto types = GstMessageType(GST_MESSAGE_ERROR | GST_MESSAGE_ASYNC_DONE |
                                       GST_MESSAGE_ELEMENT | GST_MESSAGE_APPLICATION);
@@ -479,10 +576,10 @@ std::optional<OpenFailure> Pipeline::preroll(std::chrono::steady_clock::time_poi
         break;
     }
     // A stream that ends before any sound (an empty or unsyncable file) also prerolls.
-    GstPtr<GstPad> sinkPad(gst_element_get_static_pad(m_sink.load(), "sink"));
     CapsPtr caps(sinkPad ? gst_pad_get_current_caps(sinkPad.get()) : nullptr);
     if (!caps)
         return damaged(m_chain->named);
+    m_prerolledDurationMs = durationMs();
     return std::nullopt;
 }
 
@@ -539,7 +636,7 @@ bool Pipeline::restartOutput(int64_t ms, std::chrono::nanoseconds timeout) {
     gst_bin_add(GST_BIN(m_pipeline.get()), fresh);
     gst_object_unref(fresh); // the bin holds it now
     m_sink = fresh;
-    const bool linked = gst_element_link(m_beforeSink, fresh);
+    const bool linked = linkToSink(m_beforeSink, fresh);
     gst_element_sync_state_with_parent(fresh);
     gst_pad_remove_probe(upstream.get(), probe);
     // The flushing seek starts the run afresh where the track stands: its first sample is
@@ -556,7 +653,9 @@ bool Pipeline::renewOutputStream() {
     // What the sink does itself when its caps change: the ring buffer lets go of the device
     // (pulsesink: the server's stream) and acquires it anew with the same format, which starts
     // the sink's clock at 0 again. The streaming thread waits in the preroll meanwhile and
-    // renders the sample it holds into the new stream once the pipeline plays.
+    // renders the sample it holds into the new stream once the pipeline plays. Nothing before
+    // the sink changes state or is sought, so no demuxer sees a flush or a new segment: the
+    // first sample is placed by the sink alone, whatever the format.
     GstAudioRingBuffer* ring = GST_AUDIO_BASE_SINK(sink)->ringbuffer;
     if (!ring || !gst_audio_ring_buffer_is_acquired(ring))
         return false;

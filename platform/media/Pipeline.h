@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -62,6 +63,9 @@ public:
     std::optional<OpenFailure> build(const PipelineOptions& options);
     std::optional<OpenFailure> preroll(std::chrono::steady_clock::time_point deadline);
     std::optional<int64_t> durationMs() const;
+    // The length as the preroll found it: a pipeline set playing at once may be between two
+    // streams of a chained file when it is asked (and have no length then).
+    std::optional<int64_t> prerolledDurationMs() const { return m_prerolledDurationMs; }
 
     // Waits until a state change under way has ended; false when it failed or took too long.
     bool waitForState(std::chrono::nanoseconds timeout) const;
@@ -97,7 +101,9 @@ private:
     struct Link; // what the bus's sync handler reaches; outlives the handler's last call
     static GstBusSyncReply onBusSync(GstBus*, GstMessage* msg, gpointer data);
     OpenFailure classify(GstMessage* msg, const std::vector<MissingPiece>& missing) const;
-    GstElement* makeSink(const PipelineOptions& options, std::optional<OpenFailure>& why);
+    GstElement* makeSink(const PipelineOptions& options,
+                         std::future<std::optional<bool>> serverAnswer,
+                         std::optional<OpenFailure>& why);
 
     std::shared_ptr<const ElementChain> m_chain;
     std::shared_ptr<const UniqueFd> m_fd; // open until the pipeline is gone
@@ -107,6 +113,7 @@ private:
     bool m_systemSink = false;
     std::string m_sinkFactory; // of the system's sink, to make it anew
     std::atomic<uint64_t> m_epoch{0};
+    std::optional<int64_t> m_prerolledDurationMs;
     // The sink's own error while renewOutputStream makes a new stream is that call's failure,
     // which its caller handles; the bus does not take it for a lost output.
     std::atomic<bool> m_renewing{false};

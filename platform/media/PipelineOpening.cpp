@@ -79,6 +79,17 @@ void PipelineOpening::run(const std::shared_ptr<const ElementChain>& chain,
             why = second;
     }
     std::unique_lock lock(m_mutex);
+    if (p && m_playWhenReady && !m_abandoned) {
+        // A Play kept for this track starts here, the moment the preroll is done: the server's
+        // stream the preroll made is only just there, so its clock still stands at the start
+        // and the first sample is the first one heard, whatever the demuxer; nothing waits for
+        // the window to take the result and send the Play back.
+        lock.unlock();
+        const bool started =
+            gst_element_set_state(p->element(), GST_STATE_PLAYING) != GST_STATE_CHANGE_FAILURE;
+        lock.lock();
+        m_startedPlaying = started;
+    }
     if (m_abandoned) {
         lock.unlock();
         if (p)
@@ -114,6 +125,16 @@ void PipelineOpening::whenDone(std::function<void()> notify) {
         return;
     }
     m_notify = std::move(notify);
+}
+
+void PipelineOpening::playWhenReady(bool play) {
+    std::lock_guard lock(m_mutex);
+    m_playWhenReady = play;
+}
+
+bool PipelineOpening::startedPlaying() const {
+    std::lock_guard lock(m_mutex);
+    return m_startedPlaying;
 }
 
 void PipelineOpening::abandon() {

@@ -36,6 +36,11 @@ public:
     void abandon();
     // Whether the worker is done with it: the result is there, or what it had is torn down.
     bool hasEnded() const { return m_ended.load(); }
+    // Whether the worker sets the pipeline playing as soon as it is ready, without waiting for
+    // the window to hear of it. Too late once the result is there: see startedPlaying.
+    void playWhenReady(bool play);
+    // Whether the pipeline of the result was set playing by the worker.
+    bool startedPlaying() const;
 
 private:
     PipelineOpening() = default;
@@ -47,10 +52,12 @@ private:
                                       std::chrono::steady_clock::time_point deadline,
                                       OpenFailure& why);
 
-    std::mutex m_mutex;
+    mutable std::mutex m_mutex;
     std::condition_variable m_done;
     bool m_finished = false;
     bool m_abandoned = false;
+    bool m_playWhenReady = false;
+    bool m_startedPlaying = false;
     std::atomic<bool> m_ended{false};
     GstPtr<GstBus> m_bus; // of the attempt under way, to wake the worker
     std::optional<OpenResult> m_result;

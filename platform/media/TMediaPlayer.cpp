@@ -38,6 +38,8 @@ constexpr auto kCommandBound = std::chrono::seconds(2);
 // its output is made anew (see watchProgress).
 constexpr auto kProgressTick = std::chrono::milliseconds(250);
 constexpr auto kStuckFor = std::chrono::milliseconds(1500);
+// The most a system sink holds ahead of what is heard: its 2 s buffer and a period.
+constexpr auto kSinkHolds = std::chrono::milliseconds(2500);
 // A stream that stands still this close to its length has ended: the length was a guess.
 constexpr auto kEndSlack = std::chrono::milliseconds(500);
 // Where a stream stands still again this near the place its output was made anew, the new
@@ -128,6 +130,9 @@ struct TMediaPlayer::Impl {
     QTimer m_progressTimer;
     std::optional<int64_t> m_movedTo; // the position last seen while playing
     std::chrono::steady_clock::time_point m_movedAt;
+    // How much further the position went at its last move than the time it took: what the
+    // sink still held of the stream before then (see watchProgress).
+    std::chrono::milliseconds m_leapedBy{0};
     std::optional<int64_t> m_replacedAt; // where the output was last made anew for standing still
     int m_error = 0;
     QString m_errorMessage;
@@ -191,6 +196,7 @@ struct TMediaPlayer::Impl {
         m_openingResumeAtMs = resumeAtMs;
         m_lastOpening = m_opening;
         m_lastOpeningStart = now;
+        keepPlayForOpening();
         const uint64_t generation = m_generation;
         // Through the link: the opening may finish while the player is being destroyed.
         m_opening->whenDone([link = m_link, generation, resumeAtMs] {
@@ -207,16 +213,23 @@ struct TMediaPlayer::Impl {
                            });
     }
 
+    // A Play kept for a track on its way from its start is carried out by the opening itself.
+    void keepPlayForOpening() {
+        if (m_opening)
+            m_opening->playWhenReady(m_playWhenReady && m_openingResumeAtMs <= 0);
+    }
+
     void lateResult(uint64_t generation, int64_t resumeAtMs) {
         if (!m_opening || generation != m_generation)
             return;
         auto r = m_opening->waitFor(std::chrono::milliseconds(0));
+        const bool playing = m_opening->startedPlaying();
         m_opening.reset();
         if (r)
-            takeResult(std::move(*r), resumeAtMs);
+            takeResult(std::move(*r), resumeAtMs, playing);
     }
 
-    void takeResult(OpenResult&& r, int64_t resumeAtMs) {
+    void takeResult(OpenResult&& r, int64_t resumeAtMs, bool playing) {
         if (auto* f = std::get_if<OpenFailure>(&r)) {
             reportLateFailure(*f); // the result goes with the track it was for
             return;
@@ -225,7 +238,20 @@ struct TMediaPlayer::Impl {
             reportLateFailure(damaged(m_chain->named));
             return;
         }
-        if (m_playWhenReady) {
+        if (playing) {
+            const bool stillWanted = m_playWhenReady;
+            m_playWhenReady = false;
+            m_freshRun = false;
+            m_pausedUnplayed = false;
+            m_mode = mpPlaying;
+            m_atEnd = false;
+            m_failedReported = false;
+            setError(errNone);
+            watchProgressFromNow();
+            // A Pause given after the opening had started the Play: a play and a pause.
+            if (!stillWanted)
+                m_owner->pause();
+        } else if (m_playWhenReady) {
             m_freshRun = m_chain->startsAfresh && resumeAtMs <= 0;
             startKeptPlay();
         } else if (m_pausedWhenReady) {
@@ -286,7 +312,7 @@ struct TMediaPlayer::Impl {
         m_mode = mpStopped;
         m_needsPipeline = false;
         if (!m_lengthFixed)
-            m_lengthMs = m_pipeline->durationMs().value_or(0);
+            m_lengthMs = m_pipeline->prerolledDurationMs().value_or(0);
         if (!m_lengthFixed && (kind == Kind::Mpeg || kind == Kind::Aac)) {
             FrameLengthPlan plan = planFrameLength(kind, m_fd, m_fileSize, m_chain->audioStart);
             if (plan.exactMs)
@@ -520,17 +546,26 @@ struct TMediaPlayer::Impl {
         const auto now = std::chrono::steady_clock::now();
         const std::optional<int64_t> at = commandsUnderWay() ? std::nullopt : currentPositionMs();
         if (!at || at != m_movedTo) {
+            // A leap further than the time since the last move is not playing time: the next
+            // stream of a chained Ogg reaches the sink while it still plays what it holds of
+            // the one before, and the position waits at the new stream's start meanwhile.
+            using std::chrono::milliseconds;
+            const auto since = std::chrono::duration_cast<milliseconds>(now - m_movedAt);
+            m_leapedBy = at && m_movedTo ? std::clamp(milliseconds(*at - *m_movedTo) - since,
+                                                      milliseconds(0), kSinkHolds)
+                                         : milliseconds(0);
             m_movedTo = at;
             m_movedAt = now;
             return;
         }
-        if (now - m_movedAt < kStuckFor)
+        if (now - m_movedAt < kStuckFor + m_leapedBy)
             return;
         // Once per place: a stream that stands still again where it was replaced is held by
         // something else than the output (the new one would only stand still as well), while
         // the server answers. It never shows playing for ever: at the length it has ended, and
         // short of it the stream itself stopped, which is a break.
         m_movedTo.reset(); // looked at again after another kStuckFor
+        m_leapedBy = {};
         if (m_replacedAt && std::abs(*at - *m_replacedAt) < kSamePlace.count()) {
             auto answers = std::make_shared<bool>(false);
             command(
@@ -598,6 +633,7 @@ struct TMediaPlayer::Impl {
 
     void watchProgressFromNow() {
         m_movedTo.reset();
+        m_leapedBy = {};
         m_replacedAt.reset();
         m_progressTimer.start();
     }
@@ -732,9 +768,10 @@ bool TMediaPlayer::waitUntilReady(std::chrono::milliseconds bound) {
     std::optional<OpenResult> r = m->m_opening->waitFor(bound);
     if (!r)
         return false;
+    const bool playing = m->m_opening->startedPlaying();
     // Taken here: the opening's own notice, still on its way, finds nothing left to take.
     m->m_opening.reset();
-    m->takeResult(std::move(*r), m->m_openingResumeAtMs);
+    m->takeResult(std::move(*r), m->m_openingResumeAtMs, playing);
     return isOpen() && m->m_mode != mpNotReady;
 }
 
@@ -766,6 +803,7 @@ void TMediaPlayer::play() {
     if (m->m_opening) {
         m->m_playWhenReady = true; // played once it is ready
         m->m_pausedWhenReady = false;
+        m->keepPlayForOpening();
         return;
     }
     if (m->m_needsPipeline) {
@@ -796,6 +834,7 @@ void TMediaPlayer::pause() {
         if (m->m_playWhenReady || m->m_pausedWhenReady) {
             m->m_playWhenReady = m->m_pausedWhenReady;
             m->m_pausedWhenReady = !m->m_playWhenReady;
+            m->keepPlayForOpening();
         }
         m->setError(errNone);
         return;

@@ -148,8 +148,8 @@ TEST_F(Media, AKeptPlayStartsWhenTheCallerTakesTheReadyTrack) {
     ASSERT_TRUE(p.waitUntilReady(std::chrono::seconds(5)));
     EXPECT_EQ(p.mode(), mpPlaying);
     EXPECT_EQ(ready.count(), 1);
-    // A test output left without a stream for a moment (the old one let go, the fresh one not
-    // yet there) has rendered up to 2 s of silence ahead and takes back only the fresh stream's
+    // A test output left without a stream for a moment (the test before let its own go, the
+    // fresh one not yet there) has rendered up to 2 s of silence ahead and takes back only the fresh stream's
     // latency of it, so the first sample may come up to 1.5 s after PLAYING. A Play that waited
     // for the event loop would still stand at 0 after this.
     std::this_thread::sleep_for(std::chrono::milliseconds(2000)); // no event loop meanwhile
@@ -161,6 +161,54 @@ TEST_F(Media, AKeptPlayStartsWhenTheCallerTakesTheReadyTrack) {
     EXPECT_EQ(ready.count(), 1);
     EXPECT_TRUE(failed.isEmpty());
     EXPECT_EQ(p.mode(), mpPlaying);
+}
+
+// A Play kept for a track on its way starts the moment the pipeline is ready, even while the
+// caller is away from the event loop and never takes the track itself.
+TEST_F(Media, AKeptPlayStartsWithoutTheCaller) {
+    TMediaPlayer p;
+    p.open(fixture("cbr.mp3"));
+    p.play();
+    // The test output may place the first sample up to 1.5 s after PLAYING (see above).
+    std::this_thread::sleep_for(std::chrono::milliseconds(2000)); // no event loop meanwhile
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(waitFor([&] { return p.position() > 0; }, 2000));
+    EXPECT_GT(p.position(), 400) << "the Play waited for the caller";
+    EXPECT_EQ(p.mode(), mpPlaying);
+}
+
+// A track that ends before its caller has heard that it is ready still ends, once.
+TEST_F(Media, ATrackThatEndsBeforeTheCallerHearsOfItEnds) {
+    TMediaPlayer p;
+    p.setAudioSink(kFastSink);
+    QSignalSpy finished(&p, &TMediaPlayer::finished);
+    p.open(fixture("cbr.mp3"));
+    p.play();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000)); // played through meanwhile
+    ASSERT_TRUE(finished.count() > 0 || finished.wait(3000)) << "the end was lost";
+    QTest::qWait(200);
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(p.mode(), mpStopped);
+    EXPECT_EQ(p.position(), p.length());
+}
+
+// A Pause given after the kept Play has started, before the caller heard that the track is
+// ready: a play and a pause, and the track stays paused where it stopped.
+TEST_F(Media, APauseAfterTheKeptPlayStartedPausesTheTrack) {
+    TMediaPlayer p;
+    p.open(fixture("cbr.mp3"));
+    p.play();
+    std::this_thread::sleep_for(std::chrono::milliseconds(800)); // ready and playing meanwhile
+    p.pause();
+    EXPECT_EQ(p.mode(), mpPaused);
+    QTest::qWait(300);
+    EXPECT_EQ(p.mode(), mpPaused);
+    const int32_t paused = p.position();
+    QTest::qWait(400);
+    EXPECT_NEAR(p.position(), paused, 10) << "the track played on";
+    p.pause(); // resumes from there
+    EXPECT_EQ(p.mode(), mpPlaying);
+    ASSERT_TRUE(waitFor([&] { return p.position() > paused + 150; }, 3000));
 }
 
 // Pause pressed a thousand times at once: the track ends as the last press asks, and goes on
