@@ -237,6 +237,26 @@ GstElement* openedSink(const char* factory) {
     return sink;
 }
 
+// pulsesink's own pause of its stream: the stream corked (a round trip to the server), its
+// writes stopped. Taken again by hand where the sink's state change would leave it out; even
+// when its ring buffer is started (the thread that holds the sink in a state change goes on to
+// pause it properly) unless started is false.
+void corkStream(GstElement* sink, bool evenStarted) {
+    if (!GST_IS_AUDIO_BASE_SINK(sink))
+        return;
+    GstAudioRingBuffer* ring = GST_AUDIO_BASE_SINK(sink)->ringbuffer;
+    if (!ring)
+        return;
+    // Under the ring buffer's lock, as its own pause runs: a stream let go or made anew
+    // meanwhile is never touched half-way.
+    GST_OBJECT_LOCK(ring);
+    auto* klass = GST_AUDIO_RING_BUFFER_GET_CLASS(ring);
+    if (ring->acquired && klass->pause &&
+        (evenStarted || g_atomic_int_get(&ring->state) != GST_AUDIO_RING_BUFFER_STATE_STARTED))
+        klass->pause(ring);
+    GST_OBJECT_UNLOCK(ring);
+}
+
 } // namespace
 
 int64_t nsToMs(gint64 ns) {
@@ -665,6 +685,34 @@ bool Pipeline::replaceStuckOutput(std::chrono::nanoseconds timeout) {
     const std::optional<int64_t> at = positionMs();
     return at && restartOutput(*at, timeout) &&
            gst_element_set_state(m_pipeline.get(), GST_STATE_PLAYING) != GST_STATE_CHANGE_FAILURE;
+}
+
+bool Pipeline::pause() {
+    if (gst_element_set_state(m_pipeline.get(), GST_STATE_PAUSED) == GST_STATE_CHANGE_FAILURE)
+        return false;
+    // The sink pauses its ring buffer only when it finds it started. A resume that its
+    // streaming thread has not yet acted on leaves it paused while that thread goes on: it
+    // uncorks the stream and waits in its write for the server's next request, up to a whole
+    // period, with the sink's preroll lock held. Then neither this pause silences the stream nor
+    // can the next resume begin until that request comes (0.4 s in a burst of Play/Pause). The
+    // sink's own pause, taken again, corks the stream and wakes that write, which then returns.
+    if (usesServerSink())
+        if (GstElement* sink = m_sink.load())
+            corkStream(sink, false);
+    return true;
+}
+
+void Pipeline::corkOutput() {
+    if (!usesServerSink())
+        return;
+    // Through the bin, which gives a reference: the command thread may be replacing the sink.
+    GstIterator* sinks = gst_bin_iterate_sinks(GST_BIN(m_pipeline.get()));
+    GValue item = G_VALUE_INIT;
+    if (gst_iterator_next(sinks, &item) == GST_ITERATOR_OK) {
+        corkStream(GST_ELEMENT(g_value_get_object(&item)), true);
+        g_value_unset(&item);
+    }
+    gst_iterator_free(sinks);
 }
 
 bool Pipeline::seekTo(int64_t ms, std::chrono::nanoseconds timeout) {

@@ -40,6 +40,8 @@ public:
     // Whether the sink is the system's own output (the sound server's or ALSA's), not one a
     // test or the command line named.
     bool usesSystemSink() const { return m_systemSink; }
+    // Whether that sink is the sound server's, with a stream of its own there (corkOutput).
+    bool usesServerSink() const { return m_sinkFactory == "pulsesink"; }
 
     // Bumped after every flushing seek, so that an end of stream posted before the seek is not
     // taken for the end of the new run.
@@ -79,6 +81,12 @@ public:
     // cannot be made again (the server went away or was started anew: then restartOutput
     // connects afresh).
     bool renewOutputStream();
+    // PAUSED, and the system sink's stream corked: the sound stops now, not when a streaming
+    // thread that a quick pause and resume left waiting for the server's next request gets it.
+    bool pause();
+    // Corks the server sink's stream now, from any thread, whatever state change is under way
+    // (a pause waiting behind it comes next). Nothing for another sink.
+    void corkOutput();
     // A new sink (a fresh output stream), prerolled at ms by a flushing seek.
     bool restartOutput(int64_t ms, std::chrono::nanoseconds timeout);
     // For a stream that stopped moving while it plays: a new sink where the track stands,

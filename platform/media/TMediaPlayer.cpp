@@ -38,6 +38,8 @@ constexpr auto kCommandBound = std::chrono::seconds(2);
 // its output is made anew (see watchProgress).
 constexpr auto kProgressTick = std::chrono::milliseconds(250);
 constexpr auto kStuckFor = std::chrono::milliseconds(1500);
+// The most a system sink holds ahead of what is heard: its 2 s buffer and a period.
+constexpr auto kSinkHolds = std::chrono::milliseconds(2500);
 // A stream that stands still this close to its length has ended: the length was a guess.
 constexpr auto kEndSlack = std::chrono::milliseconds(500);
 // Where a stream stands still again this near the place its output was made anew, the new
@@ -45,6 +47,9 @@ constexpr auto kEndSlack = std::chrono::milliseconds(500);
 constexpr auto kSamePlace = std::chrono::milliseconds(1000);
 // How long the server may take to say whether it has an output.
 constexpr auto kServerAnswer = std::chrono::milliseconds(500);
+// A pause not yet under way this long after it was given is held up: its stream is corked at
+// once (see corkWhileHeld). Longer than the command thread takes to reach an idle pipeline.
+constexpr auto kCorkHeldPause = std::chrono::milliseconds(30);
 // An open's worker still busy after this long is taken to be held by an element.
 constexpr auto kStuckOpening = std::chrono::seconds(1);
 
@@ -78,6 +83,7 @@ struct TMediaPlayer::Impl {
     TMediaPlayer* m_owner;
     std::shared_ptr<Link> m_link;
     CommandThread m_commands;
+    CommandThread m_corks; // corks the output for a pause held up behind another command
     // Pipelines are made here one after another: an open that a newer one replaced before its
     // turn is never built, so a burst of track changes builds the last one only. An element
     // that holds its worker long after the open was given up (a hostile file, a stalled
@@ -124,6 +130,9 @@ struct TMediaPlayer::Impl {
     QTimer m_progressTimer;
     std::optional<int64_t> m_movedTo; // the position last seen while playing
     std::chrono::steady_clock::time_point m_movedAt;
+    // How much further the position went at its last move than the time it took: what the
+    // sink still held of the stream before then (see watchProgress).
+    std::chrono::milliseconds m_leapedBy{0};
     std::optional<int64_t> m_replacedAt; // where the output was last made anew for standing still
     int m_error = 0;
     QString m_errorMessage;
@@ -439,13 +448,13 @@ struct TMediaPlayer::Impl {
         return std::min(nsToMs(pos), m_lengthMs);
     }
 
-    static bool pauseHere(Pipeline& p) {
-        return gst_element_set_state(p.element(), GST_STATE_PAUSED) != GST_STATE_CHANGE_FAILURE;
-    }
+    static bool pauseHere(Pipeline& p) { return p.pause(); }
 
     // A pause or a resume on the command thread: waiting for its turn, taken, or withdrawn
-    // because the other one came before its turn (the two cancel out).
-    enum ToggleState : int { Waiting, Taken, Withdrawn };
+    // because the other one came before its turn (the two cancel out). A pause still waiting
+    // behind a command that holds the pipeline has its stream corked at once (see
+    // corkWhileHeld): it is then as good as under way, and no resume withdraws it.
+    enum ToggleState : int { Waiting, Taken, Withdrawn, Corked };
     using Toggle = std::shared_ptr<std::atomic<int>>;
     Toggle m_lastToggle; // the last command given, when it is a pause or a resume
     bool m_lastToggleIsPause = false;
@@ -476,9 +485,8 @@ struct TMediaPlayer::Impl {
         std::shared_ptr<Pipeline> pipeline = m_pipeline;
         m_commands.post([link = m_link, pipeline, work = std::move(work), done = std::move(done),
                          ticket, toggle] {
-            int waiting = Waiting;
-            const bool ok =
-                toggle && !toggle->compare_exchange_strong(waiting, Taken) ? true : work(*pipeline);
+            const bool withdrawn = toggle && toggle->exchange(Taken) == Withdrawn;
+            const bool ok = withdrawn ? true : work(*pipeline);
             link->call([ticket, ok, done, which = pipeline.get()](Impl& m) {
                 m.m_commandsDone = std::max(m.m_commandsDone, ticket);
                 if (m.m_commandsDone == m.m_commandsGiven)
@@ -497,6 +505,23 @@ struct TMediaPlayer::Impl {
     }
 
     bool commandsUnderWay() const { return m_commandsDone != m_commandsGiven; }
+
+    // A pause that is still waiting a moment after it was given waits behind a command that
+    // holds the pipeline: a resume whose state change pulsesink keeps until the server next
+    // asks for data, up to a period of the sink, while the stream plays. Its stream is corked
+    // then, on a thread of its own, so the sound stops when the pause is given; the pause itself
+    // still comes in its turn, and a Play given after it is carried out after it.
+    void corkWhileHeld(const Toggle& pause) {
+        QTimer::singleShot(kCorkHeldPause, m_owner, [this, pause, pipeline = m_pipeline] {
+            if (pause->load() != Waiting || m_pipeline != pipeline)
+                return;
+            m_corks.post([pause, pipeline] {
+                int waiting = Waiting;
+                if (pause->compare_exchange_strong(waiting, Corked))
+                    pipeline->corkOutput();
+            });
+        });
+    }
 
     // The commands that need a track raise what the program's handlers show in the error box.
     void requireTrack() {
@@ -521,17 +546,26 @@ struct TMediaPlayer::Impl {
         const auto now = std::chrono::steady_clock::now();
         const std::optional<int64_t> at = commandsUnderWay() ? std::nullopt : currentPositionMs();
         if (!at || at != m_movedTo) {
+            // A leap further than the time since the last move is not playing time: the next
+            // stream of a chained Ogg reaches the sink while it still plays what it holds of
+            // the one before, and the position waits at the new stream's start meanwhile.
+            using std::chrono::milliseconds;
+            const auto since = std::chrono::duration_cast<milliseconds>(now - m_movedAt);
+            m_leapedBy = at && m_movedTo ? std::clamp(milliseconds(*at - *m_movedTo) - since,
+                                                      milliseconds(0), kSinkHolds)
+                                         : milliseconds(0);
             m_movedTo = at;
             m_movedAt = now;
             return;
         }
-        if (now - m_movedAt < kStuckFor)
+        if (now - m_movedAt < kStuckFor + m_leapedBy)
             return;
         // Once per place: a stream that stands still again where it was replaced is held by
         // something else than the output (the new one would only stand still as well), while
         // the server answers. It never shows playing for ever: at the length it has ended, and
         // short of it the stream itself stopped, which is a break.
         m_movedTo.reset(); // looked at again after another kStuckFor
+        m_leapedBy = {};
         if (m_replacedAt && std::abs(*at - *m_replacedAt) < kSamePlace.count()) {
             auto answers = std::make_shared<bool>(false);
             command(
@@ -599,6 +633,7 @@ struct TMediaPlayer::Impl {
 
     void watchProgressFromNow() {
         m_movedTo.reset();
+        m_leapedBy = {};
         m_replacedAt.reset();
         m_progressTimer.start();
     }
@@ -825,6 +860,8 @@ void TMediaPlayer::pause() {
                     m->m_position.update(m->currentPositionMs());
             },
             toggle);
+        if (m->m_pipeline && m->m_pipeline->usesServerSink())
+            m->corkWhileHeld(toggle);
     } else if (m->m_mode == mpPaused) {
         resume();
         if (error() != errNone)

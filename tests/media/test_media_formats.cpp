@@ -338,6 +338,45 @@ TEST(Stuck, OnPipeWireAStreamCutOffFromTheOutputPlaysOnInANewOne) {
     EXPECT_EQ(finished.count(), 0);
 }
 
+// Play/Pause given faster than the output follows, at the pace of a burst of media-control
+// calls: whatever the pipeline was still doing, the output falls silent as soon as the last
+// call, a pause, has been carried out, not when the server next asks for data (up to one of
+// the sink's 500 ms periods later).
+TEST(Burst, TheLastPauseOfABurstSilencesTheOutputAtOnce) {
+    if (!haveTestServer())
+        GTEST_SKIP() << "no test sound server";
+    Monitor monitor;
+    ASSERT_TRUE(monitor.started());
+    TMediaPlayer p;
+    ASSERT_NO_THROW(openReady(p, g_dir + "/long.mp3")) << p.errorMessage().toStdString();
+    p.play();
+    ASSERT_TRUE(monitor.firstSoundAfter(0, 3000)) << "no sound at all";
+    const auto burst = [&](int calls) {
+        for (int i = 0; i < calls; ++i) {
+            p.pause();
+            std::this_thread::sleep_for(std::chrono::microseconds(30));
+            if (i % 20 == 0)
+                QCoreApplication::processEvents();
+        }
+    };
+    for (int round = 1; round <= 8; ++round) {
+        SCOPED_TRACE(round);
+        burst(1000);
+        ASSERT_EQ(p.mode(), mpPlaying);
+        QTest::qWait(200);
+        burst(1001);
+        const qint64 last = monitor.now();
+        ASSERT_EQ(p.mode(), mpPaused);
+        QTest::qWait(700);
+        EXPECT_LT(monitor.heardMs(last + 150), 20)
+            << monitor.heardMs(last) << " ms heard after the last pause";
+        const qint64 resumed = monitor.now();
+        p.pause();
+        ASSERT_TRUE(monitor.firstSoundAfter(resumed, 3000)) << "no sound after the resume";
+        QTest::qWait(300);
+    }
+}
+
 // An M4A file whose sample table says that every sample from kDamageAtMs on is 2 GB long: the
 // general decoder's MP4 demuxer reads the table as it goes, and posts an error when it reaches
 // the first of them, seconds into the track. The header and the samples before are sound, so

@@ -124,6 +124,27 @@ TEST(Sound, ATrackSoundsToItsLastSample) {
     EXPECT_LT(span, 2000 + 60);
 }
 
+// A chained Ogg plays on into its next stream with nothing to tell. That stream reaches the
+// sink while it still plays up to a buffer's worth of the one before, and the position waits at
+// the new stream's start meanwhile: a wait longer than a stand-still, yet no stream that stopped.
+// (A recording of the output would keep the sink's buffer short, so none is made here; the
+// format tests hear both parts.)
+TEST(Sound, AChainedOggPlaysOnIntoItsNextStream) {
+    if (!haveTestServer())
+        GTEST_SKIP() << "no test sound server";
+    TMediaPlayer p;
+    QSignalSpy failed(&p, &TMediaPlayer::failed);
+    QSignalSpy finished(&p, &TMediaPlayer::finished);
+    ASSERT_NO_THROW(openReady(p, g_chained.toStdString())) << p.errorMessage().toStdString();
+    QElapsedTimer played;
+    played.start();
+    p.play();
+    EXPECT_TRUE(finished.wait(12000)) << "it stopped at " << p.position() << " ms";
+    EXPECT_EQ(failed.count(), 0)
+        << failed.value(0).value(0).value<MediaFailure>().message.toStdString();
+    EXPECT_GT(played.elapsed(), 6000 - 300) << "the two 3 s parts ended early";
+}
+
 TEST(Sound, MidiPlaysAtTheLevelOfOtherMusic) {
     if (!haveTestServer())
         GTEST_SKIP() << "no test sound server";
@@ -257,42 +278,55 @@ private:
     QProcess m_server;
 };
 
+// PULSE_SERVER names the given server while it lives, and what it named before afterwards,
+// however the test ends: a case that fails half-way leaves the next ones on their own server.
+class ServerInUse {
+public:
+    explicit ServerInUse(const QString& address) : m_before(qgetenv("PULSE_SERVER")) {
+        qputenv("PULSE_SERVER", address.toUtf8());
+    }
+    ~ServerInUse() {
+        if (m_before.isNull())
+            qunsetenv("PULSE_SERVER");
+        else
+            qputenv("PULSE_SERVER", m_before);
+    }
+    ServerInUse(const ServerInUse&) = delete;
+    ServerInUse& operator=(const ServerInUse&) = delete;
+
+private:
+    QByteArray m_before;
+};
+
 TEST(Sound, ServerKilledWhilePlayingStopsWithOneReportAndPlaysOnceItIsBack) {
     PrivateServer server;
     ASSERT_TRUE(server.start());
-    const QByteArray before = qgetenv("PULSE_SERVER");
-    qputenv("PULSE_SERVER", server.address().toUtf8());
-    {
-        TMediaPlayer p;
-        QSignalSpy failed(&p, &TMediaPlayer::failed);
-        ASSERT_NO_THROW(openReady(p, g_track.toStdString())) << p.errorMessage().toStdString();
-        p.play();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return p.position() > 500; }, 5000));
+    const ServerInUse inUse(server.address());
+    TMediaPlayer p;
+    QSignalSpy failed(&p, &TMediaPlayer::failed);
+    ASSERT_NO_THROW(openReady(p, g_track.toStdString())) << p.errorMessage().toStdString();
+    p.play();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p.position() > 500; }, 5000));
 
-        server.stop();
-        ASSERT_TRUE(failed.wait(5000)) << "the lost sound was not reported";
-        QTest::qWait(300);
-        EXPECT_EQ(failed.count(), 1);
-        EXPECT_TRUE(failed.front().front().value<MediaFailure>().message.contains("Sound was lost"))
-            << failed.front().front().value<MediaFailure>().message.toStdString();
-        EXPECT_EQ(p.mode(), mpStopped);
-        const int32_t at = p.position();
-        EXPECT_GT(at, 400);
-        QTest::qWait(300);
-        EXPECT_EQ(p.position(), at) << "the time runs on without sound";
+    server.stop();
+    ASSERT_TRUE(failed.wait(5000)) << "the lost sound was not reported";
+    QTest::qWait(300);
+    EXPECT_EQ(failed.count(), 1);
+    EXPECT_TRUE(failed.front().front().value<MediaFailure>().message.contains("Sound was lost"))
+        << failed.front().front().value<MediaFailure>().message.toStdString();
+    EXPECT_EQ(p.mode(), mpStopped);
+    const int32_t at = p.position();
+    EXPECT_GT(at, 400);
+    QTest::qWait(300);
+    EXPECT_EQ(p.position(), at) << "the time runs on without sound";
 
-        ASSERT_TRUE(server.start());
-        p.play();
-        EXPECT_EQ(p.mode(), mpPlaying) << p.errorMessage().toStdString();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return p.position() > at + 300; }, 5000))
-            << "no playing after the server came back";
-        EXPECT_GE(p.position(), at - 100) << "it should go on near where the sound was lost";
-        EXPECT_EQ(failed.count(), 1);
-    }
-    if (before.isNull())
-        qunsetenv("PULSE_SERVER");
-    else
-        qputenv("PULSE_SERVER", before);
+    ASSERT_TRUE(server.start());
+    p.play();
+    EXPECT_EQ(p.mode(), mpPlaying) << p.errorMessage().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return p.position() > at + 300; }, 5000))
+        << "no playing after the server came back";
+    EXPECT_GE(p.position(), at - 100) << "it should go on near where the sound was lost";
+    EXPECT_EQ(failed.count(), 1);
 }
 
 // A stream that stands still while the server answers never shows playing for ever. A chained
@@ -301,37 +335,29 @@ TEST(Sound, ServerKilledWhilePlayingStopsWithOneReportAndPlaysOnceItIsBack) {
 TEST(Sound, AStreamThatStandsStillWhileTheServerAnswersIsToldOnce) {
     PrivateServer server;
     ASSERT_TRUE(server.start());
-    const QByteArray before = qgetenv("PULSE_SERVER");
-    qputenv("PULSE_SERVER", server.address().toUtf8());
-    {
-        TMediaPlayer p;
-        QSignalSpy failed(&p, &TMediaPlayer::failed);
-        QSignalSpy finished(&p, &TMediaPlayer::finished);
-        ASSERT_NO_THROW(openReady(p, g_chained.toStdString())) << p.errorMessage().toStdString();
-        p.play();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return p.position() > 500; }, 5000));
-        server.stop();
-        ASSERT_TRUE(failed.wait(5000)) << "the lost sound was not reported";
-        ASSERT_TRUE(server.start());
-        p.play(); // a new pipeline, sought to where the sound was lost
-        ASSERT_TRUE(QTest::qWaitFor([&] { return failed.count() == 2; }, 15000))
-            << "the stream stood still at " << p.position() << " ms, shown as "
-            << (p.mode() == mpPlaying ? "playing" : "not playing");
-        EXPECT_NE(p.mode(), mpPlaying);
-        EXPECT_EQ(finished.count(), 0);
-        EXPECT_EQ(failed.back().front().value<MediaFailure>().code,
-                  TMediaPlayer::errPlaybackFailed);
-        QTest::qWait(2000);
-        EXPECT_EQ(failed.count(), 2) << "told more than once";
+    const ServerInUse inUse(server.address());
+    TMediaPlayer p;
+    QSignalSpy failed(&p, &TMediaPlayer::failed);
+    QSignalSpy finished(&p, &TMediaPlayer::finished);
+    ASSERT_NO_THROW(openReady(p, g_chained.toStdString())) << p.errorMessage().toStdString();
+    p.play();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p.position() > 500; }, 5000));
+    server.stop();
+    ASSERT_TRUE(failed.wait(5000)) << "the lost sound was not reported";
+    ASSERT_TRUE(server.start());
+    p.play(); // a new pipeline, sought to where the sound was lost
+    ASSERT_TRUE(QTest::qWaitFor([&] { return failed.count() == 2; }, 15000))
+        << "the stream stood still at " << p.position() << " ms, shown as "
+        << (p.mode() == mpPlaying ? "playing" : "not playing");
+    EXPECT_NE(p.mode(), mpPlaying);
+    EXPECT_EQ(finished.count(), 0);
+    EXPECT_EQ(failed.back().front().value<MediaFailure>().code, TMediaPlayer::errPlaybackFailed);
+    QTest::qWait(2000);
+    EXPECT_EQ(failed.count(), 2) << "told more than once";
 
-        p.play();
-        EXPECT_TRUE(finished.wait(12000)) << "the file did not play to its end from its start";
-        EXPECT_EQ(failed.count(), 2);
-    }
-    if (before.isNull())
-        qunsetenv("PULSE_SERVER");
-    else
-        qputenv("PULSE_SERVER", before);
+    p.play();
+    EXPECT_TRUE(finished.wait(12000)) << "the file did not play to its end from its start";
+    EXPECT_EQ(failed.count(), 2);
 }
 
 // A server started anew while the track is still (a desktop that restarts its sound server):
@@ -339,26 +365,19 @@ TEST(Sound, AStreamThatStandsStillWhileTheServerAnswersIsToldOnce) {
 TEST(Sound, AServerStartedAgainWhileTheTrackIsStillPlaysAtTheFirstPlay) {
     PrivateServer server;
     ASSERT_TRUE(server.start());
-    const QByteArray before = qgetenv("PULSE_SERVER");
-    qputenv("PULSE_SERVER", server.address().toUtf8());
-    {
-        TMediaPlayer p;
-        QSignalSpy failed(&p, &TMediaPlayer::failed);
-        ASSERT_NO_THROW(openReady(p, g_track.toStdString())) << p.errorMessage().toStdString();
-        server.stop();
-        ASSERT_TRUE(server.start());
-        QTest::qWait(300);
-        p.play();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return p.position() > 300; }, 5000))
-            << "no playing on the server started anew";
-        EXPECT_EQ(p.mode(), mpPlaying);
-        EXPECT_EQ(failed.count(), 0)
-            << failed.value(0).value(0).value<MediaFailure>().message.toStdString();
-    }
-    if (before.isNull())
-        qunsetenv("PULSE_SERVER");
-    else
-        qputenv("PULSE_SERVER", before);
+    const ServerInUse inUse(server.address());
+    TMediaPlayer p;
+    QSignalSpy failed(&p, &TMediaPlayer::failed);
+    ASSERT_NO_THROW(openReady(p, g_track.toStdString())) << p.errorMessage().toStdString();
+    server.stop();
+    ASSERT_TRUE(server.start());
+    QTest::qWait(300);
+    p.play();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return p.position() > 300; }, 5000))
+        << "no playing on the server started anew";
+    EXPECT_EQ(p.mode(), mpPlaying);
+    EXPECT_EQ(failed.count(), 0)
+        << failed.value(0).value(0).value<MediaFailure>().message.toStdString();
 }
 
 // An open whose pipeline waits for a stalled server holds nothing else: the next open, to an
@@ -366,30 +385,28 @@ TEST(Sound, AServerStartedAgainWhileTheTrackIsStillPlaysAtTheFirstPlay) {
 TEST(Sound, AnOpenHeldByAStalledServerHoldsNoLaterOpen) {
     PrivateServer server;
     ASSERT_TRUE(server.start());
-    const QByteArray before = qgetenv("PULSE_SERVER");
-    qputenv("PULSE_SERVER", server.address().toUtf8());
-    {
-        TMediaPlayer p;
-        ASSERT_EQ(::kill(pid_t(server.pid()), SIGSTOP), 0);
-        std::thread resume([pid = pid_t(server.pid())] {
-            std::this_thread::sleep_for(std::chrono::seconds(8));
-            ::kill(pid, SIGCONT);
-        });
-        p.open(g_track.toStdString());
-        ASSERT_TRUE(p.isOpen());
-        QTest::qWait(1500);
-        EXPECT_EQ(p.mode(), mpNotReady) << "ready on a stalled server";
-        p.setAudioSink("fakesink");
-        QSignalSpy ready(&p, &TMediaPlayer::ready);
-        p.open(g_track.toStdString());
-        // Well before the server answers again (a sanitizer build on a loaded machine is slow).
-        EXPECT_TRUE(ready.wait(5000)) << "the open waited for the one before it";
-        resume.join();
-    }
-    if (before.isNull())
-        qunsetenv("PULSE_SERVER");
-    else
-        qputenv("PULSE_SERVER", before);
+    const ServerInUse inUse(server.address());
+    TMediaPlayer p;
+    ASSERT_EQ(::kill(pid_t(server.pid()), SIGSTOP), 0);
+    std::thread resume([pid = pid_t(server.pid())] {
+        std::this_thread::sleep_for(std::chrono::seconds(8));
+        ::kill(pid, SIGCONT);
+    });
+    p.open(g_track.toStdString());
+    ASSERT_TRUE(p.isOpen());
+    QTest::qWait(1500);
+    EXPECT_EQ(p.mode(), mpNotReady) << "ready on a stalled server";
+    p.setAudioSink("fakesink");
+    QSignalSpy ready(&p, &TMediaPlayer::ready);
+    p.open(g_track.toStdString());
+    // Well before the server answers again (a sanitizer build on a loaded machine is slow).
+    EXPECT_TRUE(ready.wait(5000)) << "the open waited for the one before it";
+    resume.join();
+    // The held open's handshake is answered before the server goes. A server killed in the
+    // middle of it leaves libpulse's thread, which every pulsesink of the program shares,
+    // spinning for good (its stream link waits for a shared-memory channel that never comes),
+    // and each later open in this program would wait for it.
+    QTest::qWait(1000);
 }
 
 // A server that stops answering (SIGSTOP) while a track plays: every command returns at once
@@ -398,73 +415,60 @@ TEST(Sound, AnOpenHeldByAStalledServerHoldsNoLaterOpen) {
 TEST(Sound, AStalledServerHoldsNoCommandAndTheTrackGoesOnOnceItAnswers) {
     PrivateServer server;
     ASSERT_TRUE(server.start());
-    const QByteArray before = qgetenv("PULSE_SERVER");
-    qputenv("PULSE_SERVER", server.address().toUtf8());
-    {
-        TMediaPlayer p;
-        QSignalSpy failed(&p, &TMediaPlayer::failed);
-        ASSERT_NO_THROW(openReady(p, g_track.toStdString())) << p.errorMessage().toStdString();
-        p.play();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return p.position() > 500; }, 5000));
+    const ServerInUse inUse(server.address());
+    TMediaPlayer p;
+    QSignalSpy failed(&p, &TMediaPlayer::failed);
+    ASSERT_NO_THROW(openReady(p, g_track.toStdString())) << p.errorMessage().toStdString();
+    p.play();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p.position() > 500; }, 5000));
 
-        ASSERT_EQ(::kill(pid_t(server.pid()), SIGSTOP), 0);
-        // The server answers again after 4 s whatever happens here, so a command that waits
-        // for it fails this test instead of hanging it.
-        std::thread resume([pid = pid_t(server.pid())] {
-            std::this_thread::sleep_for(std::chrono::seconds(4));
-            ::kill(pid, SIGCONT);
-        });
-        QElapsedTimer answered;
-        answered.start();
-        p.pause();
-        EXPECT_LT(answered.elapsed(), 200) << "Pause waited for the stalled server";
-        EXPECT_EQ(p.mode(), mpPaused);
-        const int32_t pausedAt = p.position();
-        answered.restart();
-        p.pause(); // resumes
-        EXPECT_EQ(p.mode(), mpPlaying);
-        p.pause();
-        EXPECT_EQ(p.mode(), mpPaused);
-        EXPECT_LT(answered.elapsed(), 200) << "commands waited for the stalled server";
-        EXPECT_TRUE(failed.wait(3500)) << "the stall was not told";
-        EXPECT_LT(answered.elapsed(), 3500);
-        if (!failed.isEmpty())
-            EXPECT_TRUE(
-                failed.front().front().value<MediaFailure>().message.contains("does not answer"))
-                << failed.front().front().value<MediaFailure>().message.toStdString();
-        resume.join();
-        QTest::qWait(1500);
-        EXPECT_EQ(failed.count(), 1) << "the stall was told more than once";
-        EXPECT_EQ(p.mode(), mpPaused) << "the last of the commands given should hold";
-        EXPECT_NEAR(p.position(), pausedAt, 300);
-
-        p.pause(); // resumes, now that the server answers
-        EXPECT_EQ(p.mode(), mpPlaying);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return p.position() > pausedAt + 500; }, 5000))
-            << "the track did not go on after the stall";
-        EXPECT_EQ(failed.count(), 1);
+    ASSERT_EQ(::kill(pid_t(server.pid()), SIGSTOP), 0);
+    // The server answers again after 4 s whatever happens here, so a command that waits
+    // for it fails this test instead of hanging it.
+    std::thread resume([pid = pid_t(server.pid())] {
+        std::this_thread::sleep_for(std::chrono::seconds(4));
+        ::kill(pid, SIGCONT);
+    });
+    QElapsedTimer answered;
+    answered.start();
+    p.pause();
+    EXPECT_LT(answered.elapsed(), 200) << "Pause waited for the stalled server";
+    EXPECT_EQ(p.mode(), mpPaused);
+    const int32_t pausedAt = p.position();
+    answered.restart();
+    p.pause(); // resumes
+    EXPECT_EQ(p.mode(), mpPlaying);
+    p.pause();
+    EXPECT_EQ(p.mode(), mpPaused);
+    EXPECT_LT(answered.elapsed(), 200) << "commands waited for the stalled server";
+    EXPECT_TRUE(failed.wait(3500)) << "the stall was not told";
+    EXPECT_LT(answered.elapsed(), 3500);
+    if (!failed.isEmpty()) {
+        EXPECT_TRUE(
+            failed.front().front().value<MediaFailure>().message.contains("does not answer"))
+            << failed.front().front().value<MediaFailure>().message.toStdString();
     }
-    if (before.isNull())
-        qunsetenv("PULSE_SERVER");
-    else
-        qputenv("PULSE_SERVER", before);
+    resume.join();
+    QTest::qWait(1500);
+    EXPECT_EQ(failed.count(), 1) << "the stall was told more than once";
+    EXPECT_EQ(p.mode(), mpPaused) << "the last of the commands given should hold";
+    EXPECT_NEAR(p.position(), pausedAt, 300);
+
+    p.pause(); // resumes, now that the server answers
+    EXPECT_EQ(p.mode(), mpPlaying);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return p.position() > pausedAt + 500; }, 5000))
+        << "the track did not go on after the stall";
+    EXPECT_EQ(failed.count(), 1);
 }
 
 TEST(Sound, NoServerAtAllIsNoSoundOutputNotADamagedFile) {
-    const QByteArray before = qgetenv("PULSE_SERVER");
     QTemporaryDir nowhere;
-    qputenv("PULSE_SERVER", ("unix:" + nowhere.filePath("none")).toUtf8());
-    {
-        TMediaPlayer p;
-        p.setAudioSink("pulsesink server=unix:" + nowhere.filePath("none").toStdString());
-        EXPECT_THROW(openReady(p, g_track.toStdString()), EMCIDeviceError);
-        EXPECT_EQ(p.error(), TMediaPlayer::errNoSoundOutput) << p.errorMessage().toStdString();
-        EXPECT_TRUE(p.errorMessage().contains("no sound output"));
-    }
-    if (before.isNull())
-        qunsetenv("PULSE_SERVER");
-    else
-        qputenv("PULSE_SERVER", before);
+    const ServerInUse inUse("unix:" + nowhere.filePath("none"));
+    TMediaPlayer p;
+    p.setAudioSink("pulsesink server=unix:" + nowhere.filePath("none").toStdString());
+    EXPECT_THROW(openReady(p, g_track.toStdString()), EMCIDeviceError);
+    EXPECT_EQ(p.error(), TMediaPlayer::errNoSoundOutput) << p.errorMessage().toStdString();
+    EXPECT_TRUE(p.errorMessage().contains("no sound output"));
 }
 
 // A server that runs but has no output: the sink of the server's own is chosen, and the open
@@ -472,8 +476,7 @@ TEST(Sound, NoServerAtAllIsNoSoundOutputNotADamagedFile) {
 TEST(Sound, ServerWithoutAnOutputIsNoSoundOutputNotADamagedFile) {
     PrivateServer server(false);
     ASSERT_TRUE(server.start());
-    const QByteArray before = qgetenv("PULSE_SERVER");
-    qputenv("PULSE_SERVER", server.address().toUtf8());
+    const ServerInUse inUse(server.address());
     for (const QString& file : {g_track, g_midi}) {
         SCOPED_TRACE(file.toStdString());
         TMediaPlayer p;
@@ -483,10 +486,6 @@ TEST(Sound, ServerWithoutAnOutputIsNoSoundOutputNotADamagedFile) {
         EXPECT_TRUE(p.errorMessage().contains("no sound output"));
         EXPECT_FALSE(p.isOpen());
     }
-    if (before.isNull())
-        qunsetenv("PULSE_SERVER");
-    else
-        qputenv("PULSE_SERVER", before);
 }
 
 } // namespace
