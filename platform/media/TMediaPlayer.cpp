@@ -38,6 +38,10 @@ constexpr auto kCommandBound = std::chrono::seconds(2);
 // its output is made anew (see watchProgress).
 constexpr auto kProgressTick = std::chrono::milliseconds(250);
 constexpr auto kStuckFor = std::chrono::milliseconds(1500);
+// Less than this is no move: a stream the server no longer asks for data can creep on by a
+// few milliseconds now and then while nothing is heard, as the sink's clock nears the last
+// time it was given. A playing stream moves a whole tick.
+constexpr auto kCreep = std::chrono::milliseconds(100);
 // The most a system sink holds ahead of what is heard: its 2 s buffer and a period.
 constexpr auto kSinkHolds = std::chrono::milliseconds(2500);
 // A stream that stands still this close to its length has ended: the length was a guess.
@@ -545,7 +549,7 @@ struct TMediaPlayer::Impl {
         }
         const auto now = std::chrono::steady_clock::now();
         const std::optional<int64_t> at = commandsUnderWay() ? std::nullopt : currentPositionMs();
-        if (!at || at != m_movedTo) {
+        if (!at || !m_movedTo || std::abs(*at - *m_movedTo) >= kCreep.count()) {
             // A leap further than the time since the last move is not playing time: the next
             // stream of a chained Ogg reaches the sink while it still plays what it holds of
             // the one before, and the position waits at the new stream's start meanwhile.

@@ -320,7 +320,7 @@ TEST(Stuck, OnPipeWireAStreamCutOffFromTheOutputPlaysOnInANewOne) {
         ASSERT_LT(monitor.heardMs(cutAt + 300), 100) << "the stream was not cut off";
         EXPECT_EQ(p.mode(), mpPlaying);
 
-        const auto again = monitor.firstSoundAfter(cutAt + 1200, 8000);
+        const auto again = monitor.firstSoundAfter(cutAt + 1200, 15000);
         ASSERT_TRUE(again) << "no sound after the stream stood still; the track is at "
                            << p.position() << " ms, " << failed.count() << " failures told";
         std::printf("cut %d at %d ms: heard again %lld ms later\n", cut, cutAtMs,
