@@ -147,7 +147,10 @@ MpegLength scanMpegLength(const ByteSource& bytes, int64_t start, int64_t end,
                           const std::atomic<bool>& stop) {
     BlockReader r(bytes, end);
     int64_t pos = start;
+    // Frames of one rate are summed in samples, so that no rounding adds up; a change of rate
+    // (a damaged or joined file) closes the sum so far, which its own rate turns into time.
     int64_t samples = 0;
+    int64_t msBefore = 0;
     int rate = 0;
     bool first = true;
     bool inSync = false;
@@ -182,13 +185,17 @@ MpegLength scanMpegLength(const ByteSource& bytes, int64_t start, int64_t end,
                 return {true, std::nullopt};
             first = false;
         }
+        if (rate != 0 && frame->rate != rate) {
+            msBefore += samples * 1000 / rate;
+            samples = 0;
+        }
         rate = frame->rate;
         samples += frame->samples;
         pos += frame->bytes;
     }
     if (stop.load() || samples == 0 || rate == 0)
         return {};
-    return {false, samples * 1000 / rate};
+    return {false, msBefore + samples * 1000 / rate};
 }
 
 bool mpegFrameStatesLength(const ByteSource& bytes, int64_t pos, int64_t end) {
